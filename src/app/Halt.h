@@ -1,0 +1,16 @@
+// Ending the program when the settings allow no operator at all.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+namespace quorvale {
+
+// Shows the message in a modal box and, once it is dismissed, ends the
+// process at once with exit status 0.
+[[noreturn]] void HaltProgram(const QString& message);
+
+// Tests replace what the halt does; the replacement must not return (throw).
+void SetHaltHandlerForTesting(std::function<void(const QString&)> handler);
+
+} // namespace quorvale

@@ -1,0 +1,64 @@
+// The program's entry: the main window, then the reward dialog, then the
+// Options dialog, and the event loop until the main window closes.
+#include "U_Quorvale.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#if __has_include("Ureward.h")
+#include "Ureward.h"
+#define QUORVALE_HAS_REWARD 1
+#endif
+#if __has_include("U_SetOptions.h")
+#include "U_SetOptions.h"
+#define QUORVALE_HAS_OPTIONS 1
+#endif
+
+namespace {
+
+// Qt aborts with a long diagnostic when it finds no display; say it plainly.
+bool DisplayReachable() {
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (platform && *platform && std::string_view(platform).rfind("xcb", 0) != 0 &&
+        std::string_view(platform).rfind("wayland", 0) != 0)
+        return true; // offscreen, vnc, ...: nothing to check here
+    const char* display = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (display && *display) || (wayland && *wayland);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (!DisplayReachable()) {
+        std::fprintf(stderr, "Quorvale: no display found (DISPLAY is not set); start it from a "
+                             "desktop session.\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvale"));
+    QApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
+
+    TForm1 Form1;
+#ifdef QUORVALE_HAS_REWARD
+    Trewarddlg rewarddlg(&Form1);
+#endif
+#ifdef QUORVALE_HAS_OPTIONS
+    TForm2 Form2(&Form1);
+#endif
+    Form1.SetDialogs(
+#ifdef QUORVALE_HAS_REWARD
+        &rewarddlg,
+#else
+        nullptr,
+#endif
+#ifdef QUORVALE_HAS_OPTIONS
+        &Form2
+#else
+        nullptr
+#endif
+    );
+    Form1.show();
+    return QApplication::exec();
+}

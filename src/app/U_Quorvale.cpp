@@ -1,0 +1,297 @@
+// The main window's handlers: start-up, generating, showing a solution,
+// checking the player's equation, reset and options.
+#include "U_Quorvale.h"
+
+#include "AppSettings.h"
+#include "Generator.h"
+#include "Halt.h"
+#include "Messages.h"
+#include "OpText.h"
+#include "Random.h"
+#include "Tables.h"
+#include "Texts.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <stdexcept>
+
+#if __has_include("UMakeCaption.h")
+#include "UMakeCaption.h"
+#define QUORVALE_HAS_CAPTION 1
+#endif
+
+using namespace quorvale;
+
+namespace {
+
+QString ProblemLine(int32_t problemNbr, int32_t problemsPerSet) {
+    return TForm1::tr("Problem %1 of %2").arg(problemNbr).arg(problemsPerSet);
+}
+
+// Counters never overflow into undefined behaviour, however long a set runs.
+int32_t Next(int32_t n) { return static_cast<int32_t>(static_cast<uint32_t>(n) + 1u); }
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Form1"));
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSize(8);
+    setFont(f);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, p.color(QPalette::Button));
+    setPalette(p);
+    resize(640, 453);
+
+    BuildPanels();
+    BuildAnswerPanel();
+    BuildButtons();
+    SetTabOrder();
+    FormCreate();
+}
+
+void TForm1::SetDialogs(QDialog* rewardDialog, QDialog* optionsDialog) {
+    rewarddlg_ = rewardDialog;
+    Form2_ = optionsDialog;
+}
+
+void TForm1::FormCreate() { LoadSettings(); }
+
+void TForm1::LoadSettings() {
+    const Settings s = LoadSettingsFile(QFile::encodeName(SettingsFilePath()).toStdString(),
+                                        LocaleDecimalSeparator());
+    SetCurrentSettings(s);
+
+    // The columns change from code, which must not redraw the equation line.
+    for (QListWidget* box : {O1Box, O2Box}) {
+        const QSignalBlocker block(box);
+        box->clear();
+        for (OpChar op : OpChars) {
+            box->addItem(OpText(op));
+            box->item(box->count() - 1)->setSizeHint(QSize(13, 16));
+            box->item(box->count() - 1)->setTextAlignment(Qt::AlignCenter);
+        }
+    }
+    for (int pos = 3; pos >= 0; --pos) {
+        if (s.OpsAllowed.Contains(OpChars[static_cast<std::size_t>(pos)]))
+            continue;
+        for (QListWidget* box : {O1Box, O2Box}) {
+            const QSignalBlocker block(box);
+            delete box->takeItem(pos);
+        }
+    }
+    if (O1Box->count() == 0)
+        HaltProgram(tr("No operations available, program halted"));
+}
+
+bool TForm1::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && !started_)
+        Guarded([this] { FormActivate(); });
+    return QWidget::event(e);
+}
+
+void TForm1::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    // Without a window manager nothing ever activates the window, so start
+    // right after the first show as well; FormActivate runs only once.
+    if (!started_)
+        QTimer::singleShot(0, this, [this] { Guarded([this] { FormActivate(); }); });
+}
+
+void TForm1::FormActivate() {
+    if (started_)
+        return;
+    started_ = true;
+#ifdef QUORVALE_HAS_CAPTION
+    MakeCaption(QStringLiteral("Quorvale"), CreditLine(), this);
+#else
+    setWindowTitle(QStringLiteral("Quorvale"));
+#endif
+    Boxes = {V1Box, O1Box, V2Box, O2Box, V3Box, AnsBox};
+    Game.ProblemNbr = 0;
+    Game.Score = 0.0f;
+    SeedProgramRandomFromClock();
+    GenerateBtnClick();
+    SolveBtnClick();
+    Game.ProblemNbr = 0;
+    ProbLbl->setText(ProblemLine(0, CurrentSettings().ProblemsPerSet));
+    ProbLbl->adjustSize();
+    ShowScore();
+    InstructLbl->setText(tr("SAMPLE, Click \"Generate\" button to start"));
+}
+
+void TForm1::FillGroup(int group, const ProblemValues& shown) {
+    const auto g = static_cast<std::size_t>(group - 1);
+    for (std::size_t k = 0; k < 4; ++k)
+        NumberFields[g][k]->setText(QString::number(shown[g][k]));
+}
+
+void TForm1::GenerateBtnClick() {
+    const Settings& s = CurrentSettings();
+    const GeneratedProblem problem = DrawProblem(s.OpsAllowed, s.MaxVal, ProgramRandom());
+    const ProblemValues shown = problem.Shown();
+    for (int g = 1; g <= 4; ++g)
+        FillGroup(g, shown);
+    for (QLabel* line : SolutionLines)
+        line->setText(QStringLiteral("..."));
+    Game.ProblemNbr = Next(Game.ProblemNbr);
+    ProbLbl->setText(ProblemLine(Game.ProblemNbr, s.ProblemsPerSet));
+    ProbLbl->adjustSize();
+    InstructLbl->setText(tr("Click 4 variables and 2 operations to form an equation that is "
+                            "satisfied by the number sets above"));
+    Game.SolutionShown = false;
+    Game.FirstTry = true;
+    for (QListWidget* box : Boxes)
+        if (box)
+            ClearSelection(box);
+    BoxClick();
+}
+
+GroupNumbers TForm1::ReadGroup(int group) const {
+    if (group < 1 || group > 4)
+        throw RangeError("Range check error: group " + std::to_string(group));
+    GroupNumbers n{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const QString text = NumberFields[static_cast<std::size_t>(group - 1)][k]->text();
+        bool ok = false;
+        const int value = text.toInt(&ok);
+        if (!ok)
+            throw std::invalid_argument("'" + text.toStdString() + "' is not a valid integer value");
+        n[k] = value;
+    }
+    return n;
+}
+
+void TForm1::ShowGroupSolution(int group, Solution solution) {
+    SolutionLines[static_cast<std::size_t>(group - 1)]->setText(
+        FromCp1252(GroupSolutionLine(Values, group, solution)));
+}
+
+void TForm1::ClearSelection(QListWidget* box) {
+    const QSignalBlocker block(box);
+    box->clearSelection();
+    box->setCurrentRow(-1);
+}
+
+void TForm1::SelectLetter(QListWidget* box, int letter) {
+    if (letter < 1 || letter > box->count())
+        throw RangeError("Range check error: letter " + std::to_string(letter));
+    const QSignalBlocker block(box);
+    box->setCurrentRow(letter - 1);
+}
+
+void TForm1::SelectOperator(QListWidget* box, OpChar op) {
+    const auto found = box->findItems(OpText(op), Qt::MatchExactly);
+    if (found.isEmpty()) {
+        ClearSelection(box);
+        return;
+    }
+    const QSignalBlocker block(box);
+    box->setCurrentItem(found.first());
+}
+
+void TForm1::ShowScore() {
+    ScoreLbl->setText(
+        FromCp1252(ScoreLine(Game.Score, Game.ProblemNbr, LocaleDecimalSeparator())));
+    ScoreLbl->adjustSize();
+}
+
+void TForm1::SolveBtnClick() {
+    for (int g = 1; g <= 4; ++g)
+        Values[static_cast<std::size_t>(g - 1)] = ReadGroup(g);
+    for (QLabel* line : SolutionLines)
+        line->setText(QStringLiteral("..."));
+
+    const auto found = FindSolution(Values);
+    if (!found) {
+        ShowMessage(this, tr("No solution found"));
+        return;
+    }
+    Game.SolutionShown = true;
+    for (int g = 1; g <= 4; ++g)
+        ShowGroupSolution(g, *found);
+
+    const Arrangement& row = Arrangements[static_cast<std::size_t>(found->Arrangement - 1)];
+    SelectLetter(V1Box, row[0]);
+    SelectLetter(V2Box, row[1]);
+    SelectLetter(V3Box, row[2]);
+    SelectLetter(AnsBox, row[3]);
+    const OpPair& pair = OpPairs[static_cast<std::size_t>(found->Pair)];
+    SelectOperator(O1Box, pair.Op1);
+    SelectOperator(O2Box, pair.Op2);
+    BoxClick();
+    ShowScore();
+}
+
+void TForm1::BoxClick() {
+    std::array<char, 6> c{};
+    for (std::size_t i = 0; i < Boxes.size(); ++i) {
+        QListWidget* box = Boxes[i];
+        const auto selected = box ? box->selectedItems() : QList<QListWidgetItem*>{};
+        c[i] = selected.isEmpty() || selected.first()->text().isEmpty()
+                   ? '_'
+                   : static_cast<char>(OpFromText(selected.first()->text()));
+    }
+    EqLbl->setText(FromCp1252(EquationLine(c)));
+    EqLbl->adjustSize();
+}
+
+void TForm1::CheckBtnClick() {
+    AnswerChoice choice;
+    for (std::size_t i = 0; i < Boxes.size(); ++i) {
+        if (!Boxes[i])
+            throw RangeError("Range check error: answer column " + std::to_string(i + 1));
+        const auto selected = Boxes[i]->selectedItems();
+        choice.Positions[i] = selected.isEmpty() ? -1 : Boxes[i]->row(selected.first());
+    }
+    auto opOf = [](QListWidget* box) -> OpChar {
+        const auto selected = box->selectedItems();
+        return selected.isEmpty() ? 0 : OpFromText(selected.first()->text());
+    };
+    choice.Op1 = opOf(O1Box);
+    choice.Op2 = opOf(O2Box);
+
+    const Settings& s = CurrentSettings();
+    const CheckOutcome outcome = CheckAnswer(
+        Game, choice, [this](int g) { return ReadGroup(g); }, s.ProblemsPerSet, s.RewardLevel);
+    // The encouragement joins its two lines with a carriage return.
+    ShowMessage(this, FromCp1252(outcome.Message).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+
+    switch (outcome.Next) {
+    case AfterCheck::Stay:
+        break;
+    case AfterCheck::NextProblem:
+        ShowScore();
+        GenerateBtnClick();
+        break;
+    case AfterCheck::Reward:
+        if (rewarddlg_)
+            rewarddlg_->exec();
+        ResetBtnClick();
+        break;
+    case AfterCheck::NewSet:
+        ResetBtnClick();
+        break;
+    }
+}
+
+void TForm1::ResetBtnClick() {
+    ScoreLbl->setText(FromCp1252(ResetScoreLine));
+    ScoreLbl->adjustSize();
+    Game.ProblemNbr = 0;
+    Game.Score = 0.0f;
+    GenerateBtnClick();
+}
+
+void TForm1::OptionBtnClick() {
+    if (Form2_ && Form2_->exec() == QDialog::Accepted)
+        LoadSettings();
+}

@@ -1,0 +1,98 @@
+// The main window: the four number panels, the rules, the answer panel, and
+// the handlers that run the game over the engine.
+#pragma once
+
+#include "Evaluate.h"
+#include "Messages.h"
+#include "Scoring.h"
+#include "Search.h"
+
+#include <QWidget>
+#include <array>
+
+class QDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Creating the window loads the settings (FormCreate); with no operator
+    // allowed that ends the program before anything is shown.
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The two dialogs the window opens; they are created after the window.
+    void SetDialogs(QDialog* rewardDialog, QDialog* optionsDialog);
+
+    // Event handlers. Each is also safe to call directly: an error raised
+    // inside is shown in a message box and the game goes on.
+    void SolveBtnClick();
+    void FormActivate();
+    void GenerateBtnClick();
+    void CheckBtnClick();
+    void BoxClick();
+    void ResetBtnClick();
+    void OptionBtnClick();
+
+    // Controls, named as the game knows them.
+    std::array<QFrame*, 4> GroupPanels{}; // Panel1..Panel4, groups 1..4
+    QFrame* Panel5 = nullptr;
+    // Number fields [group][letter A..D] and letter labels, per group.
+    std::array<std::array<QLineEdit*, 4>, 4> NumberFields{};
+    std::array<std::array<QLabel*, 4>, 4> LetterLabels{};
+    std::array<QLabel*, 4> SolutionLines{}; // Label1..Label4
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* GenerateBtn = nullptr;
+    QPushButton* SolveBtn = nullptr;
+    QPushButton* ResetBtn = nullptr;
+    QPushButton* OptionBtn = nullptr;
+    QPushButton* CheckBtn = nullptr;
+    QLabel* ScoreLbl = nullptr;
+    QLabel* InstructLbl = nullptr;
+    QLabel* EqLbl = nullptr;
+    QLabel* ProbLbl = nullptr;
+    QListWidget* V1Box = nullptr;
+    QListWidget* O1Box = nullptr;
+    QListWidget* V2Box = nullptr;
+    QListWidget* O2Box = nullptr;
+    QListWidget* V3Box = nullptr;
+    QListWidget* AnsBox = nullptr;
+
+    // Game state.
+    quorvale::ProblemValues Values{};
+    quorvale::GameCounters Game;
+    std::array<QListWidget*, 6> Boxes{}; // equation order, filled at start-up
+
+  protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+  private:
+    void FormCreate();
+    void LoadSettings();
+    void BuildPanels();
+    void BuildAnswerPanel();
+    void BuildButtons();
+    void SetTabOrder();
+
+    void FillGroup(int group, const quorvale::ProblemValues& shown);
+    quorvale::GroupNumbers ReadGroup(int group) const;
+    void ShowGroupSolution(int group, quorvale::Solution solution);
+    void SelectLetter(QListWidget* box, int letter);
+    void SelectOperator(QListWidget* box, quorvale::OpChar op);
+    void ClearSelection(QListWidget* box);
+    void ShowScore();
+
+    template <typename F> void Guarded(F&& handler) {
+        quorvale::RunGuarded(this, std::forward<F>(handler));
+    }
+
+    QDialog* rewarddlg_ = nullptr;
+    QDialog* Form2_ = nullptr;
+    bool started_ = false;
+};

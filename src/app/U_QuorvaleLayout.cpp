@@ -1,0 +1,228 @@
+// Building the main window's controls: positions and sizes in pixels at
+// 96 dpi, fonts in points, colours as the game has always shown them.
+#include "OpText.h"
+#include "U_Quorvale.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+using quorvale::OpText;
+
+const QColor PanelPink(237, 192, 221);
+const QColor RulesYellow(255, 255, 0);
+const QColor AnswerAqua(0, 255, 255);
+
+QFont WithSize(const QWidget* parent, int points, bool bold = false) {
+    QFont f = parent->font();
+    f.setPointSize(points);
+    f.setBold(bold);
+    return f;
+}
+
+void Colour(QWidget* w, const QColor& c) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, c);
+    p.setColor(QPalette::Base, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, QRect r, const QColor& c) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->setGeometry(r);
+    Colour(panel, c);
+    return panel;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->move(at);
+    return label;
+}
+
+// The rules as separate lines, each as it has always read.
+const char* const RulesLines[] = {
+    "Above are 4 groups of 4 numbers.  Each ",
+    "number within a group is labeled as A, B, C, or ",
+    "D.  Combine some arrangement of the four ",
+    "numbers with two operands to form a valid ",
+    "equation of the form (N1 op1 N2) op2 N3 = ",
+    "N4.   For example, numbers shown above ",
+    "satisfy  the equation shown in the box at right.",
+    "",
+    "Click the \"Generate New Problem\" button and ",
+    "then enter your solution in the box by selecting ",
+    "the four variables and the two operators.",
+    "",
+    "Get enough equations correct and you'll get a ",
+    "reward.",
+    "",
+    "(Click Options button for more problem ",
+    "choices.)",
+};
+
+// Field and label names per group, letters A, B, C, D.
+const char* const FieldNames[4][4] = {
+    {"Edit1", "Edit4", "Edit2", "Edit3"},
+    {"Edit5", "Edit6", "Edit8", "Edit7"},
+    {"Edit17", "Edit18", "Edit20", "Edit19"},
+    {"Edit13", "Edit14", "Edit16", "Edit15"},
+};
+const int LetterLabelBase[4] = {5, 13, 17, 21};
+const QPoint LetterAt[4] = {{16, 8}, {80, 8}, {16, 72}, {80, 72}};
+const QPoint FieldAt[4] = {{16, 24}, {80, 24}, {16, 88}, {80, 88}};
+
+} // namespace
+
+void TForm1::BuildPanels() {
+    const char* const panelNames[4] = {"Panel1", "Panel2", "Panel3", "Panel4"};
+    for (int g = 0; g < 4; ++g) {
+        QFrame* panel = MakePanel(this, panelNames[g], QRect(8 + 160 * g, 16, 145, 169), PanelPink);
+        GroupPanels[static_cast<std::size_t>(g)] = panel;
+        for (int k = 0; k < 4; ++k) {
+            const QString letter(QChar(u'A' + k));
+            QLabel* l = MakeLabel(panel, QStringLiteral("Label%1").arg(LetterLabelBase[g] + k),
+                                  letter, LetterAt[k]);
+            l->setFont(WithSize(this, 10, true));
+            l->adjustSize();
+            LetterLabels[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] = l;
+
+            auto* field = new QLineEdit(panel);
+            field->setObjectName(QLatin1String(FieldNames[g][k]));
+            field->setReadOnly(true);
+            field->setGeometry(QRect(FieldAt[k], QSize(33, 32)));
+            field->setFont(WithSize(this, 14));
+            field->setAlignment(Qt::AlignCenter);
+            field->setAccessibleName(tr("Group %1, %2").arg(g + 1).arg(letter));
+            NumberFields[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] = field;
+        }
+        QLabel* line = MakeLabel(panel, QStringLiteral("Label%1").arg(g + 1),
+                                 QStringLiteral("..."), QPoint(16, 136));
+        line->resize(125, 16);
+        // A label's accessible name would hide its text from screen readers.
+        line->setAccessibleDescription(tr("Solution of group %1").arg(g + 1));
+        SolutionLines[static_cast<std::size_t>(g)] = line;
+    }
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(8, 208, 225, 233);
+    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    Colour(Memo1, RulesYellow);
+    QStringList rules;
+    for (const char* line : RulesLines)
+        rules << tr(line);
+    Memo1->setPlainText(rules.join(QLatin1Char('\n')));
+    Memo1->setAccessibleName(tr("Rules"));
+}
+
+void TForm1::BuildAnswerPanel() {
+    Panel5 = MakePanel(this, "Panel5", QRect(248, 208, 385, 169), AnswerAqua);
+
+    InstructLbl = MakeLabel(Panel5, QStringLiteral("InstructLbl"), QString(), QPoint(8, 5));
+    InstructLbl->resize(369, 44);
+    InstructLbl->setWordWrap(true);
+    InstructLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    InstructLbl->setFont(WithSize(this, 12));
+
+    EqLbl = MakeLabel(Panel5, QStringLiteral("EqLbl"), QString(), QPoint(8, 56));
+    EqLbl->setFont(WithSize(this, 10, true));
+    EqLbl->setAccessibleDescription(tr("Equation"));
+
+    struct Column {
+        QListWidget*& box;
+        const char* name;
+        int left;
+        bool letters;
+        const char* spoken;
+    };
+    const Column columns[] = {
+        {V1Box, "V1Box", 15, true, "First number"},
+        {O1Box, "O1Box", 47, false, "First operation"},
+        {V2Box, "V2Box", 79, true, "Second number"},
+        {O2Box, "O2Box", 112, false, "Second operation"},
+        {V3Box, "V3Box", 144, true, "Third number"},
+        {AnsBox, "AnsBox", 176, true, "Answer"},
+    };
+    for (const Column& c : columns) {
+        auto* box = new QListWidget(Panel5);
+        box->setObjectName(QLatin1String(c.name));
+        box->setGeometry(c.left, 80, 17, 73);
+        box->setFont(WithSize(this, 10, true));
+        box->setSelectionMode(QAbstractItemView::SingleSelection);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setUniformItemSizes(true);
+        box->setAccessibleName(tr(c.spoken));
+        if (c.letters)
+            box->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
+                           QStringLiteral("D")});
+        else
+            box->addItems({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"),
+                           QStringLiteral("/")});
+        for (int i = 0; i < box->count(); ++i) {
+            box->item(i)->setSizeHint(QSize(13, 16));
+            box->item(i)->setTextAlignment(Qt::AlignCenter);
+        }
+        connect(box, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { BoxClick(); }); });
+        c.box = box;
+    }
+
+    CheckBtn = new QPushButton(tr("Check this equation"), Panel5);
+    CheckBtn->setObjectName(QStringLiteral("CheckBtn"));
+    CheckBtn->setGeometry(232, 80, 105, 25);
+    connect(CheckBtn, &QPushButton::clicked, this, [this] { Guarded([this] { CheckBtnClick(); }); });
+
+    ProbLbl = MakeLabel(Panel5, QStringLiteral("ProbLbl"), QString(), QPoint(232, 136));
+    ProbLbl->setFont(WithSize(this, 12));
+}
+
+void TForm1::BuildButtons() {
+    auto button = [this](QPushButton*& b, const char* name, const QString& text, QRect r,
+                         int points, void (TForm1::*handler)()) {
+        b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setGeometry(r);
+        if (points)
+            b->setFont(WithSize(this, points));
+        connect(b, &QPushButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+    };
+    button(GenerateBtn, "GenerateBtn", tr("Generate a new problem"), QRect(248, 384, 177, 25), 10,
+           &TForm1::GenerateBtnClick);
+    button(SolveBtn, "SolveBtn", tr("Show  a solution"), QRect(248, 416, 177, 25), 10,
+           &TForm1::SolveBtnClick);
+    button(ResetBtn, "ResetBtn", tr("Reset"), QRect(456, 416, 75, 25), 0, &TForm1::ResetBtnClick);
+    button(OptionBtn, "OptionBtn", tr("Options"), QRect(552, 416, 75, 25), 0,
+           &TForm1::OptionBtnClick);
+
+    ScoreLbl = MakeLabel(this, QStringLiteral("ScoreLbl"), QString(), QPoint(456, 384));
+    ScoreLbl->setFont(WithSize(this, 14, true));
+    ScoreLbl->setAccessibleDescription(tr("Score"));
+}
+
+void TForm1::SetTabOrder() {
+    std::vector<QWidget*> order = {SolveBtn};
+    // Panels 1, 2, 4, 3; within each A, B, D, C.
+    for (int g : {0, 1, 3, 2})
+        for (int k : {0, 1, 3, 2})
+            order.push_back(NumberFields[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)]);
+    for (QWidget* w : std::initializer_list<QWidget*>{Memo1, CheckBtn, V1Box, V2Box, V3Box, AnsBox,
+                                                       O2Box, O1Box, GenerateBtn, ResetBtn,
+                                                       OptionBtn})
+        order.push_back(w);
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}

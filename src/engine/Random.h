@@ -1,0 +1,33 @@
+// The source of Random(n): a uniform whole number 0..n - 1. The game draws
+// from one process-wide generator; tests inject their own.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace quorvale {
+
+class RandomSource {
+  public:
+    virtual ~RandomSource() = default;
+    // Uniform over 0..n - 1; n must be at least 1.
+    virtual int32_t Random(int32_t n) = 0;
+};
+
+// Mersenne Twister with an unbiased range reduction.
+class MersenneRandom final : public RandomSource {
+  public:
+    explicit MersenneRandom(uint64_t seed = 1) : engine_(seed) {}
+    void Seed(uint64_t seed) { engine_.seed(seed); }
+    int32_t Random(int32_t n) override;
+
+  private:
+    std::mt19937_64 engine_;
+};
+
+// The program's one generator.
+MersenneRandom& ProgramRandom();
+// Seeds ProgramRandom() from the clock; the game does this once at start-up.
+void SeedProgramRandomFromClock();
+
+} // namespace quorvale

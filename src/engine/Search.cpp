@@ -1,0 +1,35 @@
+#include "Search.h"
+
+#include "Tables.h"
+
+namespace quorvale {
+
+std::optional<Solution> FindSolution(const ProblemValues& values) {
+    for (int b = 1; b <= ArrangementCount; ++b)
+        for (int p = 0; p < OpPairCount; ++p) {
+            bool holds = true;
+            for (int g = 1; g <= 4 && holds; ++g) {
+                OpChar op1 = 0, op2 = 0;
+                int32_t result = 0;
+                holds = TestGroup(values, g, b, p, op1, op2, result);
+            }
+            if (holds)
+                return Solution{b, p};
+        }
+    return std::nullopt;
+}
+
+std::string GroupSolutionLine(const ProblemValues& values, int group, Solution solution) {
+    OpChar op1 = 0, op2 = 0;
+    int32_t result = 0;
+    TestGroup(values, group, solution.Arrangement, solution.Pair, op1, op2, result);
+    const Arrangement& row = Arrangements[static_cast<std::size_t>(solution.Arrangement - 1)];
+    const GroupNumbers& n = values[static_cast<std::size_t>(group - 1)];
+    auto num = [&](int i) {
+        return std::to_string(n[static_cast<std::size_t>(row[static_cast<std::size_t>(i)] - 1)]);
+    };
+    return "(" + num(0) + static_cast<char>(op1) + num(1) + ")" + static_cast<char>(op2) + num(2) +
+           " = " + std::to_string(result);
+}
+
+} // namespace quorvale

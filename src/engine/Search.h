@@ -1,0 +1,25 @@
+// The exhaustive search for an equation that holds in all four groups.
+#pragma once
+
+#include "Evaluate.h"
+
+#include <optional>
+#include <string>
+
+namespace quorvale {
+
+struct Solution {
+    int Arrangement; // row 1..24 of Arrangements
+    int Pair;        // row 0..15 of OpPairs
+};
+
+// Tries arrangement 1..24, pair 0..15, group 1..4 (innermost) and returns the
+// first candidate that holds in every group, or nothing. All sixteen pairs are
+// tried, whatever the settings allow.
+std::optional<Solution> FindSolution(const ProblemValues& values);
+
+// The equation of one group (1..4) under a solution, e.g. "(7+3)\xD7" "2 = 20",
+// in Windows-1252 bytes.
+std::string GroupSolutionLine(const ProblemValues& values, int group, Solution solution);
+
+} // namespace quorvale

@@ -1,0 +1,274 @@
+// The main window driven through real clicks on the offscreen platform.
+#include "ModalWatcher.h"
+#include "TempProgramFolder.h"
+#include "U_Quorvale.h"
+
+#include "AppSettings.h"
+#include "OpText.h"
+#include "Search.h"
+#include "Tables.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+#include <memory>
+
+using namespace quorvale;
+using quorvale::testing::ModalWatcher;
+using quorvale::testing::TempProgramFolder;
+
+namespace {
+
+const QString BlankEquation = QStringLiteral("( _      _      _ )    _     _  =  _");
+
+void ClickItem(QListWidget* box, int row) {
+    QListWidgetItem* item = box->item(row);
+    QVERIFY(item);
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, box->visualItemRect(item).center());
+}
+
+void ClickItemText(QListWidget* box, const QString& text) {
+    const auto found = box->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    ClickItem(box, box->row(found.first()));
+}
+
+ProblemValues ReadScreen(const TForm1& w) {
+    ProblemValues v{};
+    for (std::size_t g = 0; g < 4; ++g)
+        for (std::size_t k = 0; k < 4; ++k)
+            v[g][k] = w.NumberFields[g][k]->text().toInt();
+    return v;
+}
+
+// Selects a solution that the test finds itself, through clicks, and returns
+// false when the columns cannot express it (an operator not offered).
+bool EnterSolution(TForm1& w) {
+    const auto s = FindSolution(ReadScreen(w));
+    if (!s)
+        return false;
+    const Arrangement& row = Arrangements[static_cast<std::size_t>(s->Arrangement - 1)];
+    const OpPair& pair = OpPairs[static_cast<std::size_t>(s->Pair)];
+    if (w.O1Box->findItems(OpText(pair.Op1), Qt::MatchExactly).isEmpty() ||
+        w.O2Box->findItems(OpText(pair.Op2), Qt::MatchExactly).isEmpty())
+        return false;
+    ClickItem(w.V1Box, row[0] - 1);
+    ClickItemText(w.O1Box, OpText(pair.Op1));
+    ClickItem(w.V2Box, row[1] - 1);
+    ClickItemText(w.O2Box, OpText(pair.Op2));
+    ClickItem(w.V3Box, row[2] - 1);
+    ClickItem(w.AnsBox, row[3] - 1);
+    return true;
+}
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TempProgramFolder> folder_;
+    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<QDialog> reward_;
+    std::unique_ptr<ModalWatcher> watcher_;
+
+    TForm1& StartWindow() {
+        window_ = std::make_unique<TForm1>();
+        reward_ = std::make_unique<QDialog>();
+        reward_->setObjectName(QStringLiteral("rewarddlg"));
+        window_->SetDialogs(reward_.get(), nullptr);
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get()))
+            qFatal("window not exposed");
+        // The start-up sequence runs right after the first show.
+        QTRY_VERIFY(window_->ProbLbl->text().startsWith(QStringLiteral("Problem 0 of")));
+        return *window_;
+    }
+
+  private slots:
+    void init() {
+        folder_ = std::make_unique<TempProgramFolder>();
+        watcher_ = std::make_unique<ModalWatcher>();
+        // A reward dialog is just closed again.
+        watcher_->Clear();
+    }
+    void cleanup() {
+        window_.reset();
+        reward_.reset();
+        watcher_.reset();
+        folder_.reset();
+    }
+
+    void startUpShowsTheSampleSolved() {
+        TForm1& w = StartWindow();
+        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 0 of 10"));
+        QCOMPARE(w.ScoreLbl->text(), QStringLiteral("Score:  0.0 of  0"));
+        QCOMPARE(w.InstructLbl->text(), QStringLiteral("SAMPLE, Click \"Generate\" button to start"));
+        QVERIFY(w.windowTitle().startsWith(QStringLiteral("Quorvale")));
+        for (QLabel* line : w.SolutionLines)
+            QVERIFY2(line->text() != QStringLiteral("...") && line->text().contains(" = "),
+                     qPrintable(line->text()));
+        QVERIFY(!w.EqLbl->text().contains(QLatin1Char('_')));
+        QVERIFY(w.Game.SolutionShown);
+        QCOMPARE(w.Game.ProblemNbr, 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.SolveBtn));
+        // The operator columns show the real glyphs, not the design-time "*" and "/".
+        QStringList ops;
+        for (int i = 0; i < w.O1Box->count(); ++i)
+            ops << w.O1Box->item(i)->text();
+        QCOMPARE(ops, (QStringList{"+", "-", QString(QChar(0xD7)), QString(QChar(0xF7))}));
+    }
+
+    void generateClearsTheAnswerAndCountsPastTheSet() {
+        TForm1& w = StartWindow();
+        for (int i = 1; i <= 12; ++i) {
+            QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
+            QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem %1 of 10").arg(i));
+        }
+        QCOMPARE(w.EqLbl->text(), BlankEquation);
+        for (QListWidget* box : w.Boxes)
+            QVERIFY(box->selectedItems().isEmpty());
+        for (QLabel* line : w.SolutionLines)
+            QCOMPARE(line->text(), QStringLiteral("..."));
+        QCOMPARE(w.InstructLbl->text(),
+                 QStringLiteral("Click 4 variables and 2 operations to form an equation that is "
+                                "satisfied by the number sets above"));
+        QVERIFY(!w.Game.SolutionShown);
+        QVERIFY(w.Game.FirstTry);
+        // Every number on screen is a plain positive decimal.
+        for (const auto& group : w.NumberFields)
+            for (QLineEdit* field : group) {
+                bool ok = false;
+                QVERIFY(field->text().toInt(&ok) >= 1 && ok);
+                QVERIFY(!field->text().startsWith(QLatin1Char('0')));
+            }
+    }
+
+    void resetStartsANewSet() {
+        TForm1& w = StartWindow();
+        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
+        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
+        QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
+        QCOMPARE(w.ScoreLbl->text(), QStringLiteral(" Score: 0 of 0"));
+        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
+        QCOMPARE(w.Game.Score, 0.0f);
+    }
+
+    void clickingAColumnUpdatesTheEquationLine() {
+        TForm1& w = StartWindow();
+        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
+        ClickItem(w.AnsBox, 3);
+        QCOMPARE(w.EqLbl->text(), QStringLiteral("( _      _      _ )    _     _  =  D"));
+        ClickItem(w.V1Box, 0);
+        ClickItemText(w.O1Box, QStringLiteral("+"));
+        ClickItem(w.V2Box, 1);
+        ClickItemText(w.O2Box, QString(QChar(0xD7)));
+        ClickItem(w.V3Box, 2);
+        QCOMPARE(w.EqLbl->text(),
+                 QStringLiteral("( A      +      B )    ") + QChar(0xD7) +
+                     QStringLiteral("     C  =  D"));
+    }
+
+    void solutionShownMatchesTheSearch() {
+        TForm1& w = StartWindow();
+        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
+        QTest::mouseClick(w.SolveBtn, Qt::LeftButton);
+        const auto s = FindSolution(ReadScreen(w));
+        QVERIFY(s);
+        for (int g = 1; g <= 4; ++g)
+            QCOMPARE(w.SolutionLines[static_cast<std::size_t>(g - 1)]->text(),
+                     FromCp1252(GroupSolutionLine(ReadScreen(w), g, *s)));
+        const Arrangement& row = Arrangements[static_cast<std::size_t>(s->Arrangement - 1)];
+        QCOMPARE(w.V1Box->currentRow(), row[0] - 1);
+        QCOMPARE(w.V2Box->currentRow(), row[1] - 1);
+        QCOMPARE(w.V3Box->currentRow(), row[2] - 1);
+        QCOMPARE(w.AnsBox->currentRow(), row[3] - 1);
+        QCOMPARE(w.ScoreLbl->text(), QStringLiteral("Score:  0.0 of  1"));
+        // A second press shows exactly the same.
+        const QString before = w.SolutionLines[0]->text() + w.EqLbl->text();
+        QTest::mouseClick(w.SolveBtn, Qt::LeftButton);
+        QCOMPARE(w.SolutionLines[0]->text() + w.EqLbl->text(), before);
+    }
+
+    void checkingTheSampleEarnsNothing() {
+        TForm1& w = StartWindow();
+        QTest::mouseClick(w.CheckBtn, Qt::LeftButton);
+        QCOMPARE(watcher_->Texts(), QStringList{"Hey! No extra credit for solving twice!"});
+        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
+        QCOMPARE(w.ScoreLbl->text(), QStringLiteral("Score:  0.0 of  0"));
+    }
+
+    void rejectionsAndCreditThroughClicks() {
+        TForm1& w = StartWindow();
+        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
+        QTest::mouseClick(w.CheckBtn, Qt::LeftButton);
+        QCOMPARE(watcher_->Texts().last(),
+                 QStringLiteral("Oh no, I'm not going to fill in those blanks for you!"));
+        if (!EnterSolution(w))
+            QSKIP("solution uses an operator the columns do not offer");
+        ClickItem(w.AnsBox, w.V1Box->currentRow()); // repeat a letter
+        QTest::mouseClick(w.CheckBtn, Qt::LeftButton);
+        QCOMPARE(watcher_->Texts().last(),
+                 QStringLiteral("Sorry, each variable must occur exactly one time"));
+        QVERIFY(w.Game.FirstTry);
+        QVERIFY(EnterSolution(w));
+        QTest::mouseClick(w.CheckBtn, Qt::LeftButton);
+        QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));
+        QCOMPARE(w.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  1"));
+        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 2 of 10"));
+    }
+
+    void aFullSetEndsWithTheRewardOrTheEncouragement_data() {
+        QTest::addColumn<int>("solvedByHand");
+        QTest::addColumn<bool>("rewarded");
+        QTest::newRow("all solved") << 4 << true;
+        QTest::newRow("half skipped") << 2 << false;
+    }
+    void aFullSetEndsWithTheRewardOrTheEncouragement() {
+        QFETCH(int, solvedByHand);
+        QFETCH(bool, rewarded);
+        folder_->Write(QStringLiteral("Quorvale.ini"), "[General]\r\nProblemsPerSet=4\r\n");
+        TForm1& w = StartWindow();
+        QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
+        // Skipped problems still count: generate past them without credit.
+        for (int i = solvedByHand; i < 4; ++i)
+            QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
+        watcher_->Clear();
+        for (int i = 0; i < solvedByHand; ++i) {
+            while (!EnterSolution(w)) // an unexpressible solution is skipped once more
+                QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
+            QTest::mouseClick(w.CheckBtn, Qt::LeftButton);
+            if (i + 1 < solvedByHand)
+                QCOMPARE(w.ScoreLbl->text(),
+                         QStringLiteral("Score: %1 of  %2")
+                             .arg(QString::number(i + 1.0, 'f', 1).rightJustified(4))
+                             .arg(w.Game.ProblemNbr - 1));
+        }
+        QCOMPARE(w.ScoreLbl->text(), QStringLiteral(" Score: 0 of 0"));
+        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 1 of 4"));
+        const QString last = watcher_->Texts().last();
+        if (rewarded) {
+            QCOMPARE(last, QStringLiteral("You got it!"));
+            QVERIFY(watcher_->Seen().contains(QStringLiteral("rewarddlg")));
+        } else {
+            QCOMPARE(last, QStringLiteral("You got it!\nNice try on this set of problems, but "
+                                          "I'm sure you can do better."));
+            QVERIFY(!watcher_->Seen().contains(QStringLiteral("rewarddlg")));
+        }
+    }
+
+    void anErrorInAHandlerIsShownAndTheGameGoesOn() {
+        TForm1& w = StartWindow();
+        w.NumberFields[2][1]->setText(QStringLiteral("x"));
+        QTest::mouseClick(w.SolveBtn, Qt::LeftButton);
+        QCOMPARE(watcher_->Texts().size(), 1);
+        QVERIFY(watcher_->Texts().first().contains(QStringLiteral("not a valid integer")));
+        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
+        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
