@@ -10,6 +10,7 @@
 #include "Random.h"
 #include "Tables.h"
 #include "Texts.h"
+#include "UMakeCaption.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -23,10 +24,6 @@
 #include <QTimer>
 #include <stdexcept>
 
-#if __has_include("UMakeCaption.h")
-#include "UMakeCaption.h"
-#define QUORVALE_HAS_CAPTION 1
-#endif
 
 using namespace quorvale;
 
@@ -110,11 +107,7 @@ void TForm1::FormActivate() {
     if (started_)
         return;
     started_ = true;
-#ifdef QUORVALE_HAS_CAPTION
     MakeCaption(QStringLiteral("Quorvale"), CreditLine(), this);
-#else
-    setWindowTitle(QStringLiteral("Quorvale"));
-#endif
     Boxes = {V1Box, O1Box, V2Box, O2Box, V3Box, AnsBox};
     Game.ProblemNbr = 0;
     Game.Score = 0.0f;
