@@ -7,7 +7,7 @@ build_pkgs=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
   libjpeg62-turbo-dev libsndfile1-dev
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation2
 )
 test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev

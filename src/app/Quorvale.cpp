@@ -1,5 +1,6 @@
 // The program's entry: the main window, then the reward dialog, then the
 // Options dialog, and the event loop until the main window closes.
+#include "Fonts.h"
 #include "U_Quorvale.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvale"));
     QApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
+    quorvale::InstallFontSubstitutes();
 
     TForm1 Form1;
 #ifdef QUORVALE_HAS_REWARD

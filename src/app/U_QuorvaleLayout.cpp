@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace {
 
@@ -121,6 +122,12 @@ void TForm1::BuildPanels() {
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
+    // The rules are laid out line by line for this box; a thin margin and a
+    // slightly condensed face keep each line on one row as intended.
+    Memo1->document()->setDocumentMargin(2);
+    QFont rulesFont = font();
+    rulesFont.setStretch(94);
+    Memo1->setFont(rulesFont);
     Colour(Memo1, RulesYellow);
     QStringList rules;
     for (const char* line : RulesLines)
