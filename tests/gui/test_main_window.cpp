@@ -74,17 +74,20 @@ class MainWindowTest : public QObject {
     std::unique_ptr<QDialog> reward_;
     std::unique_ptr<ModalWatcher> watcher_;
 
-    TForm1& StartWindow() {
+    TForm1* StartWindow() {
         window_ = std::make_unique<TForm1>();
         reward_ = std::make_unique<QDialog>();
         reward_->setObjectName(QStringLiteral("rewarddlg"));
         window_->SetDialogs(reward_.get(), nullptr);
         window_->show();
         if (!QTest::qWaitForWindowExposed(window_.get()))
-            qFatal("window not exposed");
+            return nullptr;
         // The start-up sequence runs right after the first show.
-        QTRY_VERIFY(window_->ProbLbl->text().startsWith(QStringLiteral("Problem 0 of")));
-        return *window_;
+        if (!QTest::qWaitFor([this] {
+                return window_->ProbLbl->text().startsWith(QStringLiteral("Problem 0 of"));
+            }))
+            return nullptr;
+        return window_.get();
     }
 
   private slots:
@@ -102,7 +105,9 @@ class MainWindowTest : public QObject {
     }
 
     void startUpShowsTheSampleSolved() {
-        TForm1& w = StartWindow();
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        TForm1& w = *started;
         QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 0 of 10"));
         QCOMPARE(w.ScoreLbl->text(), QStringLiteral("Score:  0.0 of  0"));
         QCOMPARE(w.InstructLbl->text(), QStringLiteral("SAMPLE, Click \"Generate\" button to start"));
@@ -122,7 +127,9 @@ class MainWindowTest : public QObject {
     }
 
     void generateClearsTheAnswerAndCountsPastTheSet() {
-        TForm1& w = StartWindow();
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        TForm1& w = *started;
         for (int i = 1; i <= 12; ++i) {
             QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
             QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem %1 of 10").arg(i));
@@ -147,7 +154,9 @@ class MainWindowTest : public QObject {
     }
 
     void resetStartsANewSet() {
-        TForm1& w = StartWindow();
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        TForm1& w = *started;
         QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
         QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
         QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
@@ -157,7 +166,9 @@ class MainWindowTest : public QObject {
     }
 
     void clickingAColumnUpdatesTheEquationLine() {
-        TForm1& w = StartWindow();
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        TForm1& w = *started;
         QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
         ClickItem(w.AnsBox, 3);
         QCOMPARE(w.EqLbl->text(), QStringLiteral("( _      _      _ )    _     _  =  D"));
@@ -172,7 +183,9 @@ class MainWindowTest : public QObject {
     }
 
     void solutionShownMatchesTheSearch() {
-        TForm1& w = StartWindow();
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        TForm1& w = *started;
         QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
         QTest::mouseClick(w.SolveBtn, Qt::LeftButton);
         const auto s = FindSolution(ReadScreen(w));
@@ -193,7 +206,9 @@ class MainWindowTest : public QObject {
     }
 
     void checkingTheSampleEarnsNothing() {
-        TForm1& w = StartWindow();
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        TForm1& w = *started;
         QTest::mouseClick(w.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts(), QStringList{"Hey! No extra credit for solving twice!"});
         QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
@@ -201,7 +216,9 @@ class MainWindowTest : public QObject {
     }
 
     void rejectionsAndCreditThroughClicks() {
-        TForm1& w = StartWindow();
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        TForm1& w = *started;
         QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
         QTest::mouseClick(w.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().last(),
@@ -230,7 +247,9 @@ class MainWindowTest : public QObject {
         QFETCH(int, solvedByHand);
         QFETCH(bool, rewarded);
         folder_->Write(QStringLiteral("Quorvale.ini"), "[General]\r\nProblemsPerSet=4\r\n");
-        TForm1& w = StartWindow();
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        TForm1& w = *started;
         QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
         // Skipped problems still count: generate past them without credit.
         for (int i = solvedByHand; i < 4; ++i)
@@ -260,7 +279,9 @@ class MainWindowTest : public QObject {
     }
 
     void anErrorInAHandlerIsShownAndTheGameGoesOn() {
-        TForm1& w = StartWindow();
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        TForm1& w = *started;
         w.NumberFields[2][1]->setText(QStringLiteral("x"));
         QTest::mouseClick(w.SolveBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().size(), 1);
