@@ -4,11 +4,13 @@
 #include "U_Quorvale.h"
 
 #include "AppSettings.h"
+#include "Halt.h"
 #include "OpText.h"
 #include "Search.h"
 #include "Tables.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -276,6 +278,85 @@ class MainWindowTest : public QObject {
                                           "I'm sure you can do better."));
             QVERIFY(!watcher_->Seen().contains(QStringLiteral("rewarddlg")));
         }
+    }
+
+    void operatorColumnsFollowTheSettingsFile_data() {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QStringList>("columns");
+        const QString times(QChar(0xD7)), divide(QChar(0xF7));
+        QTest::newRow("no file") << QByteArray() << QStringList{"+", "-", times, divide};
+        QTest::newRow("plus off") << QByteArray("[General]\nUsePlus=0\n")
+                                  << QStringList{"-", times, divide};
+        QTest::newRow("minus and divide off")
+            << QByteArray("[general]\r\n usedivide = 0\r\nUseMinus=0\r\n")
+            << QStringList{"+", times};
+        QTest::newRow("non-numbers allow") << QByteArray("[General]\nUseTimes=yes\nUsePlus=\n")
+                                           << QStringList{"+", "-", times, divide};
+    }
+    void operatorColumnsFollowTheSettingsFile() {
+        QFETCH(QByteArray, ini);
+        QFETCH(QStringList, columns);
+        if (!ini.isEmpty())
+            folder_->Write(QStringLiteral("Quorvale.ini"), ini);
+        TForm1 w;
+        for (QListWidget* box : {w.O1Box, w.O2Box}) {
+            QStringList items;
+            for (int i = 0; i < box->count(); ++i)
+                items << box->item(i)->text();
+            QCOMPARE(items, columns);
+        }
+        // Loading never creates the file.
+        QCOMPARE(QFile::exists(folder_->File(QStringLiteral("Quorvale.ini"))), !ini.isEmpty());
+    }
+
+    void successiveLoadsEndAsOneLoadOfTheLast() {
+        struct OkOptions : QDialog {
+            QByteArray next;
+            quorvale::testing::TempProgramFolder* folder;
+            int exec() override {
+                folder->Write(QStringLiteral("Quorvale.ini"), next);
+                return QDialog::Accepted;
+            }
+        } options;
+        options.folder = folder_.get();
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        TForm1& w = *started;
+        w.SetDialogs(reward_.get(), &options);
+        const QString problemBefore = w.NumberFields[0][0]->text() + w.ProbLbl->text();
+        for (const char* ini : {"[General]\nUsePlus=0\nUseMinus=0\nUseTimes=0\n",
+                                "[General]\n",
+                                "[General]\nUseMinus=0\nUseDivide=0\nProblemsPerSet=3\n"}) {
+            options.next = ini;
+            QTest::mouseClick(w.OptionBtn, Qt::LeftButton);
+        }
+        for (QListWidget* box : {w.O1Box, w.O2Box}) {
+            QCOMPARE(box->count(), 2);
+            QCOMPARE(box->item(0)->text(), QStringLiteral("+"));
+            QCOMPARE(box->item(1)->text(), QString(QChar(0xD7)));
+        }
+        QCOMPARE(CurrentSettings().ProblemsPerSet, 3);
+        // The problem and its labels stay until the next generation.
+        QCOMPARE(w.NumberFields[0][0]->text() + w.ProbLbl->text(), problemBefore);
+        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
+        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 1 of 3"));
+    }
+
+    void noOperatorAllowedHaltsBeforeTheWindowExists() {
+        folder_->Write(QStringLiteral("Quorvale.ini"),
+                       "[General]\nUsePlus=0\nUseMinus=0\nUseTimes=0\nUseDivide=0\n");
+        struct Halted {
+            QString message;
+        };
+        SetHaltHandlerForTesting([](const QString& message) { throw Halted{message}; });
+        QString message;
+        try {
+            TForm1 w;
+        } catch (const Halted& h) {
+            message = h.message;
+        }
+        SetHaltHandlerForTesting({});
+        QCOMPARE(message, QStringLiteral("No operations available, program halted"));
     }
 
     void anErrorInAHandlerIsShownAndTheGameGoesOn() {

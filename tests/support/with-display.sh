@@ -39,7 +39,7 @@ export QT_QPA_PLATFORM=xcb
 
 # Without a session bus libdbus would autolaunch daemons that outlive the test.
 dbus-daemon --session --fork --address="unix:path=$XDG_RUNTIME_DIR/bus" \
-    --print-pid="$work/bus.pid" >/dev/null
+    --print-pid=3 3>"$work/bus.pid" >/dev/null
 bus_pid=$(cat "$work/bus.pid")
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$XDG_RUNTIME_DIR/bus"
 

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# With every operation switched off the game shows its halt message before
+# any window, and ends with status 0 once the message is dismissed.
+# Usage: halt_check.sh PATH-TO-Quorvale   (run under with-display.sh)
+set -euo pipefail
+exe=$1
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+cp "$exe" "$dir/Quorvale"
+printf '[General]\nUsePlus=0\nUseMinus=0\nUseTimes=0\nUseDivide=0\n' >"$dir/Quorvale.ini"
+cp "$dir/Quorvale.ini" "$dir/before.ini"
+
+"$dir/Quorvale" 2>"$dir/stderr" &
+pid=$!
+
+box=""
+for _ in $(seq 1 200); do
+    box=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true)
+    [[ -n "$box" ]] && break
+    sleep 0.05
+done
+if [[ -z "$box" ]]; then
+    echo "FAIL: no window appeared"; kill "$pid" 2>/dev/null; exit 1
+fi
+sleep 0.3
+visible=$(xdotool search --onlyvisible --pid "$pid" | sort -u)
+count=$(wc -l <<<"$visible")
+title=$(xdotool getwindowname "$box")
+if [[ "$count" -ne 1 || "$title" != "Quorvale" ]]; then
+    echo "FAIL: expected only the message box, saw $count window(s), first titled '$title'"
+    kill "$pid"; exit 1
+fi
+
+xdotool windowfocus --sync "$box" key Return
+status=0
+for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.05
+done
+if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: the program did not end after the message"; kill "$pid"; exit 1
+fi
+wait "$pid" || status=$?
+[[ $status -eq 0 ]] || { echo "FAIL: exit status $status"; exit 1; }
+grep -qx "Quorvale: No operations available, program halted" "$dir/stderr" ||
+    { echo "FAIL: message not reported:"; cat "$dir/stderr"; exit 1; }
+cmp -s "$dir/Quorvale.ini" "$dir/before.ini" || { echo "FAIL: settings file changed"; exit 1; }
+echo "PASS: halt message, no main window, exit status 0"
