@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -192,8 +193,10 @@ void TForm1::SelectOperator(QListWidget* box, OpChar op) {
 }
 
 void TForm1::ShowScore() {
-    ScoreLbl->setText(
-        FromCp1252(ScoreLine(Game.Score, Game.ProblemNbr, LocaleDecimalSeparator())));
+    // Laid out with a point, then given the user's separator, so the padding
+    // counts characters whatever the separator's encoding.
+    ScoreLbl->setText(FromCp1252(ScoreLine(Game.Score, Game.ProblemNbr, "."))
+                          .replace(QLatin1Char('.'), QLocale().decimalPoint()));
     ScoreLbl->adjustSize();
 }
 
