@@ -359,6 +359,15 @@ class MainWindowTest : public QObject {
         QCOMPARE(message, QStringLiteral("No operations available, program halted"));
     }
 
+    void scoreLineUsesTheUsersDecimalSeparator() {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        TForm1* started = StartWindow();
+        QLocale::setDefault(before);
+        QVERIFY(started);
+        QCOMPARE(started->ScoreLbl->text(), QStringLiteral("Score:  0,0 of  0"));
+    }
+
     void anErrorInAHandlerIsShownAndTheGameGoesOn() {
         TForm1* started = StartWindow();
         QVERIFY(started);
