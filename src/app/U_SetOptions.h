@@ -1,0 +1,43 @@
+// The Options dialog: edits the four settings and writes them to the
+// settings file; the main window reloads them after OK.
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QShowEvent;
+
+namespace quorvale {
+class SpinField;
+}
+
+class TForm2 : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TForm2(QWidget* parent = nullptr);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    // Fills the fields from the settings in force; runs on every opening.
+    void FormActivate();
+    // Writes the dialog's values to the settings file and closes with OK.
+    void OkBtnClick();
+
+    QFrame* Bevel1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    quorvale::SpinField* MaxValEdit;
+    QListWidget* OpBox;
+    quorvale::SpinField* ProbSetEdit;
+    quorvale::SpinField* RewardEdit;
+    QPushButton* OkBtn;
+    QPushButton* BitBtn2;
+};
