@@ -1,6 +1,7 @@
 // The program's entry: the main window, then the reward dialog, then the
 // Options dialog, and the event loop until the main window closes.
 #include "Fonts.h"
+#include "U_SetOptions.h"
 #include "U_Quorvale.h"
 
 #include <QApplication>
@@ -10,10 +11,6 @@
 #if __has_include("Ureward.h")
 #include "Ureward.h"
 #define QUORVALE_HAS_REWARD 1
-#endif
-#if __has_include("U_SetOptions.h")
-#include "U_SetOptions.h"
-#define QUORVALE_HAS_OPTIONS 1
 #endif
 
 namespace {
@@ -46,20 +43,14 @@ int main(int argc, char* argv[]) {
 #ifdef QUORVALE_HAS_REWARD
     Trewarddlg rewarddlg(&Form1);
 #endif
-#ifdef QUORVALE_HAS_OPTIONS
     TForm2 Form2(&Form1);
-#endif
     Form1.SetDialogs(
 #ifdef QUORVALE_HAS_REWARD
         &rewarddlg,
 #else
         nullptr,
 #endif
-#ifdef QUORVALE_HAS_OPTIONS
         &Form2
-#else
-        nullptr
-#endif
     );
     Form1.show();
     return QApplication::exec();
