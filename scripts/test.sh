@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quorvale with its tests and runs the whole
-# suite. Tests that need a display or a sound server start their own.
+# suite: the normal build, the same suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, a short fuzzing run and a one-pass run of the
+# benchmarks. Tests that need a display or a sound server start their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --test
@@ -9,7 +11,26 @@ jobs=$(nproc)
 # No inherited display or sound server: every test sets up what it needs.
 unset DISPLAY WAYLAND_DISPLAY PULSE_SERVER || true
 
-echo "== build and test (default preset)"
+step() { printf '\n== %s\n' "$*"; }
+
+step "build and test (default preset)"
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$jobs"
 ctest --preset default -j"$jobs"
+
+step "build and test under sanitizers (asan preset)"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j"$jobs"
+ctest --preset asan -j"$jobs"
+
+if [[ -x fuzz/smoke.sh ]]; then
+    step "short fuzzing run"
+    fuzz/smoke.sh
+fi
+
+if [[ -x bench/smoke.sh ]]; then
+    step "benchmarks, one pass each"
+    bench/smoke.sh
+fi
+
+step "all tests passed"
