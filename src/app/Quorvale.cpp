@@ -2,16 +2,13 @@
 // Options dialog, and the event loop until the main window closes.
 #include "Fonts.h"
 #include "U_SetOptions.h"
+#include "Ureward.h"
 #include "U_Quorvale.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 
-#if __has_include("Ureward.h")
-#include "Ureward.h"
-#define QUORVALE_HAS_REWARD 1
-#endif
 
 namespace {
 
@@ -40,18 +37,9 @@ int main(int argc, char* argv[]) {
     quorvale::InstallFontSubstitutes();
 
     TForm1 Form1;
-#ifdef QUORVALE_HAS_REWARD
     Trewarddlg rewarddlg(&Form1);
-#endif
     TForm2 Form2(&Form1);
-    Form1.SetDialogs(
-#ifdef QUORVALE_HAS_REWARD
-        &rewarddlg,
-#else
-        nullptr,
-#endif
-        &Form2
-    );
+    Form1.SetDialogs(&rewarddlg, &Form2);
     Form1.show();
     return QApplication::exec();
 }

@@ -1,0 +1,171 @@
+#include "JpegLoader.h"
+
+#include "RegularFile.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace quorvale {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Picture", text);
+}
+
+[[noreturn]] void Fail(const QString& name, const QString& cause) {
+    throw PictureError(Tr("Cannot show the picture \"%1\": %2").arg(name, cause));
+}
+
+// Everything the decoding frame shares with libjpeg's callbacks. Plain data
+// only: the error handler longjmps through the frame that uses it.
+struct ErrorManager {
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+    int warnings;
+};
+
+enum class Outcome { Ok, LibraryError, TooLarge, NoMemory };
+
+struct Job {
+    const unsigned char* data;
+    unsigned long size;
+    QImage* image;
+    ErrorManager errors;
+    bool cmyk;
+    bool adobeInverted;
+};
+
+extern "C" void ErrorExit(j_common_ptr cinfo) {
+    auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+extern "C" void EmitMessage(j_common_ptr cinfo, int level) {
+    // Negative levels are warnings (damaged data); the others are traces.
+    if (level < 0)
+        ++reinterpret_cast<ErrorManager*>(cinfo->err)->warnings;
+}
+
+// Kept out of the setjmp frame: a QImage has a destructor.
+bool Allocate(QImage* image, JDIMENSION width, JDIMENSION height) {
+    *image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    return !image->isNull();
+}
+
+// The libjpeg part. No object with a destructor lives in this frame, so the
+// longjmp from ErrorExit leaves nothing behind but the decompressor, which
+// the jump target destroys.
+Outcome Run(Job* job) {
+    jpeg_decompress_struct cinfo;
+    cinfo.err = jpeg_std_error(&job->errors.base);
+    job->errors.base.error_exit = ErrorExit;
+    job->errors.base.emit_message = EmitMessage;
+    job->errors.warnings = 0;
+    job->errors.message[0] = '\0';
+
+    if (setjmp(job->errors.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        return Outcome::LibraryError;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, job->data, job->size);
+    jpeg_read_header(&cinfo, TRUE);
+
+    // Refuse before libjpeg allocates its buffers for the declared size.
+    const auto pixelBytes = qint64(cinfo.image_width) * qint64(cinfo.image_height) * 4;
+    if (pixelBytes > kMaxPicturePixelBytes) {
+        jpeg_destroy_decompress(&cinfo);
+        return Outcome::TooLarge;
+    }
+
+    job->cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
+    // Adobe applications store CMYK inverted and say so with their marker.
+    job->adobeInverted = job->cmyk && cinfo.saw_Adobe_marker;
+    // B, G, R, 0xff bytes are how Format_RGB32 lies in memory on little-endian.
+    cinfo.out_color_space = job->cmyk ? JCS_CMYK : JCS_EXT_BGRX;
+    cinfo.mem->max_memory_to_use = 1L << 30;
+    jpeg_start_decompress(&cinfo);
+
+    if (cinfo.output_components != 4 ||
+        !Allocate(job->image, cinfo.output_width, cinfo.output_height)) {
+        jpeg_destroy_decompress(&cinfo);
+        return Outcome::NoMemory;
+    }
+    while (cinfo.output_scanline < cinfo.output_height) {
+        JSAMPROW row = job->image->scanLine(static_cast<int>(cinfo.output_scanline));
+        jpeg_read_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_decompress(&cinfo);
+    jpeg_destroy_decompress(&cinfo);
+    return Outcome::Ok;
+}
+
+// CMYK scanlines, decoded in place, become RGB32.
+void CmykToRgb(QImage& image, bool inverted) {
+    for (int y = 0; y < image.height(); ++y) {
+        auto* bytes = image.scanLine(y);
+        auto* pixels = reinterpret_cast<QRgb*>(bytes);
+        for (int x = 0; x < image.width(); ++x) {
+            int c = bytes[4 * x], m = bytes[4 * x + 1], yel = bytes[4 * x + 2],
+                k = bytes[4 * x + 3];
+            if (!inverted) {
+                c = 255 - c;
+                m = 255 - m;
+                yel = 255 - yel;
+                k = 255 - k;
+            }
+            // Now each value is the amount of light the ink lets through.
+            pixels[x] = qRgb((c * k + 127) / 255, (m * k + 127) / 255, (yel * k + 127) / 255);
+        }
+    }
+}
+
+} // namespace
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "BGRX scanlines are RGB32 on little-endian only");
+
+DecodedJpeg DecodeJpeg(const QByteArray& data, const QString& name) {
+    DecodedJpeg result;
+    Job job{};
+    job.data = reinterpret_cast<const unsigned char*>(data.constData());
+    job.size = static_cast<unsigned long>(data.size());
+    job.image = &result.image;
+
+    switch (Run(&job)) {
+    case Outcome::Ok:
+        break;
+    case Outcome::LibraryError:
+        result.image = QImage();
+        Fail(name, QString::fromLatin1(job.errors.message));
+    case Outcome::TooLarge:
+        Fail(name, Tr("the picture is too large"));
+    case Outcome::NoMemory:
+        result.image = QImage();
+        Fail(name, Tr("not enough memory for the picture"));
+    }
+    if (job.cmyk)
+        CmykToRgb(result.image, job.adobeInverted);
+    result.warnings = job.errors.warnings;
+    return result;
+}
+
+QImage LoadPicture(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("jpg") && suffix != QLatin1String("jpeg"))
+        Fail(path, Tr("unknown picture format"));
+    QByteArray bytes;
+    try {
+        bytes = ReadRegularFile(path, kMaxPicturePixelBytes);
+    } catch (const FileReadError& e) {
+        Fail(path, e.Cause());
+    }
+    return DecodeJpeg(bytes, path).image;
+}
+
+} // namespace quorvale

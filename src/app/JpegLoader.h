@@ -1,0 +1,42 @@
+// Loading the reward pictures: JPEG files decoded by libjpeg itself, so that
+// every failure comes back as an error the game can show instead of a crash,
+// an exit() or an empty picture.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <stdexcept>
+
+namespace quorvale {
+
+// A picture that cannot be shown; the text names the file and the cause.
+class PictureError : public std::runtime_error {
+  public:
+    explicit PictureError(const QString& text)
+        : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& Text() const { return text_; }
+
+  private:
+    QString text_;
+};
+
+// A decoded picture needs at most this many bytes of pixels (4 per pixel).
+inline constexpr qint64 kMaxPicturePixelBytes = qint64(256) << 20;
+
+struct DecodedJpeg {
+    QImage image; // Format_RGB32
+    // Warnings libjpeg gave. A truncated or partly damaged file still decodes
+    // (the missing part comes out grey) but leaves a warning here.
+    int warnings = 0;
+};
+
+// Decodes a whole JPEG file held in memory. name only goes into error texts.
+DecodedJpeg DecodeJpeg(const QByteArray& data, const QString& name);
+
+// Reads the picture at path, the decoder chosen by the file's extension
+// without regard to case: ".jpg" and ".jpeg" are JPEG, anything else is an
+// unknown format. Throws PictureError.
+QImage LoadPicture(const QString& path);
+
+} // namespace quorvale

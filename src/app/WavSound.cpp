@@ -1,0 +1,247 @@
+#include "WavSound.h"
+
+#include "RegularFile.h"
+
+#include <QAudioSink>
+#include <QCoreApplication>
+#include <QMediaDevices>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <sndfile.h>
+
+namespace quorvale {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Sound", text);
+}
+
+[[noreturn]] void Fail(const QString& name, const QString& cause) {
+    throw SoundError(Tr("Cannot play the sound \"%1\": %2").arg(name, cause));
+}
+
+// The largest file and the most decoded samples the player takes on.
+constexpr qint64 kMaxFileBytes = qint64(256) << 20;
+constexpr sf_count_t kMaxSamples = sf_count_t(64) << 20;
+
+// libsndfile reads the file from memory, so it never touches the file system.
+struct MemoryFile {
+    const QByteArray* bytes;
+    sf_count_t position;
+};
+
+sf_count_t Length(void* user) {
+    return static_cast<MemoryFile*>(user)->bytes->size();
+}
+
+sf_count_t Seek(sf_count_t offset, int whence, void* user) {
+    auto* file = static_cast<MemoryFile*>(user);
+    sf_count_t base = 0;
+    if (whence == SEEK_CUR)
+        base = file->position;
+    else if (whence == SEEK_END)
+        base = file->bytes->size();
+    file->position = std::clamp<sf_count_t>(base + offset, 0, file->bytes->size());
+    return file->position;
+}
+
+sf_count_t Read(void* out, sf_count_t count, void* user) {
+    auto* file = static_cast<MemoryFile*>(user);
+    const sf_count_t n = std::clamp<sf_count_t>(file->bytes->size() - file->position, 0, count);
+    std::memcpy(out, file->bytes->constData() + file->position, static_cast<size_t>(n));
+    file->position += n;
+    return n;
+}
+
+sf_count_t Write(const void*, sf_count_t, void*) {
+    return 0;
+}
+
+sf_count_t Tell(void* user) {
+    return static_cast<MemoryFile*>(user)->position;
+}
+
+struct Decoded {
+    std::vector<int16_t> samples;
+    int rate = 0;
+    int channels = 0;
+};
+
+Decoded DecodeWav(const QByteArray& bytes, const QString& name) {
+    SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
+    MemoryFile file{&bytes, 0};
+    SF_INFO info{};
+    SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
+    if (!sound)
+        Fail(name, QString::fromLocal8Bit(sf_strerror(nullptr)));
+    struct Closer {
+        SNDFILE* s;
+        ~Closer() { sf_close(s); }
+    } closer{sound};
+
+    const int major = info.format & SF_FORMAT_TYPEMASK;
+    if (major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX && major != SF_FORMAT_RF64)
+        Fail(name, Tr("the file is not a WAV sound"));
+    if (info.channels < 1 || info.samplerate < 1)
+        Fail(name, Tr("the sound has no channels"));
+    if (info.frames > kMaxSamples / info.channels)
+        Fail(name, Tr("the sound is too long"));
+
+    Decoded out;
+    out.rate = info.samplerate;
+    out.channels = info.channels;
+    out.samples.reserve(static_cast<size_t>(info.frames * info.channels));
+    // Read as floats of -1..1 whatever the file holds: libsndfile would turn
+    // a float file read as 16-bit numbers into silence.
+    sf_command(sound, SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
+    constexpr sf_count_t kChunkFrames = 16384;
+    std::vector<float> chunk(static_cast<size_t>(kChunkFrames * info.channels));
+    for (;;) {
+        const sf_count_t got = sf_readf_float(sound, chunk.data(), kChunkFrames);
+        if (got <= 0)
+            break;
+        for (sf_count_t i = 0; i < got * info.channels; ++i) {
+            const float v = std::clamp(chunk[static_cast<size_t>(i)], -1.0f, 1.0f);
+            out.samples.push_back(static_cast<int16_t>(std::lrint(v * 32767.0f)));
+        }
+    }
+    if (sf_error(sound) != SF_ERR_NO_ERROR)
+        Fail(name, QString::fromLocal8Bit(sf_strerror(sound)));
+    return out;
+}
+
+QAudioFormat Int16Format(int rate, int channels) {
+    QAudioFormat format;
+    format.setSampleRate(rate);
+    format.setChannelCount(channels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+// The file's own form when the device takes it, else the device's rate and
+// channels, else CD form.
+QAudioFormat ChooseFormat(const QAudioDevice& device, int rate, int channels) {
+    QAudioFormat format = Int16Format(rate, channels);
+    if (device.isFormatSupported(format))
+        return format;
+    const QAudioFormat preferred = device.preferredFormat();
+    format = Int16Format(preferred.sampleRate() > 0 ? preferred.sampleRate() : 44100,
+                         preferred.channelCount() > 0 ? preferred.channelCount() : 2);
+    if (device.isFormatSupported(format))
+        return format;
+    return Int16Format(44100, 2);
+}
+
+} // namespace
+
+std::vector<int16_t> ConvertPcm(const std::vector<int16_t>& samples, int rate, int channels,
+                                int toRate, int toChannels) {
+    const size_t frames = samples.size() / static_cast<size_t>(channels);
+
+    // Channels first, at the original rate.
+    std::vector<int16_t> mixed;
+    if (channels == toChannels) {
+        mixed.assign(samples.begin(), samples.begin() + static_cast<ptrdiff_t>(frames * channels));
+    } else {
+        mixed.resize(frames * static_cast<size_t>(toChannels));
+        for (size_t f = 0; f < frames; ++f) {
+            const int16_t* in = &samples[f * static_cast<size_t>(channels)];
+            int16_t* out = &mixed[f * static_cast<size_t>(toChannels)];
+            if (toChannels == 1) {
+                long sum = 0;
+                for (int c = 0; c < channels; ++c)
+                    sum += in[c];
+                out[0] = static_cast<int16_t>(sum / channels);
+            } else {
+                for (int c = 0; c < toChannels; ++c)
+                    out[c] = in[std::min(c, channels - 1)];
+            }
+        }
+    }
+    if (rate == toRate || frames == 0)
+        return mixed;
+
+    const auto outFrames = static_cast<size_t>(static_cast<long double>(frames) * toRate / rate);
+    std::vector<int16_t> result(outFrames * static_cast<size_t>(toChannels));
+    for (size_t f = 0; f < outFrames; ++f) {
+        const double at = static_cast<double>(f) * rate / toRate;
+        const auto left = std::min(static_cast<size_t>(at), frames - 1);
+        const size_t right = std::min(left + 1, frames - 1);
+        const double weight = at - static_cast<double>(left);
+        for (int c = 0; c < toChannels; ++c) {
+            const double a = mixed[left * static_cast<size_t>(toChannels) + c];
+            const double b = mixed[right * static_cast<size_t>(toChannels) + c];
+            result[f * static_cast<size_t>(toChannels) + c] =
+                static_cast<int16_t>(a + (b - a) * weight);
+        }
+    }
+    return result;
+}
+
+WavSound::WavSound(QObject* parent) : QObject(parent) {}
+
+WavSound::~WavSound() {
+    Close();
+}
+
+void WavSound::Open() {
+    Close();
+    QByteArray bytes;
+    try {
+        bytes = ReadRegularFile(fileName_, kMaxFileBytes);
+    } catch (const FileReadError& e) {
+        Fail(fileName_, e.Cause());
+    }
+    Decoded sound = DecodeWav(bytes, fileName_);
+    bytes.clear();
+
+    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+    if (device.isNull())
+        Fail(fileName_, Tr("no sound device"));
+
+    const QAudioFormat format = ChooseFormat(device, sound.rate, sound.channels);
+    if (format.sampleRate() != sound.rate || format.channelCount() != sound.channels)
+        sound.samples = ConvertPcm(sound.samples, sound.rate, sound.channels, format.sampleRate(),
+                                   format.channelCount());
+
+    buffer_.setData(reinterpret_cast<const char*>(sound.samples.data()),
+                    static_cast<qsizetype>(sound.samples.size() * sizeof(int16_t)));
+    device_ = device;
+    format_ = format;
+    open_ = true;
+}
+
+void WavSound::Play() {
+    if (!open_)
+        return;
+    if (sink_) {
+        sink_->stop();
+        sink_.reset();
+    }
+    buffer_.close();
+    if (buffer_.size() == 0)
+        return;
+    buffer_.open(QIODevice::ReadOnly);
+    sink_ = std::make_unique<QAudioSink>(device_, format_);
+    // Failures the sink meets from here on are not reported: the player has
+    // already seen the dialog and nothing waits for the sound.
+    sink_->start(&buffer_);
+}
+
+void WavSound::Close() {
+    if (sink_) {
+        sink_->stop();
+        sink_.reset();
+    }
+    buffer_.close();
+    buffer_.setData(QByteArray());
+    open_ = false;
+}
+
+bool WavSound::IsPlaying() const {
+    return sink_ && sink_->state() == QAudio::ActiveState;
+}
+
+} // namespace quorvale

@@ -1,0 +1,73 @@
+// The reward sound player. Qt's own players say nothing when a file cannot be
+// played, so this one decodes the whole WAV file with libsndfile when it is
+// opened, which reports a bad file or a missing sound device at once, and
+// then streams the samples to the sound device in the background.
+#pragma once
+
+#include <QAudio>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QBuffer>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QAudioSink;
+
+namespace quorvale {
+
+// A sound that cannot be opened; the text names the file and the cause.
+class SoundError : public std::runtime_error {
+  public:
+    explicit SoundError(const QString& text)
+        : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& Text() const { return text_; }
+
+  private:
+    QString text_;
+};
+
+class WavSound : public QObject {
+    Q_OBJECT
+  public:
+    explicit WavSound(QObject* parent = nullptr);
+    ~WavSound() override;
+
+    void SetFileName(const QString& path) { fileName_ = path; }
+    const QString& FileName() const { return fileName_; }
+
+    // Silences and releases what an earlier Open holds, then decodes the whole
+    // file and finds the sound device. Throws SoundError.
+    void Open();
+    // Starts the opened sound from the beginning and returns at once; the
+    // sound plays on until its end or the next Open or Close.
+    void Play();
+    // Stops the sound and releases the device.
+    void Close();
+
+    bool IsOpen() const { return open_; }
+    // Whether samples are on their way to the device.
+    bool IsPlaying() const;
+    // The form in which the samples go to the device.
+    const QAudioFormat& Format() const { return format_; }
+
+  private:
+    QString fileName_;
+    bool open_ = false;
+    QAudioDevice device_;
+    QAudioFormat format_;
+    QBuffer buffer_;
+    std::unique_ptr<QAudioSink> sink_;
+};
+
+// Interleaved 16-bit samples brought to another rate and channel count: one
+// channel is copied to all, several are averaged into one, otherwise channels
+// are taken in order (the last repeated); the rate changes by linear
+// interpolation.
+std::vector<int16_t> ConvertPcm(const std::vector<int16_t>& samples, int rate, int channels,
+                                int toRate, int toChannels);
+
+} // namespace quorvale

@@ -1,0 +1,21 @@
+# Reward dialog tests beyond the plain window tests: a helper program that a
+# window test runs from another folder, and the sound tests, which bring up a
+# private PulseAudio daemon (or make sure none is reachable) themselves.
+
+add_executable(reward_list_files ${CMAKE_CURRENT_SOURCE_DIR}/reward/list_files_main.cpp)
+target_link_libraries(reward_list_files PRIVATE quorvale_ui)
+add_dependencies(test_reward reward_list_files)
+target_include_directories(test_reward PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/reward)
+
+add_executable(test_reward_sound ${CMAKE_CURRENT_SOURCE_DIR}/reward/test_reward_sound.cpp)
+target_include_directories(test_reward_sound PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/reward)
+target_link_libraries(test_reward_sound PRIVATE gui_test_support)
+
+set(_with_pulse ${CMAKE_CURRENT_SOURCE_DIR}/support/with-pulse.sh)
+add_test(NAME reward_sound_plays
+         COMMAND ${_with_pulse} $<TARGET_FILE:test_reward_sound>
+                 playsAudibly closingKeepsSoundNewShowingSilencesIt)
+add_test(NAME reward_sound_no_server
+         COMMAND ${_with_pulse} --no-server $<TARGET_FILE:test_reward_sound> noSoundServer)
+set_tests_properties(reward_sound_plays reward_sound_no_server PROPERTIES
+  TIMEOUT 90 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=45000")

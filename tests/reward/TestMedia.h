@@ -1,0 +1,107 @@
+// Pictures and sounds that the reward tests write for themselves.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QtEndian>
+#include <cmath>
+#include <cstdlib>
+#include <jpeglib.h>
+#include <sndfile.h>
+#include <stdexcept>
+#include <vector>
+
+namespace quorvale::testing {
+
+// A JPEG file of the picture, written by libjpeg.
+inline QByteArray JpegBytes(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct c;
+    jpeg_error_mgr err;
+    c.err = jpeg_std_error(&err);
+    jpeg_create_compress(&c);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&c, &out, &size);
+    c.image_width = static_cast<JDIMENSION>(rgb.width());
+    c.image_height = static_cast<JDIMENSION>(rgb.height());
+    c.input_components = 3;
+    c.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c);
+    jpeg_start_compress(&c, TRUE);
+    while (c.next_scanline < c.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(c.next_scanline)));
+        jpeg_write_scanlines(&c, &row, 1);
+    }
+    jpeg_finish_compress(&c);
+    jpeg_destroy_compress(&c);
+    QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
+    std::free(out);
+    return bytes;
+}
+
+inline QByteArray JpegBytes(int width, int height, QColor colour = QColor(200, 120, 40)) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(colour);
+    return JpegBytes(picture);
+}
+
+// A sine tone as a plain 16-bit PCM WAV file.
+inline QByteArray SineWav(double seconds, int rate = 44100, int channels = 1,
+                          double frequency = 440, double amplitude = 0.5) {
+    const auto frames = static_cast<quint32>(seconds * rate);
+    const quint32 dataBytes = frames * static_cast<quint32>(channels) * 2;
+    QByteArray wav;
+    auto put32 = [&wav](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wav.append(b, 4);
+    };
+    auto put16 = [&wav](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wav.append(b, 2);
+    };
+    wav.append("RIFF");
+    put32(36 + dataBytes);
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1); // PCM
+    put16(static_cast<quint16>(channels));
+    put32(static_cast<quint32>(rate));
+    put32(static_cast<quint32>(rate * channels * 2));
+    put16(static_cast<quint16>(channels * 2));
+    put16(16);
+    wav.append("data");
+    put32(dataBytes);
+    for (quint32 f = 0; f < frames; ++f) {
+        const auto s =
+            static_cast<qint16>(amplitude * 32767 * std::sin(2 * M_PI * frequency * f / rate));
+        for (int c = 0; c < channels; ++c)
+            put16(static_cast<quint16>(s));
+    }
+    return wav;
+}
+
+// A sine tone written by libsndfile in the given format (SF_FORMAT_* flags).
+inline void WriteSoundFile(const QString& path, int format, int rate, int channels,
+                           double seconds) {
+    SF_INFO info{};
+    info.samplerate = rate;
+    info.channels = channels;
+    info.format = format;
+    SNDFILE* file = sf_open(path.toLocal8Bit().constData(), SFM_WRITE, &info);
+    if (!file)
+        throw std::runtime_error(sf_strerror(nullptr));
+    const auto frames = static_cast<size_t>(seconds * rate);
+    std::vector<double> samples(frames * static_cast<size_t>(channels));
+    for (size_t f = 0; f < frames; ++f)
+        for (int c = 0; c < channels; ++c)
+            samples[f * static_cast<size_t>(channels) + static_cast<size_t>(c)] =
+                0.5 * std::sin(2 * M_PI * 440.0 * static_cast<double>(f) / rate);
+    sf_writef_double(file, samples.data(), static_cast<sf_count_t>(frames));
+    sf_close(file);
+}
+
+} // namespace quorvale::testing
