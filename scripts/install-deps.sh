@@ -8,6 +8,7 @@ build_pkgs=(
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
   libjpeg62-turbo-dev libsndfile1-dev
   fonts-dejavu-core fonts-liberation2
+  librsvg2-bin
 )
 test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev

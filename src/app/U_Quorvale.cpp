@@ -12,7 +12,9 @@
 #include "Texts.h"
 #include "UMakeCaption.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -94,6 +96,19 @@ bool TForm1::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !started_)
         Guarded([this] { FormActivate(); });
     return QWidget::event(e);
+}
+
+void TForm1::keyPressEvent(QKeyEvent* e) {
+    // Enter anywhere on the answer panel checks, so a keyboard player never
+    // has to leave the columns.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    QWidget* focus = QApplication::focusWidget();
+    if (enter && e->modifiers() == Qt::NoModifier && focus && Panel5->isAncestorOf(focus)) {
+        e->accept();
+        Guarded([this] { CheckBtnClick(); });
+        return;
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void TForm1::showEvent(QShowEvent* e) {

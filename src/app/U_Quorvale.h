@@ -70,6 +70,7 @@ class TForm1 : public QWidget {
 
   protected:
     bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
   private:

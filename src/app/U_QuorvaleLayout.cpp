@@ -1,5 +1,6 @@
 // Building the main window's controls: positions and sizes in pixels at
 // 96 dpi, fonts in points, colours as the game has always shown them.
+#include "AnswerColumn.h"
 #include "OpText.h"
 #include "U_Quorvale.h"
 
@@ -165,7 +166,7 @@ void TForm1::BuildAnswerPanel() {
         {AnsBox, "AnsBox", 176, true, "Answer"},
     };
     for (const Column& c : columns) {
-        auto* box = new QListWidget(Panel5);
+        auto* box = new AnswerColumn(Panel5);
         box->setObjectName(QLatin1String(c.name));
         box->setGeometry(c.left, 80, 17, 73);
         box->setFont(WithSize(this, 10, true));

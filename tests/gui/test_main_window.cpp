@@ -359,6 +359,33 @@ class MainWindowTest : public QObject {
         QCOMPARE(message, QStringLiteral("No operations available, program halted"));
     }
 
+    void keyboardPlayTypesTheEquationAndEnterChecks() {
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        TForm1& w = *started;
+        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
+        const auto s = FindSolution(ReadScreen(w));
+        QVERIFY(s);
+        const Arrangement& row = Arrangements[static_cast<std::size_t>(s->Arrangement - 1)];
+        const OpPair& pair = OpPairs[static_cast<std::size_t>(s->Pair)];
+        auto opKey = [](OpChar op) {
+            return op == OpTimes ? 'x' : op == OpDivide ? '/' : static_cast<char>(op);
+        };
+        const std::pair<QListWidget*, char> keys[] = {
+            {w.V1Box, static_cast<char>('a' + row[0] - 1)}, {w.O1Box, opKey(pair.Op1)},
+            {w.V2Box, static_cast<char>('a' + row[1] - 1)}, {w.O2Box, opKey(pair.Op2)},
+            {w.V3Box, static_cast<char>('a' + row[2] - 1)}, {w.AnsBox, static_cast<char>('a' + row[3] - 1)},
+        };
+        for (const auto& [box, key] : keys) {
+            box->setFocus();
+            QTest::keyClick(box, key);
+        }
+        QVERIFY(!w.EqLbl->text().contains(QLatin1Char('_')));
+        QTest::keyClick(w.AnsBox, Qt::Key_Return);
+        QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));
+        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 2 of 10"));
+    }
+
     void scoreLineUsesTheUsersDecimalSeparator() {
         const QLocale before;
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
