@@ -52,25 +52,26 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPo
     return label;
 }
 
-// The rules as separate lines, each as it has always read.
+// The rules as separate lines, each as it has always read; the source texts
+// of their translations.
 const char* const RulesLines[] = {
-    "Above are 4 groups of 4 numbers.  Each ",
-    "number within a group is labeled as A, B, C, or ",
-    "D.  Combine some arrangement of the four ",
-    "numbers with two operands to form a valid ",
-    "equation of the form (N1 op1 N2) op2 N3 = ",
-    "N4.   For example, numbers shown above ",
-    "satisfy  the equation shown in the box at right.",
-    "",
-    "Click the \"Generate New Problem\" button and ",
-    "then enter your solution in the box by selecting ",
-    "the four variables and the two operators.",
-    "",
-    "Get enough equations correct and you'll get a ",
-    "reward.",
-    "",
-    "(Click Options button for more problem ",
-    "choices.)",
+    QT_TRANSLATE_NOOP("TForm1", "Above are 4 groups of 4 numbers.  Each "),
+    QT_TRANSLATE_NOOP("TForm1", "number within a group is labeled as A, B, C, or "),
+    QT_TRANSLATE_NOOP("TForm1", "D.  Combine some arrangement of the four "),
+    QT_TRANSLATE_NOOP("TForm1", "numbers with two operands to form a valid "),
+    QT_TRANSLATE_NOOP("TForm1", "equation of the form (N1 op1 N2) op2 N3 = "),
+    QT_TRANSLATE_NOOP("TForm1", "N4.   For example, numbers shown above "),
+    QT_TRANSLATE_NOOP("TForm1", "satisfy  the equation shown in the box at right."),
+    QT_TRANSLATE_NOOP("TForm1", ""),
+    QT_TRANSLATE_NOOP("TForm1", "Click the \"Generate New Problem\" button and "),
+    QT_TRANSLATE_NOOP("TForm1", "then enter your solution in the box by selecting "),
+    QT_TRANSLATE_NOOP("TForm1", "the four variables and the two operators."),
+    QT_TRANSLATE_NOOP("TForm1", ""),
+    QT_TRANSLATE_NOOP("TForm1", "Get enough equations correct and you'll get a "),
+    QT_TRANSLATE_NOOP("TForm1", "reward."),
+    QT_TRANSLATE_NOOP("TForm1", ""),
+    QT_TRANSLATE_NOOP("TForm1", "(Click Options button for more problem "),
+    QT_TRANSLATE_NOOP("TForm1", "choices.)"),
 };
 
 // Field and label names per group, letters A, B, C, D.
@@ -158,12 +159,12 @@ void TForm1::BuildAnswerPanel() {
         const char* spoken;
     };
     const Column columns[] = {
-        {V1Box, "V1Box", 15, true, "First number"},
-        {O1Box, "O1Box", 47, false, "First operation"},
-        {V2Box, "V2Box", 79, true, "Second number"},
-        {O2Box, "O2Box", 112, false, "Second operation"},
-        {V3Box, "V3Box", 144, true, "Third number"},
-        {AnsBox, "AnsBox", 176, true, "Answer"},
+        {V1Box, "V1Box", 15, true, QT_TRANSLATE_NOOP("TForm1", "First number")},
+        {O1Box, "O1Box", 47, false, QT_TRANSLATE_NOOP("TForm1", "First operation")},
+        {V2Box, "V2Box", 79, true, QT_TRANSLATE_NOOP("TForm1", "Second number")},
+        {O2Box, "O2Box", 112, false, QT_TRANSLATE_NOOP("TForm1", "Second operation")},
+        {V3Box, "V3Box", 144, true, QT_TRANSLATE_NOOP("TForm1", "Third number")},
+        {AnsBox, "AnsBox", 176, true, QT_TRANSLATE_NOOP("TForm1", "Answer")},
     };
     for (const Column& c : columns) {
         auto* box = new AnswerColumn(Panel5);
