@@ -395,6 +395,26 @@ class MainWindowTest : public QObject {
         QCOMPARE(started->ScoreLbl->text(), QStringLiteral("Score:  0,0 of  0"));
     }
 
+    void aMaxValueNoPairCanMeetIsReportedNotLoopedOn() {
+        folder_->Write(QStringLiteral("Quorvale.ini"), "[General]\nMaxVal=1\n");
+        window_ = std::make_unique<TForm1>();
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTRY_COMPARE(watcher_->Texts().size(), 1);
+        QVERIFY2(watcher_->Texts().first().startsWith(QStringLiteral("No problem can be made")),
+                 qPrintable(watcher_->Texts().first()));
+        // A workable value from the Options dialog brings the game back.
+        folder_->Write(QStringLiteral("Quorvale.ini"), "[General]\nMaxVal=10\n");
+        struct OkOptions : QDialog {
+            int exec() override { return QDialog::Accepted; }
+        } options;
+        window_->SetDialogs(nullptr, &options);
+        QTest::mouseClick(window_->OptionBtn, Qt::LeftButton);
+        QTest::mouseClick(window_->GenerateBtn, Qt::LeftButton);
+        QCOMPARE(watcher_->Texts().size(), 1);
+        QCOMPARE(window_->ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
+    }
+
     void anErrorInAHandlerIsShownAndTheGameGoesOn() {
         TForm1* started = StartWindow();
         QVERIFY(started);
