@@ -1,0 +1,174 @@
+#!/bin/bash
+# Start-up time to the first painted frame, and peak resident memory, of
+# Quorvale against a bare Qt window of the same size, measured from outside:
+# nothing in either program reports anything.
+#
+#   bench/startup.sh [-n RUNS] [-b BINDIR] [-f FILES] [-d]
+#
+# Each round starts both programs in turn (the order flips every round) on
+# a private Xvfb. The clock starts just before exec; the first frame counts
+# as painted when two pixels inside the window's corners, read from the
+# Xvfb screen memory, turn from the black root to the window's colour. The
+# program then idles 0.3 s and is ended; /usr/bin/time gives its peak RSS.
+# With -f FILES, a third program is Quorvale with FILES empty files (half
+# *.wav, half *.jpg) in its folder, for the cost of the start-up folder scan.
+# With -d, two diagnostic floors join: the bare window with one line of text
+# (fonts loaded) and the bare window linked against all of Quorvale's
+# libraries.
+#
+# Needs: xvfb dbus-daemon x11-utils (xwininfo) xdotool time python3.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+runs=15
+bindir="$here/../build/bench/bin"
+files=0
+diagnose=0
+while getopts "n:b:f:d" opt; do
+    case $opt in
+    n) runs=$OPTARG ;;
+    b) bindir=$OPTARG ;;
+    f) files=$OPTARG ;;
+    d) diagnose=1 ;;
+    *) exit 2 ;;
+    esac
+done
+for tool in Xvfb dbus-daemon xwininfo xdotool /usr/bin/time /usr/bin/python3; do
+    command -v "$tool" >/dev/null || { echo "startup.sh: $tool is missing" >&2; exit 2; }
+done
+for prog in Quorvale bare_window; do
+    [ -x "$bindir/$prog" ] || { echo "startup.sh: no $bindir/$prog; build the bench preset" >&2; exit 2; }
+done
+
+. "$here/xsession.sh"
+trap xsession_stop EXIT
+xsession_start
+
+# Each program runs from a folder of its own, so Quorvale finds no stray
+# settings, pictures or sounds (and the bare window runs from the same kind
+# of place).
+mkdir "$XS_DIR/quorvale" "$XS_DIR/bare"
+cp "$bindir/Quorvale" "$XS_DIR/quorvale/"
+cp "$bindir/bare_window" "$XS_DIR/bare/"
+programs=("Quorvale=$XS_DIR/quorvale/Quorvale=^Quorvale" "Bare=$XS_DIR/bare/bare_window=^Bare$")
+if [ "$files" -gt 0 ]; then
+    mkdir "$XS_DIR/scan"
+    cp "$bindir/Quorvale" "$XS_DIR/scan/"
+    (cd "$XS_DIR/scan" && for ((i = 0; i < files; ++i)); do
+        if ((i % 2)); then : >"f$i.wav"; else : >"f$i.jpg"; fi
+    done)
+    programs+=("Quorvale+${files}files=$XS_DIR/scan/Quorvale=^Quorvale")
+fi
+if [ "$diagnose" = 1 ]; then
+    for variant in text:BareText libs:BareLibs; do
+        mkdir "$XS_DIR/${variant%%:*}"
+        cp "$bindir/bare_window_${variant%%:*}" "$XS_DIR/${variant%%:*}/"
+        programs+=("${variant#*:}=$XS_DIR/${variant%%:*}/bare_window_${variant%%:*}=^${variant#*:}\$")
+    done
+fi
+
+# One untimed start each: the window's place on the screen (fixed for a
+# program), and warm caches for the libraries.
+geometry=()
+for entry in "${programs[@]}"; do
+    IFS="=" read -r label exe title <<<"$entry"
+    "$exe" >/dev/null 2>&1 &
+    pid=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "$title" | head -1)
+    sleep 0.3
+    geo=$(xwininfo -id "$wid" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+        /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    geometry+=("$label=$exe=$geo")
+    sleep 0.2
+done
+
+/usr/bin/python3 - "$runs" "$XS_FRAMEBUFFER" "$XS_DIR" "${geometry[@]}" <<'EOF'
+import mmap, os, signal, statistics, struct, subprocess, sys, time
+
+runs, fbpath, workdir = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+programs = []
+for arg in sys.argv[4:]:
+    label, exe, geo = arg.split("=", 2)
+    x, y, w, h = map(int, geo.split())
+    programs.append((label, exe, (x, y, w, h)))
+
+fb_file = open(fbpath, "rb")
+fb = mmap.mmap(fb_file.fileno(), 0, access=mmap.ACCESS_READ)
+# XWD header: 25 big-endian words, then the window name, then the colour map.
+words = struct.unpack(">25I", fb[:100])
+header_size, bpp, bytes_per_line, ncolors = words[0], words[11], words[12], words[19]
+if bpp != 32:
+    sys.exit("startup.sh: expected a 32-bit screen, got %d bits per pixel" % bpp)
+pixels_at = header_size + 12 * ncolors
+
+def probes(geo):
+    x, y, w, h = geo
+    # Inside the client area, clear of every control of both windows.
+    return [pixels_at + (y + py) * bytes_per_line + 4 * (x + px)
+            for px, py in ((4, 4), (w - 5, h - 5))]
+
+def lit(offsets):
+    return all(fb[o:o + 3] != b"\0\0\0" for o in offsets)
+
+def dark(offsets):
+    return all(fb[o:o + 3] == b"\0\0\0" for o in offsets)
+
+def one_run(exe, geo):
+    offsets = probes(geo)
+    deadline = time.monotonic() + 5
+    while not dark(offsets):
+        if time.monotonic() > deadline:
+            sys.exit("startup.sh: the screen did not clear between runs")
+        time.sleep(0.001)
+    rss_file = os.path.join(workdir, "rss")
+    t0 = time.perf_counter()
+    timer = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", rss_file, exe],
+                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = t0 + 20
+    while not lit(offsets):
+        if time.perf_counter() > deadline:
+            timer.kill()
+            sys.exit("startup.sh: %s never painted its window" % exe)
+        time.sleep(0.0002)
+    painted = time.perf_counter() - t0
+    time.sleep(0.3)
+    with open("/proc/%d/task/%d/children" % (timer.pid, timer.pid)) as f:
+        child = int(f.read().split()[0])
+    os.kill(child, signal.SIGTERM)
+    timer.wait()
+    with open(rss_file) as f:
+        rss_kib = int(f.read().strip().splitlines()[-1])
+    return painted * 1000, rss_kib / 1024
+
+results = {label: ([], []) for label, _, _ in programs}
+for r in range(runs):
+    order = programs if r % 2 == 0 else list(reversed(programs))
+    for label, exe, geo in order:
+        ms, mib = one_run(exe, geo)
+        results[label][0].append(ms)
+        results[label][1].append(mib)
+
+def median(v):
+    return statistics.median(v)
+
+floor_ms = median(results["Bare"][0])
+floor_mib = median(results["Bare"][1])
+print("runs per program: %d (alternating), Xvfb 1280x1024x24, no window manager" % runs)
+print("%-22s %12s %10s %12s %10s" % ("program", "paint ms", "x bare", "peak MiB", "x bare"))
+for label, _, _ in programs:
+    ms, mib = median(results[label][0]), median(results[label][1])
+    print("%-22s %12.1f %10.3f %12.1f %10.3f" % (label, ms, ms / floor_ms, mib, mib / floor_mib))
+print("min..max paint ms: " + ", ".join(
+    "%s %.1f..%.1f" % (label, min(results[label][0]), max(results[label][0]))
+    for label, _, _ in programs))
+q_ms, q_mib = median(results["Quorvale"][0]), median(results["Quorvale"][1])
+print("start-up target <= 1.15 x bare: %s" % ("met" if q_ms <= 1.15 * floor_ms else "MISSED"))
+print("peak RSS target <= 1.25 x bare: %s" % ("met" if q_mib <= 1.25 * floor_mib else "MISSED"))
+for label, _, _ in programs:
+    if label.startswith("Quorvale+"):
+        extra = median(results[label][0]) - q_ms
+        print("folder scan extra (%s): %+.1f ms, target < 50 ms: %s"
+              % (label, extra, "met" if extra < 50 else "MISSED"))
+EOF
