@@ -43,6 +43,8 @@ int32_t Next(int32_t n) { return static_cast<int32_t>(static_cast<uint32_t>(n) +
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
+    // The caption is padded with spaces for the title bar; readers get the name.
+    setAccessibleName(QStringLiteral("Quorvale"));
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSize(8);
     setFont(f);

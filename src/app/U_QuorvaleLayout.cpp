@@ -92,6 +92,7 @@ void TForm1::BuildPanels() {
     for (int g = 0; g < 4; ++g) {
         QFrame* panel = MakePanel(this, panelNames[g], QRect(8 + 160 * g, 16, 145, 169), PanelPink);
         GroupPanels[static_cast<std::size_t>(g)] = panel;
+        panel->setAccessibleName(tr("Group %1").arg(g + 1));
         for (int k = 0; k < 4; ++k) {
             const QString letter(QChar(u'A' + k));
             QLabel* l = MakeLabel(panel, QStringLiteral("Label%1").arg(LetterLabelBase[g] + k),
@@ -140,12 +141,14 @@ void TForm1::BuildPanels() {
 
 void TForm1::BuildAnswerPanel() {
     Panel5 = MakePanel(this, "Panel5", QRect(248, 208, 385, 169), AnswerAqua);
+    Panel5->setAccessibleName(tr("Your equation"));
 
     InstructLbl = MakeLabel(Panel5, QStringLiteral("InstructLbl"), QString(), QPoint(8, 5));
     InstructLbl->resize(369, 44);
     InstructLbl->setWordWrap(true);
     InstructLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     InstructLbl->setFont(WithSize(this, 12));
+    InstructLbl->setAccessibleDescription(tr("Instruction"));
 
     EqLbl = MakeLabel(Panel5, QStringLiteral("EqLbl"), QString(), QPoint(8, 56));
     EqLbl->setFont(WithSize(this, 10, true));
@@ -197,6 +200,7 @@ void TForm1::BuildAnswerPanel() {
 
     ProbLbl = MakeLabel(Panel5, QStringLiteral("ProbLbl"), QString(), QPoint(232, 136));
     ProbLbl->setFont(WithSize(this, 12));
+    ProbLbl->setAccessibleDescription(tr("Problem count"));
 }
 
 void TForm1::BuildButtons() {

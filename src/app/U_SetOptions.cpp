@@ -139,6 +139,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     connect(OkBtn, &QPushButton::clicked, this, &TForm2::OkBtnClick);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
+    // Screen readers name each field after the label beside it.
+    Label1->setBuddy(MaxValEdit);
+    Label2->setBuddy(ProbSetEdit);
+    Label3->setBuddy(RewardEdit);
+    Label4->setBuddy(OpBox);
+
     setTabOrder(MaxValEdit, OpBox);
     setTabOrder(OpBox, ProbSetEdit);
     setTabOrder(ProbSetEdit, RewardEdit);

@@ -96,6 +96,8 @@ Trewarddlg::Trewarddlg(QWidget* parent) : QDialog(parent) {
                                     tr("Hot dog!"), tr("Whoopie!")}
                             .join(QLatin1Char('\n')));
 
+    Memo1->setAccessibleName(tr("Cheers"));
+
     MediaPlayer1 = new quorvale::WavSound(this);
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
 
@@ -112,6 +114,7 @@ Trewarddlg::Trewarddlg(QWidget* parent) : QDialog(parent) {
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setGeometry(128, 16, 297, 329);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image1->setAccessibleName(tr("Reward picture"));
     Image1->hide();
     BitBtn1->raise();
 
