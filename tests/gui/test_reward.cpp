@@ -188,6 +188,8 @@ void RewardTest::layout() {
     QWidget* afterTab = nullptr;
     ShowOnce(dialog, [&] {
         shot = dialog.grab().toImage();
+        // Activation, and with it the focus, can lag the showing on a busy machine.
+        QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
         firstFocus = QApplication::focusWidget();
         QTest::keyClick(dialog.Memo1, Qt::Key_Tab);
         afterTab = QApplication::focusWidget();
@@ -361,6 +363,13 @@ void RewardTest::largePictureScrolls() {
     QWidget* atButton = nullptr;
     const Showing seen = ShowOnce(dialog, [&] {
         auto* scroller = dialog.findChild<QScrollArea*>();
+        // The scroll bars follow the canvas through posted layout events.
+        QTest::qWaitFor(
+            [&] {
+                return scroller->horizontalScrollBar()->isVisible() == scrolls &&
+                       scroller->verticalScrollBar()->isVisible() == scrolls;
+            },
+            scrolls ? 5000 : 200);
         horizontal = scroller->horizontalScrollBar()->isVisible();
         vertical = scroller->verticalScrollBar()->isVisible();
         QWidget* canvas = dialog.BitBtn1->parentWidget();
