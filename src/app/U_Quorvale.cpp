@@ -23,6 +23,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <stdexcept>
@@ -52,6 +53,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     p.setColor(QPalette::Window, p.color(QPalette::Button));
     setPalette(p);
     resize(640, 453);
+    // Opens centred on the desktop, by its outer size of 648 x 480.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(648 / 2, 480 / 2));
 
     BuildPanels();
     BuildAnswerPanel();

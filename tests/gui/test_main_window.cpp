@@ -207,6 +207,47 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.SolutionLines[0]->text() + w.EqLbl->text(), before);
     }
 
+    void noSolutionChangesNothingButTheSolutionLines() {
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        TForm1& w = *started;
+        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
+        ClickItem(w.V1Box, 2);
+        const QString equation = w.EqLbl->text();
+        const QString score = w.ScoreLbl->text();
+        // Four groups no equation of the game's form can satisfy together.
+        const int numbers[4][4] = {{2, 3, 5, 7}, {11, 13, 17, 19}, {3, 5, 11, 23}, {7, 11, 13, 29}};
+        for (int g = 0; g < 4; ++g)
+            for (int k = 0; k < 4; ++k)
+                w.NumberFields[g][k]->setText(QString::number(numbers[g][k]));
+        QVERIFY(!FindSolution(ReadScreen(w)));
+        QTest::mouseClick(w.SolveBtn, Qt::LeftButton);
+        QCOMPARE(watcher_->Texts(), QStringList{"No solution found"});
+        for (QLabel* line : w.SolutionLines)
+            QCOMPARE(line->text(), QStringLiteral("..."));
+        QCOMPARE(w.EqLbl->text(), equation);
+        QCOMPARE(w.ScoreLbl->text(), score);
+        QCOMPARE(w.V1Box->currentRow(), 2);
+        QVERIFY(!w.Game.SolutionShown);
+    }
+
+    void aShownOperatorTheColumnsLackLeavesItsColumnClear() {
+        folder_->Write(QStringLiteral("Quorvale.ini"), "[General]\nUseTimes=0\nUseDivide=0\n");
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        TForm1& w = *started;
+        // (A x B) + C = D holds in every group and nothing earlier in the search does.
+        const int numbers[4][4] = {{2, 3, 4, 10}, {3, 4, 5, 17}, {5, 2, 1, 11}, {4, 4, 2, 18}};
+        for (int g = 0; g < 4; ++g)
+            for (int k = 0; k < 4; ++k)
+                w.NumberFields[g][k]->setText(QString::number(numbers[g][k]));
+        QTest::mouseClick(w.SolveBtn, Qt::LeftButton);
+        QCOMPARE(w.SolutionLines[0]->text(), QStringLiteral("(2") + QChar(0xD7) + "3)+4 = 10");
+        QVERIFY(w.O1Box->selectedItems().isEmpty());
+        QCOMPARE(w.O2Box->currentItem()->text(), QStringLiteral("+"));
+        QCOMPARE(w.EqLbl->text(), QStringLiteral("( A      _      B )    +     C  =  D"));
+    }
+
     void checkingTheSampleEarnsNothing() {
         TForm1* started = StartWindow();
         QVERIFY(started);
