@@ -1,0 +1,2 @@
+# The hostile-folder window test shares the reward tests' media makers.
+target_include_directories(test_hostile_folder PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/reward)
