@@ -13,14 +13,20 @@ Settings& Current() {
 }
 } // namespace
 
-const Settings& CurrentSettings() { return Current(); }
-void SetCurrentSettings(const Settings& settings) { Current() = settings; }
+const Settings& CurrentSettings() {
+    return Current();
+}
+void SetCurrentSettings(const Settings& settings) {
+    Current() = settings;
+}
 
 QString SettingsFilePath() {
     return ProgramFolder() + QString::fromLatin1(SettingsFileName.data(),
                                                  static_cast<qsizetype>(SettingsFileName.size()));
 }
 
-std::string LocaleDecimalSeparator() { return QLocale().decimalPoint().toStdString(); }
+std::string LocaleDecimalSeparator() {
+    return QLocale().decimalPoint().toStdString();
+}
 
 } // namespace quorvale

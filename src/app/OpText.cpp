@@ -45,7 +45,9 @@ std::string ToCp1252(const QString& text) {
     return out;
 }
 
-QString OpText(OpChar op) { return QString(ToChar(op)); }
+QString OpText(OpChar op) {
+    return QString(ToChar(op));
+}
 
 OpChar OpFromText(const QString& text) {
     if (text.isEmpty())

@@ -1,14 +1,13 @@
 // The program's entry: the main window, then the reward dialog, then the
 // Options dialog, and the event loop until the main window closes.
 #include "Fonts.h"
+#include "U_Quorvale.h"
 #include "U_SetOptions.h"
 #include "Ureward.h"
-#include "U_Quorvale.h"
 
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
-
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -28,7 +28,6 @@
 #include <QTimer>
 #include <stdexcept>
 
-
 using namespace quorvale;
 
 namespace {
@@ -38,7 +37,9 @@ QString ProblemLine(int32_t problemNbr, int32_t problemsPerSet) {
 }
 
 // Counters never overflow into undefined behaviour, however long a set runs.
-int32_t Next(int32_t n) { return static_cast<int32_t>(static_cast<uint32_t>(n) + 1u); }
+int32_t Next(int32_t n) {
+    return static_cast<int32_t>(static_cast<uint32_t>(n) + 1u);
+}
 
 } // namespace
 
@@ -69,7 +70,9 @@ void TForm1::SetDialogs(QDialog* rewardDialog, QDialog* optionsDialog) {
     Form2_ = optionsDialog;
 }
 
-void TForm1::FormCreate() { LoadSettings(); }
+void TForm1::FormCreate() {
+    LoadSettings();
+}
 
 void TForm1::LoadSettings() {
     const Settings s = LoadSettingsFile(QFile::encodeName(SettingsFilePath()).toStdString(),
@@ -179,7 +182,8 @@ GroupNumbers TForm1::ReadGroup(int group) const {
         bool ok = false;
         const int value = text.toInt(&ok);
         if (!ok)
-            throw std::invalid_argument("'" + text.toStdString() + "' is not a valid integer value");
+            throw std::invalid_argument("'" + text.toStdString() +
+                                        "' is not a valid integer value");
         n[k] = value;
     }
     return n;

@@ -110,8 +110,8 @@ void TForm1::BuildPanels() {
             field->setAccessibleName(tr("Group %1, %2").arg(g + 1).arg(letter));
             NumberFields[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] = field;
         }
-        QLabel* line = MakeLabel(panel, QStringLiteral("Label%1").arg(g + 1),
-                                 QStringLiteral("..."), QPoint(16, 136));
+        QLabel* line = MakeLabel(panel, QStringLiteral("Label%1").arg(g + 1), QStringLiteral("..."),
+                                 QPoint(16, 136));
         line->resize(125, 16);
         // A label's accessible name would hide its text from screen readers.
         line->setAccessibleDescription(tr("Solution of group %1").arg(g + 1));
@@ -189,14 +189,16 @@ void TForm1::BuildAnswerPanel() {
             box->item(i)->setSizeHint(QSize(13, 16));
             box->item(i)->setTextAlignment(Qt::AlignCenter);
         }
-        connect(box, &QListWidget::itemSelectionChanged, this, [this] { Guarded([this] { BoxClick(); }); });
+        connect(box, &QListWidget::itemSelectionChanged, this,
+                [this] { Guarded([this] { BoxClick(); }); });
         c.box = box;
     }
 
     CheckBtn = new QPushButton(tr("Check this equation"), Panel5);
     CheckBtn->setObjectName(QStringLiteral("CheckBtn"));
     CheckBtn->setGeometry(232, 80, 105, 25);
-    connect(CheckBtn, &QPushButton::clicked, this, [this] { Guarded([this] { CheckBtnClick(); }); });
+    connect(CheckBtn, &QPushButton::clicked, this,
+            [this] { Guarded([this] { CheckBtnClick(); }); });
 
     ProbLbl = MakeLabel(Panel5, QStringLiteral("ProbLbl"), QString(), QPoint(232, 136));
     ProbLbl->setFont(WithSize(this, 12));
@@ -211,7 +213,8 @@ void TForm1::BuildButtons() {
         b->setGeometry(r);
         if (points)
             b->setFont(WithSize(this, points));
-        connect(b, &QPushButton::clicked, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        connect(b, &QPushButton::clicked, this,
+                [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     };
     button(GenerateBtn, "GenerateBtn", tr("Generate a new problem"), QRect(248, 384, 177, 25), 10,
            &TForm1::GenerateBtnClick);
@@ -232,9 +235,9 @@ void TForm1::SetTabOrder() {
     for (int g : {0, 1, 3, 2})
         for (int k : {0, 1, 3, 2})
             order.push_back(NumberFields[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)]);
-    for (QWidget* w : std::initializer_list<QWidget*>{Memo1, CheckBtn, V1Box, V2Box, V3Box, AnsBox,
-                                                       O2Box, O1Box, GenerateBtn, ResetBtn,
-                                                       OptionBtn})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Memo1, CheckBtn, V1Box, V2Box, V3Box, AnsBox, O2Box, O1Box,
+                                         GenerateBtn, ResetBtn, OptionBtn})
         order.push_back(w);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

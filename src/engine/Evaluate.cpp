@@ -10,7 +10,9 @@ namespace quorvale {
 namespace {
 
 // Wrap-around arithmetic without signed-overflow UB.
-int32_t Wrap(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+int32_t Wrap(int64_t v) {
+    return static_cast<int32_t>(static_cast<uint32_t>(v));
+}
 
 void CheckRange(const char* what, int value, int lo, int hi) {
     if (value < lo || value > hi)

@@ -10,9 +10,9 @@
 namespace quorvale {
 
 struct Settings {
-    float RewardLevel = 0.75f;    // share of the possible credit that earns the reward
-    int32_t ProblemsPerSet = 10;  // problems in one set
-    int32_t MaxVal = 99;          // largest intermediate result and answer
+    float RewardLevel = 0.75f;   // share of the possible credit that earns the reward
+    int32_t ProblemsPerSet = 10; // problems in one set
+    int32_t MaxVal = 99;         // largest intermediate result and answer
     OpSet OpsAllowed = OpSet::All();
 };
 

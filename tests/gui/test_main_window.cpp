@@ -1,13 +1,12 @@
 // The main window driven through real clicks on the offscreen platform.
-#include "ModalWatcher.h"
-#include "TempProgramFolder.h"
-#include "U_Quorvale.h"
-
 #include "AppSettings.h"
 #include "Halt.h"
+#include "ModalWatcher.h"
 #include "OpText.h"
 #include "Search.h"
 #include "Tables.h"
+#include "TempProgramFolder.h"
+#include "U_Quorvale.h"
 
 #include <QDialog>
 #include <QFile>
@@ -112,7 +111,8 @@ class MainWindowTest : public QObject {
         TForm1& w = *started;
         QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 0 of 10"));
         QCOMPARE(w.ScoreLbl->text(), QStringLiteral("Score:  0.0 of  0"));
-        QCOMPARE(w.InstructLbl->text(), QStringLiteral("SAMPLE, Click \"Generate\" button to start"));
+        QCOMPARE(w.InstructLbl->text(),
+                 QStringLiteral("SAMPLE, Click \"Generate\" button to start"));
         QVERIFY(w.windowTitle().startsWith(QStringLiteral("Quorvale")));
         for (QLabel* line : w.SolutionLines)
             QVERIFY2(line->text() != QStringLiteral("...") && line->text().contains(" = "),
@@ -179,9 +179,8 @@ class MainWindowTest : public QObject {
         ClickItem(w.V2Box, 1);
         ClickItemText(w.O2Box, QString(QChar(0xD7)));
         ClickItem(w.V3Box, 2);
-        QCOMPARE(w.EqLbl->text(),
-                 QStringLiteral("( A      +      B )    ") + QChar(0xD7) +
-                     QStringLiteral("     C  =  D"));
+        QCOMPARE(w.EqLbl->text(), QStringLiteral("( A      +      B )    ") + QChar(0xD7) +
+                                      QStringLiteral("     C  =  D"));
     }
 
     void solutionShownMatchesTheSearch() {
@@ -365,8 +364,7 @@ class MainWindowTest : public QObject {
         TForm1& w = *started;
         w.SetDialogs(reward_.get(), &options);
         const QString problemBefore = w.NumberFields[0][0]->text() + w.ProbLbl->text();
-        for (const char* ini : {"[General]\nUsePlus=0\nUseMinus=0\nUseTimes=0\n",
-                                "[General]\n",
+        for (const char* ini : {"[General]\nUsePlus=0\nUseMinus=0\nUseTimes=0\n", "[General]\n",
                                 "[General]\nUseMinus=0\nUseDivide=0\nProblemsPerSet=3\n"}) {
             options.next = ini;
             QTest::mouseClick(w.OptionBtn, Qt::LeftButton);
@@ -413,9 +411,12 @@ class MainWindowTest : public QObject {
             return op == OpTimes ? 'x' : op == OpDivide ? '/' : static_cast<char>(op);
         };
         const std::pair<QListWidget*, char> keys[] = {
-            {w.V1Box, static_cast<char>('a' + row[0] - 1)}, {w.O1Box, opKey(pair.Op1)},
-            {w.V2Box, static_cast<char>('a' + row[1] - 1)}, {w.O2Box, opKey(pair.Op2)},
-            {w.V3Box, static_cast<char>('a' + row[2] - 1)}, {w.AnsBox, static_cast<char>('a' + row[3] - 1)},
+            {w.V1Box, static_cast<char>('a' + row[0] - 1)},
+            {w.O1Box, opKey(pair.Op1)},
+            {w.V2Box, static_cast<char>('a' + row[1] - 1)},
+            {w.O2Box, opKey(pair.Op2)},
+            {w.V3Box, static_cast<char>('a' + row[2] - 1)},
+            {w.AnsBox, static_cast<char>('a' + row[3] - 1)},
         };
         for (const auto& [box, key] : keys) {
             box->setFocus();

@@ -15,7 +15,9 @@ ModalWatcher::ModalWatcher(QObject* parent) : QObject(parent) {
 
 ModalWatcher::~ModalWatcher() = default;
 
-void ModalWatcher::Expect(Handler handler) { handlers_.append(std::move(handler)); }
+void ModalWatcher::Expect(Handler handler) {
+    handlers_.append(std::move(handler));
+}
 
 void ModalWatcher::Clear() {
     texts_.clear();
@@ -40,8 +42,9 @@ void ModalWatcher::Poll() {
     if (!modal || !modal->isVisible())
         return;
     if (modal != last_) {
-        seen_.append(modal->objectName().isEmpty() ? QString::fromLatin1(modal->metaObject()->className())
-                                                   : modal->objectName());
+        seen_.append(modal->objectName().isEmpty()
+                         ? QString::fromLatin1(modal->metaObject()->className())
+                         : modal->objectName());
         last_ = modal;
     }
     bool handled = false;

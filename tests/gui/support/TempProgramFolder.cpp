@@ -13,9 +13,13 @@ TempProgramFolder::TempProgramFolder() {
     SetProgramFolderForTesting(dir_.path());
 }
 
-TempProgramFolder::~TempProgramFolder() { SetProgramFolderForTesting(QString()); }
+TempProgramFolder::~TempProgramFolder() {
+    SetProgramFolderForTesting(QString());
+}
 
-QString TempProgramFolder::Path() const { return dir_.path() + QLatin1Char('/'); }
+QString TempProgramFolder::Path() const {
+    return dir_.path() + QLatin1Char('/');
+}
 
 void TempProgramFolder::Write(const QString& name, const QByteArray& bytes) const {
     QFile f(File(name));
