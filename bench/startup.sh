@@ -3,7 +3,7 @@
 # Quorvale against a bare Qt window of the same size, measured from outside:
 # nothing in either program reports anything.
 #
-#   bench/startup.sh [-n RUNS] [-b BINDIR] [-f FILES] [-d]
+#   bench/startup.sh [-n RUNS] [-b BINDIR] [-f FILES] [-d] [-c OTHERBINDIR]
 #
 # Each round starts both programs in turn (the order flips every round) on
 # a private Xvfb. The clock starts just before exec; the first frame counts
@@ -14,7 +14,10 @@
 # *.wav, half *.jpg) in its folder, for the cost of the start-up folder scan.
 # With -d, two diagnostic floors join: the bare window with one line of text
 # (fonts loaded) and the bare window linked against all of Quorvale's
-# libraries.
+# libraries. With -c, a second Quorvale build (another build's bin folder,
+# e.g. a copy made before a change) joins as "Quorvale@other", same run.
+# Besides wall time, the CPU time (user + system) of each start is shown:
+# on a busy machine it moves less than the wall time does.
 #
 # Needs: xvfb dbus-daemon x11-utils (xwininfo) xdotool time python3.
 set -euo pipefail
@@ -24,12 +27,14 @@ runs=15
 bindir="$here/../build/bench/bin"
 files=0
 diagnose=0
-while getopts "n:b:f:d" opt; do
+other=
+while getopts "n:b:f:dc:" opt; do
     case $opt in
     n) runs=$OPTARG ;;
     b) bindir=$OPTARG ;;
     f) files=$OPTARG ;;
     d) diagnose=1 ;;
+    c) other=$OPTARG ;;
     *) exit 2 ;;
     esac
 done
@@ -47,13 +52,24 @@ xsession_start
 # Each program runs from a folder of its own, so Quorvale finds no stray
 # settings, pictures or sounds (and the bare window runs from the same kind
 # of place).
+# The sound module goes along, as in the program folder (it is only loaded on
+# the first sound).
+copy_quorvale() {
+    cp "$1/Quorvale" "$2/"
+    if [ -f "$1/libquorvale_sound.so" ]; then cp "$1/libquorvale_sound.so" "$2/"; fi
+}
 mkdir "$XS_DIR/quorvale" "$XS_DIR/bare"
-cp "$bindir/Quorvale" "$XS_DIR/quorvale/"
+copy_quorvale "$bindir" "$XS_DIR/quorvale"
 cp "$bindir/bare_window" "$XS_DIR/bare/"
 programs=("Quorvale=$XS_DIR/quorvale/Quorvale=^Quorvale" "Bare=$XS_DIR/bare/bare_window=^Bare$")
+if [ -n "$other" ]; then
+    mkdir "$XS_DIR/other"
+    copy_quorvale "$other" "$XS_DIR/other"
+    programs+=("Quorvale@other=$XS_DIR/other/Quorvale=^Quorvale")
+fi
 if [ "$files" -gt 0 ]; then
     mkdir "$XS_DIR/scan"
-    cp "$bindir/Quorvale" "$XS_DIR/scan/"
+    copy_quorvale "$bindir" "$XS_DIR/scan"
     (cd "$XS_DIR/scan" && for ((i = 0; i < files; ++i)); do
         if ((i % 2)); then : >"f$i.wav"; else : >"f$i.jpg"; fi
     done)
@@ -137,29 +153,35 @@ def one_run(exe, geo):
     with open("/proc/%d/task/%d/children" % (timer.pid, timer.pid)) as f:
         child = int(f.read().split()[0])
     os.kill(child, signal.SIGTERM)
-    timer.wait()
+    # wait4 gives the CPU time of time and its reaped child together.
+    _, _, usage = os.wait4(timer.pid, 0)
+    timer.returncode = 0
     with open(rss_file) as f:
         rss_kib = int(f.read().strip().splitlines()[-1])
-    return painted * 1000, rss_kib / 1024
+    return painted * 1000, rss_kib / 1024, (usage.ru_utime + usage.ru_stime) * 1000
 
-results = {label: ([], []) for label, _, _ in programs}
+results = {label: ([], [], []) for label, _, _ in programs}
 for r in range(runs):
     order = programs if r % 2 == 0 else list(reversed(programs))
     for label, exe, geo in order:
-        ms, mib = one_run(exe, geo)
+        ms, mib, cpu = one_run(exe, geo)
         results[label][0].append(ms)
         results[label][1].append(mib)
+        results[label][2].append(cpu)
 
 def median(v):
     return statistics.median(v)
 
 floor_ms = median(results["Bare"][0])
 floor_mib = median(results["Bare"][1])
+floor_cpu = median(results["Bare"][2])
 print("runs per program: %d (alternating), Xvfb 1280x1024x24, no window manager" % runs)
-print("%-22s %12s %10s %12s %10s" % ("program", "paint ms", "x bare", "peak MiB", "x bare"))
+print("%-22s %10s %8s %10s %8s %9s %8s" % ("program", "paint ms", "x bare", "peak MiB", "x bare",
+                                          "CPU ms", "x bare"))
 for label, _, _ in programs:
-    ms, mib = median(results[label][0]), median(results[label][1])
-    print("%-22s %12.1f %10.3f %12.1f %10.3f" % (label, ms, ms / floor_ms, mib, mib / floor_mib))
+    ms, mib, cpu = (median(results[label][i]) for i in range(3))
+    print("%-22s %10.1f %8.3f %10.1f %8.3f %9.1f %8.3f" % (label, ms, ms / floor_ms, mib,
+                                                        mib / floor_mib, cpu, cpu / floor_cpu))
 print("min..max paint ms: " + ", ".join(
     "%s %.1f..%.1f" % (label, min(results[label][0]), max(results[label][0]))
     for label, _, _ in programs))

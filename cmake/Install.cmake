@@ -2,6 +2,7 @@
 #   DIR/Quorvale, DIR/*.jpg, DIR/*.wav   the game and the reward media beside it
 #                                        (the game reads them from its own folder
 #                                        and writes Quorvale.ini there)
+#   DIR/libquorvale_sound.so             the sound player, loaded on the first sound
 #   DIR/share/{applications,icons,metainfo}/...   desktop integration
 # and `cpack` packs the same folder as a .tar.gz. Qt comes from the system, so
 # the folder needs no RPATH and can be moved as a whole.
@@ -16,8 +17,9 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/tools ${PROJECT_BINARY_DIR}/tools)
 add_subdirectory(${PROJECT_SOURCE_DIR}/media ${PROJECT_BINARY_DIR}/media)
 add_subdirectory(${PROJECT_SOURCE_DIR}/data ${PROJECT_BINARY_DIR}/data)
 
-set_target_properties(Quorvale PROPERTIES INSTALL_RPATH "")
+set_target_properties(Quorvale quorvale_sound PROPERTIES INSTALL_RPATH "")
 install(TARGETS Quorvale RUNTIME DESTINATION .)
+install(TARGETS quorvale_sound LIBRARY DESTINATION .)
 install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION .)
 install(FILES ${quorvale_data}/README.txt DESTINATION .)
 install(PROGRAMS ${quorvale_data}/install-desktop-entry.sh DESTINATION .)

@@ -99,11 +99,25 @@ check_program() {
     else
         fail "no executable $dir/Quorvale"
     fi
-    # Only the game and the menu helper: no tools or tests beside the media.
+    # The sound module the game loads from its own folder on the first sound.
+    f=$dir/libquorvale_sound.so
+    if [[ -f $f ]]; then
+        readelf -h "$f" | grep -q 'Type: *DYN' || fail "$f is not a shared object"
+        ! readelf -d "$f" | grep -Eq 'RPATH|RUNPATH' || fail "$f carries an RPATH"
+        nm -D --defined-only "$f" | grep -q ' QuorvaleCreateSoundBackend$' ||
+            fail "$f has no QuorvaleCreateSoundBackend"
+    else
+        fail "no sound module $f"
+    fi
+    # Only the game, its sound module and the menu helper: no tools or tests
+    # beside the media.
     others=""
     for f in "$dir"/*; do
         [[ -f $f && -x $f ]] || continue
-        case ${f##*/} in Quorvale | install-desktop-entry.sh) ;; *) others+=" ${f##*/}" ;; esac
+        case ${f##*/} in
+        Quorvale | libquorvale_sound.so | install-desktop-entry.sh) ;;
+        *) others+=" ${f##*/}" ;;
+        esac
     done
     [[ -z $others ]] || fail "unexpected programs in the folder:$others"
     [[ -f $dir/README.txt ]] || fail "no README.txt"
@@ -137,6 +151,7 @@ case $mode in
 folder)
     # The game run from the build tree rewards with the same media.
     check_media "$build/bin"
+    [[ -f $build/bin/libquorvale_sound.so ]] || fail "no sound module beside the built game"
     # Characters that the Exec= quoting must carry: a space, $, % and a quote.
     prefix="$work/my games/Quor\$vale%\"1"
     "$tool" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || {

@@ -6,10 +6,20 @@ add_executable(reward_list_files ${CMAKE_CURRENT_SOURCE_DIR}/reward/list_files_m
 target_link_libraries(reward_list_files PRIVATE quorvale_ui)
 add_dependencies(test_reward reward_list_files)
 target_include_directories(test_reward PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/reward)
+# The dialogs load the player from the sound module; these tests also drive
+# it (and write test sounds with libsndfile) directly.
+target_link_libraries(test_reward PRIVATE quorvale_sound_core)
+# A sound module from an older build, which the game must refuse.
+add_library(test_stale_sound_module MODULE ${CMAKE_CURRENT_SOURCE_DIR}/reward/stale_sound_module.cpp)
+target_link_libraries(test_stale_sound_module PRIVATE Qt6::Core)
+target_include_directories(test_stale_sound_module PRIVATE ${PROJECT_SOURCE_DIR}/src/app)
+add_dependencies(test_reward test_stale_sound_module)
+target_compile_definitions(test_reward PRIVATE
+  QUORVALE_STALE_SOUND_MODULE="$<TARGET_FILE:test_stale_sound_module>")
 
 add_executable(test_reward_sound ${CMAKE_CURRENT_SOURCE_DIR}/reward/test_reward_sound.cpp)
 target_include_directories(test_reward_sound PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/reward)
-target_link_libraries(test_reward_sound PRIVATE gui_test_support)
+target_link_libraries(test_reward_sound PRIVATE gui_test_support quorvale_sound_core)
 
 set(_with_pulse ${CMAKE_CURRENT_SOURCE_DIR}/support/with-pulse.sh)
 add_test(NAME reward_sound_plays

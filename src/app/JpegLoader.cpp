@@ -5,8 +5,11 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <jpeglib.h>
+#include <new>
+#include <sys/mman.h>
 
 namespace quorvale {
 
@@ -52,9 +55,54 @@ extern "C" void EmitMessage(j_common_ptr cinfo, int level) {
         ++reinterpret_cast<ErrorManager*>(cinfo->err)->warnings;
 }
 
+// A fresh picture of tens of megabytes is otherwise filled in 4 KiB page
+// faults, each zeroing its page: a fifth of a large picture's decoding time.
+// In its own mapping, aligned to 2 MiB and marked for huge pages, it takes a
+// few dozen faults instead (where the kernel has no huge page to give, it
+// falls back to small pages, as before).
+constexpr size_t kHugePageBytes = size_t(2) << 20;
+
+struct PixelMapping {
+    void* base;
+    size_t length;
+};
+
+void UnmapPixels(void* info) {
+    auto* mapping = static_cast<PixelMapping*>(info);
+    munmap(mapping->base, mapping->length);
+    delete mapping;
+}
+
+bool AllocateMapped(QImage* image, int width, int height) {
+    const size_t bytes = size_t(width) * size_t(height) * 4;
+    auto* mapping = new (std::nothrow) PixelMapping{nullptr, bytes + kHugePageBytes};
+    if (!mapping)
+        return false;
+    mapping->base =
+        mmap(nullptr, mapping->length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping->base == MAP_FAILED) {
+        delete mapping;
+        return false;
+    }
+    const auto start = (reinterpret_cast<uintptr_t>(mapping->base) + kHugePageBytes - 1) &
+                       ~uintptr_t(kHugePageBytes - 1);
+    auto* pixels = reinterpret_cast<uchar*>(start);
+    madvise(pixels, bytes, MADV_HUGEPAGE); // advice only: no huge pages, no harm
+    *image = QImage(pixels, width, height, qsizetype(width) * 4, QImage::Format_RGB32, UnmapPixels,
+                    mapping);
+    if (image->isNull()) { // the image did not take the mapping on
+        UnmapPixels(mapping);
+        return false;
+    }
+    return true;
+}
+
 // Kept out of the setjmp frame: a QImage has a destructor.
 bool Allocate(QImage* image, JDIMENSION width, JDIMENSION height) {
-    *image = QImage(static_cast<int>(width), static_cast<int>(height), QImage::Format_RGB32);
+    const int w = static_cast<int>(width), h = static_cast<int>(height);
+    if (qint64(w) * h * 4 >= qint64(kHugePageBytes))
+        return AllocateMapped(image, w, h);
+    *image = QImage(w, h, QImage::Format_RGB32);
     return !image->isNull();
 }
 

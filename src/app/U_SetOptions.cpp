@@ -64,9 +64,9 @@ SpinField* MakeField(QWidget* parent, const char* name, int low, int high, int l
     return field;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
-                        QStyle::StandardPixmap glyph, int left) {
-    auto* button = new QPushButton(parent->style()->standardIcon(glyph), text, parent);
+// The glyphs come with the first opening (showEvent).
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, int left) {
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(QLatin1String(name));
     button->setGeometry(left, 304, 75, 25);
     return button;
@@ -132,9 +132,9 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     RewardEdit = MakeField(this, "RewardEdit", RewardLow, RewardHigh, 288, 139);
     RewardEdit->SetValue(75);
 
-    OkBtn = MakeButton(this, "OkBtn", tr("OK"), QStyle::SP_DialogOkButton, 96);
+    OkBtn = MakeButton(this, "OkBtn", tr("OK"), 96);
     OkBtn->setDefault(true);
-    BitBtn2 = MakeButton(this, "BitBtn2", tr("Cancel"), QStyle::SP_DialogCancelButton, 224);
+    BitBtn2 = MakeButton(this, "BitBtn2", tr("Cancel"), 224);
 
     connect(OkBtn, &QPushButton::clicked, this, &TForm2::OkBtnClick);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
@@ -158,6 +158,13 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
 }
 
 void TForm2::showEvent(QShowEvent* event) {
+    // Standard icons search the icon themes and load the image plugins: left
+    // out of the game's start-up, they are fetched before the first frame.
+    if (!glyphsSet_) {
+        glyphsSet_ = true;
+        OkBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+        BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    }
     // A spontaneous show (restoring a minimised window) is not an opening.
     if (!event->spontaneous())
         FormActivate();

@@ -40,4 +40,5 @@ class TForm2 : public QDialog {
     quorvale::SpinField* RewardEdit;
     QPushButton* OkBtn;
     QPushButton* BitBtn2;
+    bool glyphsSet_ = false;
 };

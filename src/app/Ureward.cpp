@@ -4,7 +4,7 @@
 #include "Messages.h"
 #include "ProgramFolder.h"
 #include "Random.h"
-#include "WavSound.h"
+#include "SoundPlayer.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -39,7 +39,7 @@ const QColor kTeal(0, 128, 128);
 QFont CheerFont() {
     const QString wanted = QStringLiteral("PT Broad Tip");
     QFont font(wanted);
-    if (!QFontDatabase::families().contains(wanted, Qt::CaseInsensitive)) {
+    if (!QFontDatabase::hasFamily(wanted)) {
         // A bold round face reads as cheerfully at this size.
         font = QFont(QStringLiteral("DejaVu Sans"));
         font.setBold(true);
@@ -98,11 +98,11 @@ Trewarddlg::Trewarddlg(QWidget* parent) : QDialog(parent) {
 
     Memo1->setAccessibleName(tr("Cheers"));
 
-    MediaPlayer1 = new quorvale::WavSound(this);
+    MediaPlayer1 = new quorvale::SoundPlayer(this);
     MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("&Continue"),
-                              canvas_);
+    // The glyph comes with the first showing (setVisible).
+    BitBtn1 = new QPushButton(tr("&Continue"), canvas_);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(224, 376, 105, 25);
     // Not the default button: Enter presses it only while it has the focus.
@@ -135,6 +135,10 @@ void Trewarddlg::setVisible(bool visible) {
     // the player left it at.
     if (visible && !placed_) {
         placed_ = true;
+        // The first standard icon searches the icon themes and loads the
+        // image plugins, a fifth of the game's start-up; the dialog rarely
+        // shows before a set is solved, so that waits until it does.
+        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
         QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
         if (screen) {
             QRect frame = frameGeometry();

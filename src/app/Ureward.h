@@ -12,7 +12,7 @@ class QScrollArea;
 class QTextEdit;
 
 namespace quorvale {
-class WavSound;
+class SoundPlayer;
 }
 
 // Empties list and fills it with the bare names of the program folder's
@@ -41,7 +41,7 @@ class Trewarddlg : public QDialog {
 
     // Controls, named as the game knows them.
     QTextEdit* Memo1 = nullptr;
-    quorvale::WavSound* MediaPlayer1 = nullptr;
+    quorvale::SoundPlayer* MediaPlayer1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QLabel* Image1 = nullptr;
 

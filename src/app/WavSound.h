@@ -1,8 +1,11 @@
 // The reward sound player. Qt's own players say nothing when a file cannot be
 // played, so this one decodes the whole WAV file with libsndfile when it is
 // opened, which reports a bad file or a missing sound device at once, and
-// then streams the samples to the sound device in the background.
+// then streams the samples to the sound device in the background. It is
+// built into the sound module (SoundModule.cpp) that SoundPlayer loads.
 #pragma once
+
+#include "SoundPlayer.h"
 
 #include <QAudio>
 #include <QAudioDevice>
@@ -12,25 +15,13 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 class QAudioSink;
 
 namespace quorvale {
 
-// A sound that cannot be opened; the text names the file and the cause.
-class SoundError : public std::runtime_error {
-  public:
-    explicit SoundError(const QString& text)
-        : std::runtime_error(text.toStdString()), text_(text) {}
-    const QString& Text() const { return text_; }
-
-  private:
-    QString text_;
-};
-
-class WavSound : public QObject {
+class WavSound : public QObject, public SoundBackend {
     Q_OBJECT
   public:
     explicit WavSound(QObject* parent = nullptr);
@@ -42,15 +33,20 @@ class WavSound : public QObject {
     // Silences and releases what an earlier Open holds, then decodes the whole
     // file and finds the sound device. Throws SoundError.
     void Open();
+    void Open(const QString& path) override {
+        SetFileName(path);
+        Open();
+    }
     // Starts the opened sound from the beginning and returns at once; the
     // sound plays on until its end or the next Open or Close.
-    void Play();
+    void Play() override;
     // Stops the sound and releases the device.
     void Close();
+    void Stop() override { Close(); }
 
     bool IsOpen() const { return open_; }
     // Whether samples are on their way to the device.
-    bool IsPlaying() const;
+    bool IsPlaying() const override;
     // The form in which the samples go to the device.
     const QAudioFormat& Format() const { return format_; }
 

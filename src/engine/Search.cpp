@@ -28,8 +28,17 @@ std::string GroupSolutionLine(const ProblemValues& values, int group, Solution s
     auto num = [&](int i) {
         return std::to_string(n[static_cast<std::size_t>(row[static_cast<std::size_t>(i)] - 1)]);
     };
-    return "(" + num(0) + static_cast<char>(op1) + num(1) + ")" + static_cast<char>(op2) + num(2) +
-           " = " + std::to_string(result);
+    // Appended in place: the chain of operator+ trips a false -Wrestrict in GCC 12.
+    std::string line = "(";
+    line += num(0);
+    line += static_cast<char>(op1);
+    line += num(1);
+    line += ')';
+    line += static_cast<char>(op2);
+    line += num(2);
+    line += " = ";
+    line += std::to_string(result);
+    return line;
 }
 
 } // namespace quorvale

@@ -326,11 +326,17 @@ void TestOptions::texts() {
     QCOMPARE(c.cancel->text(), QStringLiteral("Cancel"));
     QVERIFY(c.ok->isDefault());
     QVERIFY(!c.cancel->isDefault());
-    QVERIFY(!c.ok->icon().isNull());
-    QVERIFY(!c.cancel->icon().isNull());
     QCOMPARE(std::make_pair(c.maxVal->minimum(), c.maxVal->maximum()), std::make_pair(10, 99));
     QCOMPARE(std::make_pair(c.probSet->minimum(), c.probSet->maximum()), std::make_pair(1, 20));
     QCOMPARE(std::make_pair(c.reward->minimum(), c.reward->maximum()), std::make_pair(0, 100));
+    // The buttons' glyphs are fetched with the first opening.
+    bool okGlyph = false, cancelGlyph = false;
+    Open(dlg, [&](const Controls& shown) {
+        okGlyph = !shown.ok->icon().isNull();
+        cancelGlyph = !shown.cancel->icon().isNull();
+    });
+    QVERIFY(okGlyph);
+    QVERIFY(cancelGlyph);
 }
 
 void TestOptions::labelsClearOfFields() {

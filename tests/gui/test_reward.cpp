@@ -4,6 +4,7 @@
 #include "ProgramFolder.h"
 #include "Random.h"
 #include "RewardShowing.h"
+#include "SoundPlayer.h"
 #include "TempProgramFolder.h"
 #include "TestMedia.h"
 #include "Ureward.h"
@@ -109,6 +110,8 @@ class RewardTest : public QObject {
     void drawsSoundThenPictureOncePerShowing();
     void failuresAreShownOverTheDialog_data();
     void failuresAreShownOverTheDialog();
+    void soundModuleMissingIsShownOverTheDialog();
+    void soundModuleOfAnotherVersionIsRefused();
     void everyWavVariantOpens_data();
     void everyWavVariantOpens();
     void largePictureScrolls_data();
@@ -179,21 +182,24 @@ void RewardTest::layout() {
     QCOMPARE(dialog.Memo1->font().pixelSize(), 32);
     QVERIFY(!dialog.Memo1->isReadOnly());
     QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("&Continue"));
-    QVERIFY(!dialog.BitBtn1->icon().isNull());
     QVERIFY(!dialog.BitBtn1->isDefault());
     QVERIFY(!dialog.BitBtn1->autoDefault());
 
     QImage shot;
     QWidget* firstFocus = nullptr;
     QWidget* afterTab = nullptr;
+    bool glyphShown = false;
     ShowOnce(dialog, [&] {
+        // The button's glyph is fetched with the first showing.
+        glyphShown = !dialog.BitBtn1->icon().isNull();
         shot = dialog.grab().toImage();
         // Activation, and with it the focus, can lag the showing on a busy machine.
-        QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
+        (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
         firstFocus = QApplication::focusWidget();
         QTest::keyClick(dialog.Memo1, Qt::Key_Tab);
         afterTab = QApplication::focusWidget();
     });
+    QVERIFY(glyphShown);
     QCOMPARE(firstFocus, dialog.Memo1);
     QCOMPARE(afterTab, dialog.BitBtn1);
     QCOMPARE(QColor(shot.pixel(20, 20)), QColor(128, 0, 0));
@@ -312,6 +318,45 @@ void RewardTest::failuresAreShownOverTheDialog() {
     QCOMPARE(seen.result, int(QDialog::Rejected));
 }
 
+void RewardTest::soundModuleMissingIsShownOverTheDialog() {
+    TempProgramFolder folder;
+    Populate(folder, {"s.wav", "p.jpg:40x30"});
+    const QString missing = folder.File(QStringLiteral("no-such-module.so"));
+    SetSoundModulePathForTesting(missing);
+    struct Restore {
+        ~Restore() { SetSoundModulePathForTesting(QString()); }
+    } restore;
+    Trewarddlg dialog;
+    const Showing seen = ShowOnce(dialog);
+    QCOMPARE(seen.errors.size(), 1);
+    QVERIFY2(seen.errors.first().startsWith(
+                 QStringLiteral("Cannot play the sound \"%1\": ").arg(folder.File("s.wav"))),
+             qPrintable(seen.errors.first()));
+    QVERIFY2(seen.errors.first().contains(QStringLiteral("sound module cannot be loaded")),
+             qPrintable(seen.errors.first()));
+    QVERIFY2(seen.errors.first().contains(missing), qPrintable(seen.errors.first()));
+    QVERIFY(seen.visibleUnderErrors);
+    QVERIFY(seen.imageVisible);
+    QVERIFY(!seen.closedWhileShown);
+    QCOMPARE(seen.result, int(QDialog::Rejected));
+    QVERIFY(!dialog.MediaPlayer1->IsPlaying());
+}
+
+void RewardTest::soundModuleOfAnotherVersionIsRefused() {
+    const QString stale = QStringLiteral(QUORVALE_STALE_SOUND_MODULE);
+    try {
+        CreateSoundBackend(stale, QStringLiteral("x.wav"));
+        QFAIL("a module of another version was used");
+    } catch (const SoundError& e) {
+        QVERIFY2(e.Text().startsWith(QStringLiteral("Cannot play the sound \"x.wav\": ")),
+                 qPrintable(e.Text()));
+        QVERIFY2(e.Text().contains(QStringLiteral("does not belong to this version")),
+                 qPrintable(e.Text()));
+    }
+    // The real module beside the tests loads and gives a player.
+    QVERIFY(CreateSoundBackend(DefaultSoundModulePath(), QStringLiteral("x.wav")) != nullptr);
+}
+
 void RewardTest::everyWavVariantOpens_data() {
     QTest::addColumn<int>("format");
     QTest::addColumn<int>("channels");
@@ -364,7 +409,7 @@ void RewardTest::largePictureScrolls() {
     const Showing seen = ShowOnce(dialog, [&] {
         auto* scroller = dialog.findChild<QScrollArea*>();
         // The scroll bars follow the canvas through posted layout events.
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 return scroller->horizontalScrollBar()->isVisible() == scrolls &&
                        scroller->verticalScrollBar()->isVisible() == scrolls;

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "ModalWatcher.h"
+#include "SoundPlayer.h"
 #include "Ureward.h"
-#include "WavSound.h"
 
 #include <QLabel>
 #include <QMessageBox>

@@ -1,0 +1,14 @@
+// The entry points of libquorvale_sound.so, which SoundPlayer resolves by name.
+#include "SoundPlayer.h"
+#include "WavSound.h"
+
+extern "C" {
+
+Q_DECL_EXPORT int QuorvaleSoundModuleVersion() {
+    return quorvale::kSoundModuleVersion;
+}
+
+Q_DECL_EXPORT quorvale::SoundBackend* QuorvaleCreateSoundBackend() {
+    return new quorvale::WavSound;
+}
+}

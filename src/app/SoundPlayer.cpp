@@ -1,0 +1,85 @@
+#include "SoundPlayer.h"
+
+#include <QCoreApplication>
+#include <QLibrary>
+#include <mutex>
+
+namespace quorvale {
+
+namespace {
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Sound", text);
+}
+
+[[noreturn]] void Fail(const QString& name, const QString& cause) {
+    throw SoundError(Tr("Cannot play the sound \"%1\": %2").arg(name, cause));
+}
+
+QString& Override() {
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+QString DefaultSoundModulePath() {
+    if (!Override().isEmpty())
+        return Override();
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+           QLatin1String(kSoundModuleFile);
+}
+
+void SetSoundModulePathForTesting(const QString& path) {
+    Override() = path;
+}
+
+std::unique_ptr<SoundBackend> CreateSoundBackend(const QString& modulePath,
+                                                 const QString& soundPath) {
+    // Never unloaded: players and their Qt objects may outlive any one caller.
+    static std::mutex lock;
+    const std::lock_guard guard(lock);
+    QLibrary module(modulePath);
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    if (!module.load())
+        Fail(soundPath, Tr("the sound module cannot be loaded (%1)").arg(module.errorString()));
+    auto* version =
+        reinterpret_cast<SoundModuleVersionFn*>(module.resolve(kSoundModuleVersionSymbol));
+    auto* create =
+        reinterpret_cast<CreateSoundBackendFn*>(module.resolve(kCreateSoundBackendSymbol));
+    if (!version || !create || version() != kSoundModuleVersion)
+        Fail(soundPath, Tr("the sound module \"%1\" does not belong to this version of the game")
+                            .arg(modulePath));
+    std::unique_ptr<SoundBackend> backend(create());
+    if (!backend)
+        Fail(soundPath, Tr("the sound module \"%1\" gave no player").arg(modulePath));
+    return backend;
+}
+
+SoundPlayer::SoundPlayer(QObject* parent) : QObject(parent) {}
+
+SoundPlayer::~SoundPlayer() = default;
+
+void SoundPlayer::Open() {
+    if (backend_)
+        backend_->Stop();
+    else
+        backend_ = CreateSoundBackend(DefaultSoundModulePath(), fileName_);
+    backend_->Open(fileName_);
+}
+
+void SoundPlayer::Play() {
+    if (backend_)
+        backend_->Play();
+}
+
+void SoundPlayer::Close() {
+    if (backend_)
+        backend_->Stop();
+}
+
+bool SoundPlayer::IsPlaying() const {
+    return backend_ && backend_->IsPlaying();
+}
+
+} // namespace quorvale

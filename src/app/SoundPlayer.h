@@ -1,0 +1,83 @@
+// The reward sound as the dialogs see it. The player itself (WavSound, with
+// libsndfile and Qt Multimedia behind it) lives in a module beside the
+// executable that is loaded on the first sound, so that a start-up without
+// a sound to play maps none of the audio libraries.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+
+namespace quorvale {
+
+// A sound that cannot be opened; the text names the file and the cause.
+class SoundError : public std::runtime_error {
+  public:
+    explicit SoundError(const QString& text)
+        : std::runtime_error(text.toStdString()), text_(text) {}
+    const QString& Text() const { return text_; }
+
+  private:
+    QString text_;
+};
+
+// What the sound module provides. Open decodes the whole file and finds the
+// sound device, throwing SoundError; Play starts the opened sound from the
+// beginning and returns at once; Stop silences it and releases the device.
+class SoundBackend {
+  public:
+    virtual ~SoundBackend() = default;
+    virtual void Open(const QString& path) = 0;
+    virtual void Play() = 0;
+    virtual void Stop() = 0;
+    virtual bool IsPlaying() const = 0;
+};
+
+// The module's file name and its entry points. The version changes whenever
+// SoundBackend does, so that a stale module is refused instead of called.
+inline constexpr char kSoundModuleFile[] = "libquorvale_sound.so";
+inline constexpr int kSoundModuleVersion = 1;
+extern "C" {
+using SoundModuleVersionFn = int();
+using CreateSoundBackendFn = SoundBackend*();
+}
+inline constexpr char kSoundModuleVersionSymbol[] = "QuorvaleSoundModuleVersion";
+inline constexpr char kCreateSoundBackendSymbol[] = "QuorvaleCreateSoundBackend";
+
+// The module at modulePath, loaded once and kept for the rest of the run, and
+// a new player from it. Throws SoundError naming soundPath when the module
+// cannot be loaded or is of another version.
+std::unique_ptr<SoundBackend> CreateSoundBackend(const QString& modulePath,
+                                                 const QString& soundPath);
+// The module beside the executable, unless a test has named another.
+QString DefaultSoundModulePath();
+void SetSoundModulePathForTesting(const QString& path);
+
+// The reward dialog's player: names a file, opens and plays it. The module is
+// loaded by the first Open.
+class SoundPlayer : public QObject {
+    Q_OBJECT
+  public:
+    explicit SoundPlayer(QObject* parent = nullptr);
+    ~SoundPlayer() override;
+
+    void SetFileName(const QString& path) { fileName_ = path; }
+    const QString& FileName() const { return fileName_; }
+
+    // Silences what an earlier Open holds, then decodes the whole file and
+    // finds the sound device. Throws SoundError.
+    void Open();
+    // Starts the opened sound from the beginning and returns at once.
+    void Play();
+    // Stops the sound and releases the device.
+    void Close();
+    // Whether samples are on their way to the device.
+    bool IsPlaying() const;
+
+  private:
+    QString fileName_;
+    std::unique_ptr<SoundBackend> backend_;
+};
+
+} // namespace quorvale
