@@ -132,6 +132,15 @@ std::size_t SectionEnd(const std::vector<Line>& lines, std::size_t header) {
     return i;
 }
 
+// The ending that completes an unterminated last line. A lone "\n" after a
+// CR that ends the text would turn that CR into part of a CRLF and so change
+// the line (a header "[ \r" would become "[ "); "\r\n" keeps it as it was.
+std::string_view Completion(const Line& last, std::string_view eol) {
+    if (eol == "\n" && last.body.ends_with('\r'))
+        return "\r\n";
+    return eol;
+}
+
 void RejectLineBreaks(std::string_view s, const char* what) {
     if (s.find_first_of("\r\n") != std::string_view::npos)
         throw std::invalid_argument(std::string("profile ") + what + " holds a line break");
@@ -189,7 +198,7 @@ std::string WriteProfileString(std::string_view fileText, std::string_view secti
         out.append(fileText);
         if (!lines.empty()) {
             if (lines.back().eol.empty())
-                out.append(eol);
+                out.append(Completion(lines.back(), eol));
             if (lines.back().kind != LineKind::Blank)
                 out.append(eol); // keep sections apart by a blank line
         }
@@ -223,7 +232,7 @@ std::string WriteProfileString(std::string_view fileText, std::string_view secti
         out.append(line.body).append(line.eol);
         if (replace == lines.size() && i == insertAfter) {
             if (line.eol.empty())
-                out.append(eol);
+                out.append(Completion(line, eol));
             out.append(keyLine).append(eol);
         }
     }

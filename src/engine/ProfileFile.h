@@ -27,7 +27,9 @@ std::string ReadProfileString(std::string_view fileText, std::string_view sectio
 // an existing key has only its value replaced in place; a missing key is
 // added after the last key of its section; a missing section is added at
 // the end of the file, after a blank line. Added lines use the line ending
-// of the existing text (CRLF or LF), LF for a text without one. Names and
+// of the existing text (CRLF or LF), LF for a text without one; an
+// unterminated last line that ends in a CR is completed with CRLF, so that
+// the CR stays part of that line rather than of its ending. Names and
 // value must not hold line breaks (std::invalid_argument otherwise).
 std::string WriteProfileString(std::string_view fileText, std::string_view section,
                                std::string_view key, std::string_view value);

@@ -1,0 +1,408 @@
+// Fuzzing the profile-file text layer and the settings reader.
+//
+// Input: section, key and value first (each a libFuzzer "random length
+// string", ended by a backslash and one more byte); the last ten bytes give
+// a set of stored options; the bytes in between are the file text.
+//
+// Invariants:
+// - reading never throws, and gives what an independent reading of the
+//   format gives, for the drawn names and for every key the text holds;
+// - ParseSettings never throws and always gives a finite level;
+// - WriteProfileString throws std::invalid_argument exactly when a name or
+//   the value holds a line break; otherwise the drawn key then reads as the
+//   written value (names the format can express) and the other lines stay:
+//     * key present in the first matching section: the same lines, all
+//       byte-for-byte equal except that key's line, which differs only
+//       between the blanks that surround its value;
+//     * key missing, section present: the original lines in order with one
+//       line "key=value" + eol inserted after the header or a key/content
+//       line of that section and before only blank lines and comments up to
+//       the section's end; the line before it gains an ending only if it was
+//       the file's unterminated last line, as below;
+//     * section missing: the original text unchanged, then the ending that
+//       completes an unterminated last line (eol, or CRLF where eol would
+//       change that line), a blank line unless the text already ends in
+//       one, and "[section]" eol "key=value" eol.
+//   eol is the file's first line ending, "\n" for a text without one;
+// - writing the seven stored keys into any text reads back as those options.
+#include "FuzzCheck.h"
+#include "ProfileFile.h"
+#include "Settings.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using quorvale::fuzz::Quoted;
+
+// ---- An independent reading of the format ----
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'A' && x <= 'Z')
+            x = static_cast<char>(x + 32);
+        if (y >= 'A' && y <= 'Z')
+            y = static_cast<char>(y + 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+struct RefLine {
+    std::string_view body; // without its ending
+    std::string_view eol;  // "\n", "\r\n" or "" (last line only)
+    std::string_view text; // body with a leading byte order mark removed (first line)
+    bool operator==(const RefLine& o) const { return body == o.body && eol == o.eol; }
+};
+
+std::vector<RefLine> Lines(std::string_view s) {
+    std::vector<RefLine> lines;
+    while (!s.empty()) {
+        RefLine line;
+        const std::size_t nl = s.find('\n');
+        const std::string_view whole =
+            s.substr(0, nl == std::string_view::npos ? s.size() : nl + 1);
+        s.remove_prefix(whole.size());
+        line.body = whole;
+        if (line.body.ends_with("\r\n")) {
+            line.eol = whole.substr(whole.size() - 2);
+        } else if (line.body.ends_with('\n')) {
+            line.eol = whole.substr(whole.size() - 1);
+        }
+        line.body.remove_suffix(line.eol.size());
+        line.text = line.body;
+        if (lines.empty() && line.text.starts_with("\xEF\xBB\xBF"))
+            line.text.remove_prefix(3);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+bool IsBlankLine(const RefLine& l) {
+    return Trim(l.text).empty();
+}
+bool IsComment(const RefLine& l) {
+    const std::string_view t = Trim(l.text);
+    return !t.empty() && (t[0] == ';' || t[0] == '#');
+}
+std::optional<std::string_view> SectionName(const RefLine& l) {
+    const std::string_view t = Trim(l.text);
+    if (t.empty() || t[0] != '[')
+        return std::nullopt;
+    const std::string_view inner = t.substr(1);
+    return Trim(inner.substr(0, inner.find(']')));
+}
+// Key name and trimmed value of a "name=value" line; names may not be empty.
+std::optional<std::pair<std::string_view, std::string_view>> KeyOf(const RefLine& l) {
+    if (IsBlankLine(l) || IsComment(l) || SectionName(l))
+        return std::nullopt;
+    const std::size_t eq = l.text.find('=');
+    if (eq == std::string_view::npos || Trim(l.text.substr(0, eq)).empty())
+        return std::nullopt;
+    return std::pair{Trim(l.text.substr(0, eq)), Trim(l.text.substr(eq + 1))};
+}
+
+struct Where {
+    std::size_t header = SIZE_MAX; // first matching section header, or SIZE_MAX
+    std::size_t end = 0;           // index after that section's last line
+    std::size_t key = SIZE_MAX;    // first matching key line in it, or SIZE_MAX
+};
+
+Where Locate(const std::vector<RefLine>& lines, std::string_view section, std::string_view key) {
+    Where w;
+    section = Trim(section);
+    key = Trim(key);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto name = SectionName(lines[i]);
+        if (name && SameName(*name, section)) {
+            w.header = i;
+            break;
+        }
+    }
+    if (w.header == SIZE_MAX)
+        return w;
+    w.end = w.header + 1;
+    while (w.end < lines.size() && !SectionName(lines[w.end]))
+        ++w.end;
+    for (std::size_t i = w.header + 1; i < w.end; ++i) {
+        const auto kv = KeyOf(lines[i]);
+        if (kv && SameName(kv->first, key)) {
+            w.key = i;
+            break;
+        }
+    }
+    return w;
+}
+
+std::optional<std::string> RefFind(const std::vector<RefLine>& lines, std::string_view section,
+                                   std::string_view key) {
+    const Where w = Locate(lines, section, key);
+    if (w.key == SIZE_MAX)
+        return std::nullopt;
+    return std::string(KeyOf(lines[w.key])->second);
+}
+
+std::string Show(const std::optional<std::string>& v) {
+    return v ? Quoted(*v) : "nullopt";
+}
+
+void CheckRead(std::string_view text, const std::vector<RefLine>& lines, std::string_view section,
+               std::string_view key) {
+    const auto got = quorvale::FindProfileString(text, section, key);
+    const auto want = RefFind(lines, section, key);
+    FUZZ_CHECK(got == want, "FindProfileString(" + Quoted(text) + ", " + Quoted(section) + ", " +
+                                Quoted(key) + ") = " + Show(got) + ", expected " + Show(want));
+    const std::string read = quorvale::ReadProfileString(text, section, key,
+                                                         "\x01"
+                                                         "default");
+    FUZZ_CHECK(read == want.value_or("\x01"
+                                     "default"),
+               "ReadProfileString default");
+}
+
+// ---- The writer ----
+
+bool HasLineBreak(std::string_view s) {
+    return s.find_first_of("\r\n") != std::string_view::npos;
+}
+
+// Names that the line format can hold so that they read back: a key that is
+// not empty, holds no "=" and does not start like a comment or a header; a
+// section without "]".
+bool Expressible(std::string_view section, std::string_view key) {
+    section = Trim(section);
+    key = Trim(key);
+    return section.find(']') == std::string_view::npos && !key.empty() &&
+           key.find('=') == std::string_view::npos && key[0] != ';' && key[0] != '#' &&
+           key[0] != '[';
+}
+
+// The key's line with only its value exchanged.
+std::string WithValue(std::string_view body, std::string_view value) {
+    const std::size_t eq = body.find('=');
+    const std::string_view after = body.substr(eq + 1);
+    std::size_t lead = 0;
+    while (lead < after.size() && IsBlank(after[lead]))
+        ++lead;
+    const std::string_view rest = after.substr(lead);
+    const std::string_view trimmed = Trim(rest);
+    const std::string_view trail = rest.substr(trimmed.size());
+    return std::string(body.substr(0, eq + 1)) + std::string(after.substr(0, lead)) +
+           std::string(value) + std::string(trail);
+}
+
+void CheckWrite(std::string_view text, const std::vector<RefLine>& lines, std::string_view section,
+                std::string_view key, std::string_view value) {
+    // Spelt out only for a report.
+    const auto call = [&] {
+        return "WriteProfileString(" + Quoted(text) + ", " + Quoted(section) + ", " + Quoted(key) +
+               ", " + Quoted(value) + ")";
+    };
+    if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) {
+        bool threw = false;
+        try {
+            (void)quorvale::WriteProfileString(text, section, key, value);
+        } catch (const std::invalid_argument&) {
+            threw = true;
+        }
+        FUZZ_CHECK(threw, call() + " accepted a line break");
+        return;
+    }
+    const std::string out = quorvale::WriteProfileString(text, section, key, value);
+    const std::string_view newValue = Trim(value);
+    if (Expressible(section, key)) {
+        const auto back = quorvale::FindProfileString(out, section, key);
+        FUZZ_CHECK(back == std::string(newValue),
+                   call() + " reads back as " + Show(back) + " from " + Quoted(out));
+    }
+
+    std::string_view eol = "\n";
+    for (const RefLine& l : lines) {
+        if (!l.eol.empty()) {
+            eol = l.eol;
+            break;
+        }
+    }
+    // The ending that completes an unterminated last line is the file's
+    // eol, unless that would change the line (a final bare CR would become
+    // part of a CRLF); then CRLF, which keeps it.
+    std::string_view completion = eol;
+    if (!lines.empty() && lines.back().eol.empty()) {
+        const std::string completed = std::string(lines.back().body) + std::string(eol);
+        if (Lines(completed).front().body != lines.back().body)
+            completion = "\r\n";
+    }
+    const std::string keyLine = std::string(Trim(key)) + "=" + std::string(newValue);
+    const std::vector<RefLine> after = Lines(out);
+    const Where w = Locate(lines, section, key);
+
+    if (w.header == SIZE_MAX) {
+        std::string expected(text);
+        if (!lines.empty() && lines.back().eol.empty())
+            expected += completion;
+        if (!lines.empty() && !IsBlankLine(lines.back()))
+            expected += eol;
+        expected +=
+            "[" + std::string(Trim(section)) + "]" + std::string(eol) + keyLine + std::string(eol);
+        FUZZ_CHECK(out == expected,
+                   call() + " = " + Quoted(out) + ", expected " + Quoted(expected));
+        return;
+    }
+
+    if (w.key != SIZE_MAX) {
+        FUZZ_CHECK(after.size() == lines.size(),
+                   call() + " changed the line count: " + Quoted(out));
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i == w.key) {
+                const std::string want = WithValue(lines[i].body, newValue);
+                FUZZ_CHECK(after[i].body == want && after[i].eol == lines[i].eol,
+                           call() + " key line became " + Quoted(after[i].body) + ", expected " +
+                               Quoted(want));
+            } else {
+                FUZZ_CHECK(after[i] == lines[i], call() + " changed line " + std::to_string(i) +
+                                                     " to " + Quoted(after[i].body));
+            }
+        }
+        return;
+    }
+
+    // Key missing, section present: the output must be the original bytes
+    // with "key=value" eol inserted at the start of some line p (or at the
+    // end, after the eol that completes an unterminated last line), and p
+    // must be a place inside the section after its last key. Compared as
+    // bytes, since a new eol may join a bare CR at the end into a CRLF.
+    std::vector<std::size_t> start(lines.size() + 1, 0);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        start[i + 1] = start[i] + lines[i].body.size() + lines[i].eol.size();
+    const std::string added = keyLine + std::string(eol);
+    const auto fitsAt = [&](std::size_t p) {
+        std::string piece;
+        if (p == lines.size() && !lines.empty() && lines.back().eol.empty())
+            piece = std::string(completion);
+        piece += added;
+        const std::string_view o(out);
+        return o.substr(0, start[p]) == text.substr(0, start[p]) &&
+               o.substr(start[p], piece.size()) == piece &&
+               o.substr(start[p] + piece.size()) == text.substr(start[p]);
+    };
+    const auto allowedAt = [&](std::size_t p) {
+        if (p <= w.header || p > w.end)
+            return false;
+        for (std::size_t i = p; i < w.end; ++i)
+            if (!IsBlankLine(lines[i]) && !IsComment(lines[i]))
+                return false;
+        return p == w.header + 1 || (!IsBlankLine(lines[p - 1]) && !IsComment(lines[p - 1]));
+    };
+    bool found = false;
+    for (std::size_t p = w.header + 1; p <= w.end && !found; ++p)
+        found = allowedAt(p) && fitsAt(p);
+    FUZZ_CHECK(found, call() + " = " + Quoted(out) +
+                          ": not the text with the key added after the last key of its section");
+}
+
+// ---- The settings ----
+
+void CheckSettings(std::string_view text) {
+    for (const std::string_view separator : {".", ",", ""}) {
+        const quorvale::Settings s = quorvale::ParseSettings(text, separator);
+        FUZZ_CHECK(std::isfinite(s.RewardLevel), "level not finite from " + Quoted(text));
+        // Only the four operators can be members.
+        const quorvale::OpSet four = quorvale::OpSet::All();
+        bool onlyFour = true;
+        for (int c = 0; c < 256; ++c)
+            if (s.OpsAllowed.Contains(static_cast<quorvale::OpChar>(c)) &&
+                !four.Contains(static_cast<quorvale::OpChar>(c)))
+                onlyFour = false;
+        FUZZ_CHECK(onlyFour, "stray operator from " + Quoted(text));
+    }
+}
+
+void CheckStoredOptions(std::string_view text, const quorvale::StoredOptions& o,
+                        std::string_view separator) {
+    // What SaveOptions does to the text before it replaces the file.
+    std::string t(text);
+    const std::array<std::pair<const char*, bool>, 4> ops = {std::pair{"UsePlus", o.UsePlus},
+                                                             {"UseMinus", o.UseMinus},
+                                                             {"UseTimes", o.UseTimes},
+                                                             {"UseDivide", o.UseDivide}};
+    for (const auto& [k, on] : ops)
+        t = quorvale::WriteProfileString(t, "General", k, on ? "1" : "0");
+    t = quorvale::WriteProfileString(t, "General", "ProblemsPerSet",
+                                     std::to_string(o.ProblemsPerSet));
+    t = quorvale::WriteProfileString(t, "General", "RewardLevel",
+                                     quorvale::FormatRewardLevel(o.RewardLevel, separator));
+    t = quorvale::WriteProfileString(t, "General", "MaxVal", std::to_string(o.MaxVal));
+
+    const quorvale::Settings s = quorvale::ParseSettings(t, separator);
+    quorvale::OpSet want;
+    for (std::size_t i = 0; i < 4; ++i)
+        if (ops[i].second)
+            want.Insert(quorvale::OpChars[i]);
+    FUZZ_CHECK(s.OpsAllowed == want && s.ProblemsPerSet == o.ProblemsPerSet &&
+                   s.MaxVal == o.MaxVal && s.RewardLevel == static_cast<float>(o.RewardLevel),
+               "stored options do not read back from " + Quoted(t));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    FuzzedDataProvider fdp(data, size);
+    const std::string section = fdp.ConsumeRandomLengthString(64);
+    const std::string key = fdp.ConsumeRandomLengthString(64);
+    const std::string value = fdp.ConsumeRandomLengthString(64);
+    // Ten bytes from the end (FuzzedDataProvider takes numbers from there).
+    quorvale::StoredOptions options;
+    const auto flags = fdp.ConsumeIntegral<uint8_t>();
+    options.UsePlus = flags & 1;
+    options.UseMinus = flags & 2;
+    options.UseTimes = flags & 4;
+    options.UseDivide = flags & 8;
+    options.ProblemsPerSet = fdp.ConsumeIntegral<int32_t>();
+    options.MaxVal = fdp.ConsumeIntegral<int32_t>();
+    options.RewardLevel = fdp.ConsumeIntegralInRange<int>(0, 100) / 100.0;
+    const std::string text = fdp.ConsumeRemainingBytesAsString();
+
+    const std::vector<RefLine> lines = Lines(text);
+    CheckRead(text, lines, section, key);
+    // Every key the text holds, found through its own section.
+    std::string_view current;
+    bool inSection = false;
+    int checked = 0;
+    for (const RefLine& l : lines) {
+        if (const auto name = SectionName(l)) {
+            current = *name;
+            inSection = true;
+        } else if (const auto kv = KeyOf(l); kv && inSection && checked < 16) {
+            CheckRead(text, lines, current, kv->first);
+            ++checked;
+        }
+    }
+    CheckSettings(text);
+    CheckWrite(text, lines, section, key, value);
+    CheckStoredOptions(text, options, (flags & 16) ? "," : ".");
+    return 0;
+}
