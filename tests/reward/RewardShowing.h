@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <QTextEdit>
 #include <functional>
 
@@ -45,8 +46,12 @@ inline Showing ShowOnce(Trewarddlg& dialog, const std::function<void()>& whileSh
         seen.imageVisible = dialog.Image1->isVisible();
         seen.imageSize = dialog.Image1->size();
         seen.sound = dialog.MediaPlayer1->FileName();
-        if (whileShown)
+        if (whileShown) {
+            // Keys and focus reach the dialog only once it is the active
+            // window, which can lag the showing on a busy machine.
+            (void)QTest::qWaitFor([&] { return dialog.isActiveWindow(); }, 5000);
             whileShown();
+        }
         seen.closedWhileShown = !dialog.isVisible();
         if (dialog.isVisible())
             dialog.BitBtn1->click();
