@@ -81,7 +81,10 @@ class MainWindowTest : public QObject {
         reward_->setObjectName(QStringLiteral("rewarddlg"));
         window_->SetDialogs(reward_.get(), nullptr);
         window_->show();
-        if (!QTest::qWaitForWindowExposed(window_.get()))
+        // Focus and keys reach the window only once it is active, which can
+        // lag the showing on a busy machine.
+        if (!QTest::qWaitForWindowExposed(window_.get()) ||
+            !QTest::qWaitForWindowActive(window_.get()))
             return nullptr;
         // The start-up sequence runs right after the first show.
         if (!QTest::qWaitFor([this] {
