@@ -4,6 +4,7 @@
 // a sound to play maps none of the audio libraries.
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -16,6 +17,11 @@ class SoundError : public std::runtime_error {
   public:
     explicit SoundError(const QString& text)
         : std::runtime_error(text.toStdString()), text_(text) {}
+    // The one wording of a sound failure, for the game and the module alike.
+    static SoundError For(const QString& name, const QString& cause) {
+        return SoundError(QCoreApplication::translate("Sound", "Cannot play the sound \"%1\": %2")
+                              .arg(name, cause));
+    }
     const QString& Text() const { return text_; }
 
   private:

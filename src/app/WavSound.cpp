@@ -19,7 +19,7 @@ QString Tr(const char* text) {
 }
 
 [[noreturn]] void Fail(const QString& name, const QString& cause) {
-    throw SoundError(Tr("Cannot play the sound \"%1\": %2").arg(name, cause));
+    throw SoundError::For(name, cause);
 }
 
 // The largest file and the most decoded samples the player takes on.
