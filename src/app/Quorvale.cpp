@@ -1,5 +1,6 @@
 // The program's entry: the main window, then the reward dialog, then the
 // Options dialog, and the event loop until the main window closes.
+#include "CommandLine.h"
 #include "Fonts.h"
 #include "U_Quorvale.h"
 #include "U_SetOptions.h"
@@ -25,14 +26,19 @@ bool DisplayReachable() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvale"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
+    // Answered before any display is needed.
+    const quorvale::StartOptions start =
+        quorvale::ParseCommandLine(quorvale::ArgumentList(argc, argv));
+    if (start.ExitCode)
+        return *start.ExitCode;
     if (!DisplayReachable()) {
         std::fprintf(stderr, "Quorvale: no display found (DISPLAY is not set); start it from a "
                              "desktop session.\n");
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvale"));
-    QApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvale.quorvale"));
     quorvale::InstallFontSubstitutes();

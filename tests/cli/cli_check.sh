@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The command line is answered without a display: --help and --version on
+# standard output with status 0, anything unusable in one line with status 2.
+# Usage: cli_check.sh PATH-TO-Quorvale
+set -uo pipefail
+exe=$1
+fail=0
+out=$(mktemp) err=$(mktemp)
+trap 'rm -f "$out" "$err"' EXIT
+
+# args | expected status | pattern on stdout | lines on stderr
+while IFS='|' read -r args want pattern errlines; do
+    # shellcheck disable=SC2086
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$exe" $args >"$out" 2>"$err"
+    got=$?
+    n=$(wc -l <"$err")
+    if [[ $got -ne $want ]] || { [[ -n $pattern ]] && ! grep -q -- "$pattern" "$out"; } || [[ $n -ne $errlines ]]; then
+        echo "FAIL: '$args': status $got (want $want), stderr $n line(s) (want $errlines)"
+        sed 's/^/  out: /' "$out"; sed 's/^/  err: /' "$err"
+        fail=1
+    fi
+done <<'TABLE'
+--help|0|Usage:|0
+-h|0|--version|0
+--version|0|^Quorvale [0-9]|0
+--no-such-option|2||1
+-x|2||1
+stray-argument|2||1
+TABLE
+[[ $fail -eq 0 ]] && echo "PASS: command line"
+exit $fail
