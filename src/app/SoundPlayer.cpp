@@ -8,14 +8,6 @@ namespace quorvale {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Sound", text);
-}
-
-[[noreturn]] void Fail(const QString& name, const QString& cause) {
-    throw SoundError::For(name, cause);
-}
-
 QString& Override() {
     static QString path;
     return path;
@@ -42,17 +34,22 @@ std::unique_ptr<SoundBackend> CreateSoundBackend(const QString& modulePath,
     QLibrary module(modulePath);
     module.setLoadHints(QLibrary::PreventUnloadHint);
     if (!module.load())
-        Fail(soundPath, Tr("the sound module cannot be loaded (%1)").arg(module.errorString()));
+        throw SoundError::For(
+            soundPath,
+            SoundText("the sound module cannot be loaded (%1)").arg(module.errorString()));
     auto* version =
         reinterpret_cast<SoundModuleVersionFn*>(module.resolve(kSoundModuleVersionSymbol));
     auto* create =
         reinterpret_cast<CreateSoundBackendFn*>(module.resolve(kCreateSoundBackendSymbol));
     if (!version || !create || version() != kSoundModuleVersion)
-        Fail(soundPath, Tr("the sound module \"%1\" does not belong to this version of the game")
-                            .arg(modulePath));
+        throw SoundError::For(
+            soundPath,
+            SoundText("the sound module \"%1\" does not belong to this version of the game")
+                .arg(modulePath));
     std::unique_ptr<SoundBackend> backend(create());
     if (!backend)
-        Fail(soundPath, Tr("the sound module \"%1\" gave no player").arg(modulePath));
+        throw SoundError::For(soundPath,
+                              SoundText("the sound module \"%1\" gave no player").arg(modulePath));
     return backend;
 }
 
@@ -71,11 +68,6 @@ void SoundPlayer::Open() {
 void SoundPlayer::Play() {
     if (backend_)
         backend_->Play();
-}
-
-void SoundPlayer::Close() {
-    if (backend_)
-        backend_->Stop();
 }
 
 bool SoundPlayer::IsPlaying() const {

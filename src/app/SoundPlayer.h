@@ -12,6 +12,11 @@
 
 namespace quorvale {
 
+// A text of the sound messages, in their one translation context.
+inline QString SoundText(const char* text) {
+    return QCoreApplication::translate("Sound", text);
+}
+
 // A sound that cannot be opened; the text names the file and the cause.
 class SoundError : public std::runtime_error {
   public:
@@ -19,8 +24,7 @@ class SoundError : public std::runtime_error {
         : std::runtime_error(text.toStdString()), text_(text) {}
     // The one wording of a sound failure, for the game and the module alike.
     static SoundError For(const QString& name, const QString& cause) {
-        return SoundError(QCoreApplication::translate("Sound", "Cannot play the sound \"%1\": %2")
-                              .arg(name, cause));
+        return SoundError(SoundText("Cannot play the sound \"%1\": %2").arg(name, cause));
     }
     const QString& Text() const { return text_; }
 
@@ -76,8 +80,6 @@ class SoundPlayer : public QObject {
     void Open();
     // Starts the opened sound from the beginning and returns at once.
     void Play();
-    // Stops the sound and releases the device.
-    void Close();
     // Whether samples are on their way to the device.
     bool IsPlaying() const;
 

@@ -3,7 +3,6 @@
 #include "RegularFile.h"
 
 #include <QAudioSink>
-#include <QCoreApplication>
 #include <QMediaDevices>
 #include <algorithm>
 #include <cmath>
@@ -13,14 +12,6 @@
 namespace quorvale {
 
 namespace {
-
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Sound", text);
-}
-
-[[noreturn]] void Fail(const QString& name, const QString& cause) {
-    throw SoundError::For(name, cause);
-}
 
 // The largest file and the most decoded samples the player takes on.
 constexpr qint64 kMaxFileBytes = qint64(256) << 20;
@@ -75,7 +66,7 @@ Decoded DecodeWav(const QByteArray& bytes, const QString& name) {
     SF_INFO info{};
     SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &file);
     if (!sound)
-        Fail(name, QString::fromLocal8Bit(sf_strerror(nullptr)));
+        throw SoundError::For(name, QString::fromLocal8Bit(sf_strerror(nullptr)));
     struct Closer {
         SNDFILE* s;
         ~Closer() { sf_close(s); }
@@ -83,11 +74,11 @@ Decoded DecodeWav(const QByteArray& bytes, const QString& name) {
 
     const int major = info.format & SF_FORMAT_TYPEMASK;
     if (major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX && major != SF_FORMAT_RF64)
-        Fail(name, Tr("the file is not a WAV sound"));
+        throw SoundError::For(name, SoundText("the file is not a WAV sound"));
     if (info.channels < 1 || info.samplerate < 1)
-        Fail(name, Tr("the sound has no channels"));
+        throw SoundError::For(name, SoundText("the sound has no channels"));
     if (info.frames > kMaxSamples / info.channels)
-        Fail(name, Tr("the sound is too long"));
+        throw SoundError::For(name, SoundText("the sound is too long"));
 
     Decoded out;
     out.rate = info.samplerate;
@@ -108,7 +99,7 @@ Decoded DecodeWav(const QByteArray& bytes, const QString& name) {
         }
     }
     if (sf_error(sound) != SF_ERR_NO_ERROR)
-        Fail(name, QString::fromLocal8Bit(sf_strerror(sound)));
+        throw SoundError::For(name, QString::fromLocal8Bit(sf_strerror(sound)));
     return out;
 }
 
@@ -183,23 +174,23 @@ std::vector<int16_t> ConvertPcm(const std::vector<int16_t>& samples, int rate, i
 WavSound::WavSound(QObject* parent) : QObject(parent) {}
 
 WavSound::~WavSound() {
-    Close();
+    Stop();
 }
 
 void WavSound::Open() {
-    Close();
+    Stop();
     QByteArray bytes;
     try {
         bytes = ReadRegularFile(fileName_, kMaxFileBytes);
     } catch (const FileReadError& e) {
-        Fail(fileName_, e.Cause());
+        throw SoundError::For(fileName_, e.Cause());
     }
     Decoded sound = DecodeWav(bytes, fileName_);
     bytes.clear();
 
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
-        Fail(fileName_, Tr("no sound device"));
+        throw SoundError::For(fileName_, SoundText("no sound device"));
 
     const QAudioFormat format = ChooseFormat(device, sound.rate, sound.channels);
     if (format.sampleRate() != sound.rate || format.channelCount() != sound.channels)
@@ -230,7 +221,7 @@ void WavSound::Play() {
     sink_->start(&buffer_);
 }
 
-void WavSound::Close() {
+void WavSound::Stop() {
     if (sink_) {
         sink_->stop();
         sink_.reset();

@@ -28,7 +28,6 @@ class WavSound : public QObject, public SoundBackend {
     ~WavSound() override;
 
     void SetFileName(const QString& path) { fileName_ = path; }
-    const QString& FileName() const { return fileName_; }
 
     // Silences and releases what an earlier Open holds, then decodes the whole
     // file and finds the sound device. Throws SoundError.
@@ -38,17 +37,12 @@ class WavSound : public QObject, public SoundBackend {
         Open();
     }
     // Starts the opened sound from the beginning and returns at once; the
-    // sound plays on until its end or the next Open or Close.
+    // sound plays on until its end or the next Open or Stop.
     void Play() override;
     // Stops the sound and releases the device.
-    void Close();
-    void Stop() override { Close(); }
-
-    bool IsOpen() const { return open_; }
+    void Stop() override;
     // Whether samples are on their way to the device.
     bool IsPlaying() const override;
-    // The form in which the samples go to the device.
-    const QAudioFormat& Format() const { return format_; }
 
   private:
     QString fileName_;
