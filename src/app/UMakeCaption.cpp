@@ -11,16 +11,6 @@
 #include <algorithm>
 #include <limits>
 #include <string>
-#include <utility>
-
-#ifdef _WIN32
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <cstddef>
-#include <string_view>
-#include <windows.h>
-#endif
 
 QString CreditLine() {
     return QStringLiteral("Made by the Quorvale developers");
@@ -65,48 +55,18 @@ QFont MeasuringFont(const CaptionFontSpec& wanted, const QPaintDevice* device) {
     return font;
 }
 
-#ifndef _WIN32
 // The window frame the window manager actually drew, once the window is on screen.
 int32_t MappedBorderWidth(const QWidget* form) {
     if (form == nullptr || !form->isWindow() || !form->isVisible())
         return 0;
     return std::max(0, (form->frameGeometry().width() - form->width()) / 2);
 }
-#endif
 
 } // namespace
 
-#ifdef _WIN32
-
-std::optional<TitleBarMetrics> QueryTitleBarMetrics(const QWidget*) {
-    // 340 bytes is the record without iPaddedBorderWidth, which every Windows version accepts.
-    constexpr UINT LegacySize = 340;
-    static_assert(sizeof(NONCLIENTMETRICSA) >= LegacySize);
-    static_assert(offsetof(NONCLIENTMETRICSA, iBorderWidth) == 4);
-    static_assert(offsetof(NONCLIENTMETRICSA, iCaptionWidth) == 16);
-    static_assert(offsetof(NONCLIENTMETRICSA, lfCaptionFont) == 24);
-
-    NONCLIENTMETRICSA ncm{};
-    ncm.cbSize = LegacySize;
-    if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, LegacySize, &ncm, 0) == 0)
-        return std::nullopt;
-
-    const LOGFONTA& lf = ncm.lfCaptionFont;
-    CaptionFontSpec font =
-        CaptionFontFromLogFont(std::string_view(lf.lfFaceName, sizeof lf.lfFaceName), lf.lfHeight,
-                               lf.lfWeight, static_cast<uint8_t>(lf.lfItalic));
-    // The face is in the ANSI code page; the font description carries UTF-8 like the other strings
-    // here.
-    font.face = QString::fromLocal8Bit(font.face.data(), static_cast<qsizetype>(font.face.size()))
-                    .toStdString();
-    return TitleBarMetrics{std::move(font), ncm.iCaptionWidth, ncm.iBorderWidth};
-}
-
-#else
-
-// Without a non-client metrics record the same three facts come from Qt: the platform theme's
-// title font, and the style's title bar button and frame sizes. A window already decorated by
-// the window manager gives its real frame width instead of the style's.
+// The three facts come from Qt: the platform theme's title font, and the style's title bar
+// button and frame sizes. A window already decorated by the window manager gives its real frame
+// width instead of the style's.
 std::optional<TitleBarMetrics> QueryTitleBarMetrics(const QWidget* form) {
     if (!HaveWidgets())
         return std::nullopt;
@@ -130,8 +90,6 @@ std::optional<TitleBarMetrics> QueryTitleBarMetrics(const QWidget* form) {
 
     return TitleBarMetrics{font, button, border};
 }
-
-#endif
 
 std::optional<CaptionMeasurements> MeasureCaption(const QString& left, const QString& right,
                                                   const QWidget* form) {
