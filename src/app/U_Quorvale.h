@@ -40,11 +40,9 @@ class TForm1 : public QWidget {
     void OptionBtnClick();
 
     // Controls, named as the game knows them.
-    std::array<QFrame*, 4> GroupPanels{}; // Panel1..Panel4, groups 1..4
     QFrame* Panel5 = nullptr;
-    // Number fields [group][letter A..D] and letter labels, per group.
+    // Number fields [group][letter A..D].
     std::array<std::array<QLineEdit*, 4>, 4> NumberFields{};
-    std::array<std::array<QLabel*, 4>, 4> LetterLabels{};
     std::array<QLabel*, 4> SolutionLines{}; // Label1..Label4
     QPlainTextEdit* Memo1 = nullptr;
     QPushButton* GenerateBtn = nullptr;
