@@ -56,6 +56,28 @@ std::optional<int32_t> ParseHex(std::string_view digits) {
     return static_cast<int32_t>(static_cast<uint32_t>(value));
 }
 
+// An optional sign at text[pos]: a minus is copied to out, and pos moves past
+// either sign. True for a minus.
+bool TakeSign(std::string_view text, std::size_t& pos, std::string& out) {
+    if (pos >= text.size() || (text[pos] != '+' && text[pos] != '-'))
+        return false;
+    const bool negative = text[pos] == '-';
+    if (negative)
+        out += '-';
+    ++pos;
+    return negative;
+}
+
+// The run of digits at text[pos], copied to out; pos moves past it.
+std::string_view TakeDigits(std::string_view text, std::size_t& pos, std::string& out) {
+    const std::size_t start = pos;
+    while (pos < text.size() && IsDigit(text[pos]))
+        ++pos;
+    const std::string_view digits = text.substr(start, pos - start);
+    out += digits;
+    return digits;
+}
+
 } // namespace
 
 std::optional<int32_t> ParseWholeNumber(std::string_view text) {
@@ -99,69 +121,38 @@ std::optional<double> ParseDecimal(std::string_view text, std::string_view decim
     std::string normal;
     normal.reserve(text.size() + 1);
     std::size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        if (negative)
-            normal += '-';
-        ++i;
-    }
+    const bool negative = TakeSign(text, i, normal);
 
-    std::size_t intDigits = 0;
-    std::size_t fracDigits = 0;
     // Decimal position of the leading non-zero digit relative to the units
     // digit, before the exponent; tells underflow from overflow below.
     std::optional<int64_t> leadPosition;
-    std::size_t intStart = i;
-    while (i < text.size() && IsDigit(text[i])) {
-        normal += text[i];
-        ++i;
-    }
-    intDigits = i - intStart;
-    for (std::size_t k = 0; k < intDigits; ++k) {
-        if (text[intStart + k] != '0') {
-            leadPosition = static_cast<int64_t>(intDigits - k - 1);
-            break;
-        }
-    }
+    const std::string_view intDigits = TakeDigits(text, i, normal);
+    if (const auto k = intDigits.find_first_not_of('0'); k != std::string_view::npos)
+        leadPosition = static_cast<int64_t>(intDigits.size() - k - 1);
 
+    std::string_view fracDigits;
     if (text.substr(i).starts_with(decimalSeparator)) {
         i += decimalSeparator.size();
         normal += '.';
-        const std::size_t fracStart = i;
-        while (i < text.size() && IsDigit(text[i])) {
-            normal += text[i];
-            ++i;
-        }
-        fracDigits = i - fracStart;
-        for (std::size_t k = 0; k < fracDigits && !leadPosition; ++k) {
-            if (text[fracStart + k] != '0')
-                leadPosition = -static_cast<int64_t>(k + 1);
-        }
+        fracDigits = TakeDigits(text, i, normal);
+        if (const auto k = fracDigits.find_first_not_of('0');
+            !leadPosition && k != std::string_view::npos)
+            leadPosition = -static_cast<int64_t>(k + 1);
     }
-    if (intDigits + fracDigits == 0)
+    if (intDigits.empty() && fracDigits.empty())
         return std::nullopt;
 
     int64_t exponent = 0;
     if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
         ++i;
         normal += 'e';
-        bool expNegative = false;
-        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-            expNegative = text[i] == '-';
-            if (expNegative)
-                normal += '-';
-            ++i;
-        }
-        const std::size_t expStart = i;
-        while (i < text.size() && IsDigit(text[i])) {
-            normal += text[i];
-            // Saturate: far beyond any double exponent, enough to tell the side.
-            exponent = std::min<int64_t>(exponent * 10 + (text[i] - '0'), 1'000'000'000);
-            ++i;
-        }
-        if (i == expStart)
+        const bool expNegative = TakeSign(text, i, normal);
+        const std::string_view expDigits = TakeDigits(text, i, normal);
+        if (expDigits.empty())
             return std::nullopt;
+        // Saturate: far beyond any double exponent, enough to tell the side.
+        for (char c : expDigits)
+            exponent = std::min<int64_t>(exponent * 10 + (c - '0'), 1'000'000'000);
         if (expNegative)
             exponent = -exponent;
     }

@@ -113,16 +113,18 @@ INSTANTIATE_TEST_SUITE_P(OtherSeparators, ParseDecimalTest,
                                          DecimalCase{"0.25", "\xD9\xAB", std::nullopt},
                                          DecimalCase{"0\xD9", "\xD9\xAB", std::nullopt}));
 
-INSTANTIATE_TEST_SUITE_P(Range, ParseDecimalTest,
-                         testing::Values(DecimalCase{"1e400", ".", std::nullopt},
-                                         DecimalCase{"-1e400", ".", std::nullopt},
-                                         DecimalCase{"1e99999999999999999999", ".", std::nullopt},
-                                         // Too small for a double: zero of the same sign.
-                                         DecimalCase{"1e-400", ".", 0.0},
-                                         DecimalCase{"-1e-400", ".", -0.0},
-                                         DecimalCase{"0.0001e-99999999999", ".", 0.0},
-                                         DecimalCase{"1000e-326", ".", 1e-323},
-                                         DecimalCase{"0e99999", ".", 0.0}));
+INSTANTIATE_TEST_SUITE_P(
+    Range, ParseDecimalTest,
+    testing::Values(DecimalCase{"1e400", ".", std::nullopt},
+                    DecimalCase{"-1e400", ".", std::nullopt},
+                    DecimalCase{"1e99999999999999999999", ".", std::nullopt},
+                    // Too small for a double: zero of the same sign.
+                    DecimalCase{"1e-400", ".", 0.0}, DecimalCase{"-1e-400", ".", -0.0},
+                    DecimalCase{"0.0001e-99999999999", ".", 0.0},
+                    DecimalCase{"1000e-326", ".", 1e-323}, DecimalCase{"0e99999", ".", 0.0},
+                    // Too large although written out in full: a fraction does not make it small.
+                    DecimalCase{"2" + std::string(308, '0') + ".5", ".", std::nullopt},
+                    DecimalCase{"-2" + std::string(308, '0') + ".05e1", ".", std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, ParseDecimalTest,
