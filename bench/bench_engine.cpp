@@ -93,29 +93,16 @@ std::vector<ProblemValues> GeneratedProblems(const OpSet& ops, int32_t maxVal, i
     return v;
 }
 
-// The search's own loop, replayed to count the group evaluations it makes.
-int CountEvaluations(const ProblemValues& values) {
-    int evaluations = 0;
-    for (int b = 1; b <= ArrangementCount; ++b)
-        for (int p = 0; p < OpPairCount; ++p) {
-            bool holds = true;
-            for (int g = 1; g <= 4 && holds; ++g) {
-                OpChar op1 = 0, op2 = 0;
-                int32_t result = 0;
-                ++evaluations;
-                holds = TestGroup(values, g, b, p, op1, op2, result);
-            }
-            if (holds)
-                return evaluations;
-        }
-    return evaluations;
+// Group evaluations per search, as the search itself counts them.
+double EvaluationsPerSearch(const std::vector<ProblemValues>& problems) {
+    SearchStats stats;
+    for (const ProblemValues& v : problems)
+        FindSolution(v, &stats);
+    return static_cast<double>(stats.Evaluations) / static_cast<double>(problems.size());
 }
 
 void SearchGenerated(benchmark::State& state, OpSet ops, int32_t maxVal) {
     const std::vector<ProblemValues> problems = GeneratedProblems(ops, maxVal, 256);
-    double evaluations = 0;
-    for (const ProblemValues& v : problems)
-        evaluations += CountEvaluations(v);
     std::size_t i = 0;
     for (auto _ : state) {
         auto found = FindSolution(problems[i]);
@@ -124,7 +111,7 @@ void SearchGenerated(benchmark::State& state, OpSet ops, int32_t maxVal) {
         benchmark::DoNotOptimize(found);
         i = (i + 1) % problems.size();
     }
-    state.counters["evals/search"] = evaluations / static_cast<double>(problems.size());
+    state.counters["evals/search"] = EvaluationsPerSearch(problems);
 }
 
 void BM_Search_Generated_AllOps_Max99(benchmark::State& s) {
@@ -147,7 +134,7 @@ void SearchNone(benchmark::State& state, const ProblemValues& values) {
         auto found = FindSolution(values);
         benchmark::DoNotOptimize(found);
     }
-    state.counters["evals/search"] = CountEvaluations(values);
+    state.counters["evals/search"] = EvaluationsPerSearch({values});
 }
 
 // Nothing holds already in group 1: every candidate ends after one evaluation.

@@ -4,19 +4,27 @@
 
 namespace quorvale {
 
-std::optional<Solution> FindSolution(const ProblemValues& values) {
-    for (int b = 1; b <= ArrangementCount; ++b)
-        for (int p = 0; p < OpPairCount; ++p) {
+std::optional<Solution> FindSolution(const ProblemValues& values, SearchStats* stats) {
+    SearchStats counted;
+    std::optional<Solution> found;
+    for (int b = 1; b <= ArrangementCount && !found; ++b)
+        for (int p = 0; p < OpPairCount && !found; ++p) {
+            ++counted.Candidates;
             bool holds = true;
             for (int g = 1; g <= 4 && holds; ++g) {
                 OpChar op1 = 0, op2 = 0;
                 int32_t result = 0;
+                ++counted.Evaluations;
                 holds = TestGroup(values, g, b, p, op1, op2, result);
             }
             if (holds)
-                return Solution{b, p};
+                found = Solution{b, p};
         }
-    return std::nullopt;
+    if (stats != nullptr) {
+        stats->Candidates += counted.Candidates;
+        stats->Evaluations += counted.Evaluations;
+    }
+    return found;
 }
 
 std::string GroupSolutionLine(const ProblemValues& values, int group, Solution solution) {

@@ -101,5 +101,63 @@ TEST(FindSolution, SolvesEveryGeneratedProblemNoLaterThanThePlantedEquation) {
     }
 }
 
+// The counts follow from the rule that a candidate is left at the first group
+// it fails in; each fixture says why its figures are what they are.
+struct CountCase {
+    const char* name;
+    ProblemValues values;
+    bool solved;
+    int64_t candidates;
+    int64_t evaluations;
+};
+
+TEST(FindSolutionStats, CountsTheCandidatesAndGroupsItTries) {
+    const CountCase cases[] = {
+        // (A + B) + C = D everywhere: the very first candidate, all four groups.
+        {"first candidate",
+         {{{1, 2, 3, 6}, {2, 2, 2, 6}, {4, 1, 1, 6}, {5, 5, 5, 15}}},
+         true,
+         1,
+         4},
+        // Row 1: + + and + - fail in group 1, + x holds: 1 + 1 + 4.
+        {"third pair", {{{3, 4, 2, 14}, {5, 1, 3, 18}, {2, 6, 4, 32}, {7, 3, 5, 50}}}, true, 3, 6},
+        // Row 1: pairs 0 to 13 fail in group 1, pair 14 holds: 14 + 4.
+        {"fifteenth pair",
+         {{{12, 4, 3, 9}, {10, 2, 3, 15}, {16, 8, 5, 10}, {18, 6, 4, 12}}},
+         true,
+         15,
+         18},
+        // Four equal groups and no solution: every candidate fails in group 1.
+        {"no solution",
+         {{{2, 3, 5, 97}, {2, 3, 5, 97}, {2, 3, 5, 97}, {2, 3, 5, 97}}},
+         false,
+         384,
+         384},
+    };
+    for (const CountCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SearchStats stats;
+        const std::optional<Solution> found = FindSolution(c.values, &stats);
+        ASSERT_EQ(found.has_value(), c.solved);
+        EXPECT_EQ(stats.Candidates, c.candidates);
+        EXPECT_EQ(stats.Evaluations, c.evaluations);
+    }
+}
+
+TEST(FindSolutionStats, AddsUpOverSearchesWithoutChangingTheAnswer) {
+    const ProblemValues first{{{1, 2, 3, 6}, {2, 2, 2, 6}, {4, 1, 1, 6}, {5, 5, 5, 15}}};
+    const ProblemValues third{{{3, 4, 2, 14}, {5, 1, 3, 18}, {2, 6, 4, 32}, {7, 3, 5, 50}}};
+    SearchStats stats;
+    const std::optional<Solution> a = FindSolution(first, &stats);
+    const std::optional<Solution> b = FindSolution(third, &stats);
+    EXPECT_EQ(stats.Candidates, 1 + 3);
+    EXPECT_EQ(stats.Evaluations, 4 + 6);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->Arrangement, 1);
+    EXPECT_EQ(a->Pair, 0);
+    EXPECT_EQ(b->Arrangement, 1);
+    EXPECT_EQ(b->Pair, 2);
+}
+
 } // namespace
 } // namespace quorvale
