@@ -31,7 +31,7 @@ OpSet Only(OpChar op) {
 // ---------------------------------------------------------------------------
 // Generator
 
-void GenerateWith(benchmark::State& state, OpSet ops, int32_t maxVal) {
+void BM_Generate(benchmark::State& state, OpSet ops, int32_t maxVal) {
     MersenneRandom random(12345);
     GenerationStats stats;
     for (auto _ : state) {
@@ -44,43 +44,15 @@ void GenerateWith(benchmark::State& state, OpSet ops, int32_t maxVal) {
         benchmark::Counter(static_cast<double>(stats.Restarts), benchmark::Counter::kAvgIterations);
 }
 
-void BM_Generate_AllOps_Max99(benchmark::State& s) {
-    GenerateWith(s, OpSet::All(), 99);
-}
-void BM_Generate_Plus_Max10(benchmark::State& s) {
-    GenerateWith(s, Only(OpPlus), 10);
-}
-void BM_Generate_Plus_Max99(benchmark::State& s) {
-    GenerateWith(s, Only(OpPlus), 99);
-}
-void BM_Generate_Minus_Max10(benchmark::State& s) {
-    GenerateWith(s, Only(OpMinus), 10);
-}
-void BM_Generate_Minus_Max99(benchmark::State& s) {
-    GenerateWith(s, Only(OpMinus), 99);
-}
-void BM_Generate_Times_Max10(benchmark::State& s) {
-    GenerateWith(s, Only(OpTimes), 10);
-}
-void BM_Generate_Times_Max99(benchmark::State& s) {
-    GenerateWith(s, Only(OpTimes), 99);
-}
-void BM_Generate_Divide_Max10(benchmark::State& s) {
-    GenerateWith(s, Only(OpDivide), 10);
-}
-void BM_Generate_Divide_Max99(benchmark::State& s) {
-    GenerateWith(s, Only(OpDivide), 99);
-}
-
-BENCHMARK(BM_Generate_AllOps_Max99);
-BENCHMARK(BM_Generate_Plus_Max10);
-BENCHMARK(BM_Generate_Plus_Max99);
-BENCHMARK(BM_Generate_Minus_Max10);
-BENCHMARK(BM_Generate_Minus_Max99);
-BENCHMARK(BM_Generate_Times_Max10);
-BENCHMARK(BM_Generate_Times_Max99);
-BENCHMARK(BM_Generate_Divide_Max10);
-BENCHMARK(BM_Generate_Divide_Max99);
+BENCHMARK_CAPTURE(BM_Generate, AllOps_Max99, OpSet::All(), 99);
+BENCHMARK_CAPTURE(BM_Generate, Plus_Max10, Only(OpPlus), 10);
+BENCHMARK_CAPTURE(BM_Generate, Plus_Max99, Only(OpPlus), 99);
+BENCHMARK_CAPTURE(BM_Generate, Minus_Max10, Only(OpMinus), 10);
+BENCHMARK_CAPTURE(BM_Generate, Minus_Max99, Only(OpMinus), 99);
+BENCHMARK_CAPTURE(BM_Generate, Times_Max10, Only(OpTimes), 10);
+BENCHMARK_CAPTURE(BM_Generate, Times_Max99, Only(OpTimes), 99);
+BENCHMARK_CAPTURE(BM_Generate, Divide_Max10, Only(OpDivide), 10);
+BENCHMARK_CAPTURE(BM_Generate, Divide_Max99, Only(OpDivide), 99);
 
 // ---------------------------------------------------------------------------
 // Solution search
@@ -101,7 +73,7 @@ double EvaluationsPerSearch(const std::vector<ProblemValues>& problems) {
     return static_cast<double>(stats.Evaluations) / static_cast<double>(problems.size());
 }
 
-void SearchGenerated(benchmark::State& state, OpSet ops, int32_t maxVal) {
+void BM_Search_Generated(benchmark::State& state, OpSet ops, int32_t maxVal) {
     const std::vector<ProblemValues> problems = GeneratedProblems(ops, maxVal, 256);
     std::size_t i = 0;
     for (auto _ : state) {
@@ -114,18 +86,9 @@ void SearchGenerated(benchmark::State& state, OpSet ops, int32_t maxVal) {
     state.counters["evals/search"] = EvaluationsPerSearch(problems);
 }
 
-void BM_Search_Generated_AllOps_Max99(benchmark::State& s) {
-    SearchGenerated(s, OpSet::All(), 99);
-}
-void BM_Search_Generated_Divide_Max99(benchmark::State& s) {
-    SearchGenerated(s, Only(OpDivide), 99);
-}
-void BM_Search_Generated_Times_Max10(benchmark::State& s) {
-    SearchGenerated(s, Only(OpTimes), 10);
-}
-BENCHMARK(BM_Search_Generated_AllOps_Max99);
-BENCHMARK(BM_Search_Generated_Divide_Max99);
-BENCHMARK(BM_Search_Generated_Times_Max10);
+BENCHMARK_CAPTURE(BM_Search_Generated, AllOps_Max99, OpSet::All(), 99);
+BENCHMARK_CAPTURE(BM_Search_Generated, Divide_Max99, Only(OpDivide), 99);
+BENCHMARK_CAPTURE(BM_Search_Generated, Times_Max10, Only(OpTimes), 10);
 
 void SearchNone(benchmark::State& state, const ProblemValues& values) {
     if (FindSolution(values))
