@@ -42,17 +42,21 @@ std::unique_ptr<SoundBackend> CreateSoundBackend(const QString& modulePath,
     QLibrary module(modulePath);
     module.setLoadHints(QLibrary::PreventUnloadHint);
     if (!module.load())
-        Fail(soundPath, Tr("the sound module cannot be loaded (%1)").arg(module.errorString()));
+        Fail(soundPath, Tr(QT_TRANSLATE_NOOP("Sound", "the sound module cannot be loaded (%1)"))
+                            .arg(module.errorString()));
     auto* version =
         reinterpret_cast<SoundModuleVersionFn*>(module.resolve(kSoundModuleVersionSymbol));
     auto* create =
         reinterpret_cast<CreateSoundBackendFn*>(module.resolve(kCreateSoundBackendSymbol));
     if (!version || !create || version() != kSoundModuleVersion)
-        Fail(soundPath, Tr("the sound module \"%1\" does not belong to this version of the game")
-                            .arg(modulePath));
+        Fail(soundPath,
+             Tr(QT_TRANSLATE_NOOP(
+                    "Sound", "the sound module \"%1\" does not belong to this version of the game"))
+                 .arg(modulePath));
     std::unique_ptr<SoundBackend> backend(create());
     if (!backend)
-        Fail(soundPath, Tr("the sound module \"%1\" gave no player").arg(modulePath));
+        Fail(soundPath, Tr(QT_TRANSLATE_NOOP("Sound", "the sound module \"%1\" gave no player"))
+                            .arg(modulePath));
     return backend;
 }
 

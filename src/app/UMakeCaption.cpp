@@ -23,7 +23,7 @@
 #endif
 
 QString CreditLine() {
-    return QStringLiteral("Made by the Quorvale developers");
+    return QCoreApplication::translate("UMakeCaption", "Made by the Quorvale developers");
 }
 
 namespace quorvale {

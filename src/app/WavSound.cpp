@@ -83,11 +83,11 @@ Decoded DecodeWav(const QByteArray& bytes, const QString& name) {
 
     const int major = info.format & SF_FORMAT_TYPEMASK;
     if (major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX && major != SF_FORMAT_RF64)
-        Fail(name, Tr("the file is not a WAV sound"));
+        Fail(name, Tr(QT_TRANSLATE_NOOP("Sound", "the file is not a WAV sound")));
     if (info.channels < 1 || info.samplerate < 1)
-        Fail(name, Tr("the sound has no channels"));
+        Fail(name, Tr(QT_TRANSLATE_NOOP("Sound", "the sound has no channels")));
     if (info.frames > kMaxSamples / info.channels)
-        Fail(name, Tr("the sound is too long"));
+        Fail(name, Tr(QT_TRANSLATE_NOOP("Sound", "the sound is too long")));
 
     Decoded out;
     out.rate = info.samplerate;
@@ -199,7 +199,7 @@ void WavSound::Open() {
 
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
-        Fail(fileName_, Tr("no sound device"));
+        Fail(fileName_, Tr(QT_TRANSLATE_NOOP("Sound", "no sound device")));
 
     const QAudioFormat format = ChooseFormat(device, sound.rate, sound.channels);
     if (format.sampleRate() != sound.rate || format.channelCount() != sound.channels)
