@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Elige 4 variables y 2 operaciones para formar una ecuación que cumplan los grupos de números de arriba</translation>
+        <translation>Elige 4 variables y 2 operaciones para una ecuación que cumplan todos los grupos de arriba</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>

@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Choisis 4 variables et 2 opérations pour former une équation juste pour les groupes de nombres ci-dessus</translation>
+        <translation>Choisis 4 variables et 2 opérations pour une équation juste dans tous les groupes ci-dessus</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>

@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Kies 4 variabelen en 2 bewerkingen voor een vergelijking die klopt voor de groepen getallen hierboven</translation>
+        <translation>Kies 4 variabelen en 2 bewerkingen voor een vergelijking die klopt in alle groepen hierboven</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>

@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Escolha 4 variáveis e 2 operações para formar uma equação que valha para os grupos de números acima</translation>
+        <translation>Escolha 4 variáveis e 2 operações para uma equação que valha em todos os grupos acima</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>
