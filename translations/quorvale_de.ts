@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% richtig für Belohnung</translation>
+        <translation>% für Belohnung</translation>
     </message>
     <message>
         <source>Allowed Operations</source>

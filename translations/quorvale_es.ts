@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% de aciertos para premio</translation>
+        <translation>% para el premio</translation>
     </message>
     <message>
         <source>Allowed Operations</source>

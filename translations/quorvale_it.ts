@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% giuste per il premio</translation>
+        <translation>% per il premio</translation>
     </message>
     <message>
         <source>Allowed Operations</source>

@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% goed voor beloning</translation>
+        <translation>% voor beloning</translation>
     </message>
     <message>
         <source>Allowed Operations</source>

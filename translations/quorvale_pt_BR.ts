@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% de acertos p/ prêmio</translation>
+        <translation>% para o prêmio</translation>
     </message>
     <message>
         <source>Allowed Operations</source>

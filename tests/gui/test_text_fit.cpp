@@ -126,7 +126,8 @@ class TextFitTest : public QObject {
     Q_OBJECT
 
     TempProgramFolder folder_;
-    std::map<QString, BoxLayout> englishRules_, englishCheers_;
+    std::map<QString, BoxLayout> englishRules_;
+    std::map<QString, int> englishStretch_;
 
     Screens Open(const QString& language) {
         InstallTranslations(QLocale(language));
@@ -217,6 +218,15 @@ class TextFitTest : public QObject {
         for (const char* name : {"Label1", "Label2", "Label3"}) {
             auto* l = Find<QLabel>(o, name);
             add(LineFault(l->objectName(), l->font(), l->text(), l->x(), fieldsLeft - 1));
+            // Narrowed no more than the English text needs: a shorter wording
+            // comes before a thinner face.
+            const int stretch = l->font().stretch() ? l->font().stretch() : 100;
+            if (english)
+                englishStretch_[QLatin1String(name)] = stretch;
+            else if (stretch < englishStretch_[QLatin1String(name)])
+                faults << QStringLiteral("%1 \"%2\" narrowed to %3 %")
+                              .arg(l->objectName(), l->text())
+                              .arg(stretch);
         }
         auto* bevel = Find<QWidget>(o, "Bevel1");
         auto* label4 = Find<QLabel>(o, "Label4");
