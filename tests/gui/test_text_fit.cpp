@@ -17,9 +17,11 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -261,6 +263,42 @@ class TextFitTest : public QObject {
             faults << QStringLiteral("the cheering text is cut off at the bottom");
         add(ButtonFault(Find<QPushButton>(d, "BitBtn1")));
         d->hide();
+
+        // The credit line keeps some spaces after the title in the title bar.
+        if (const auto m = MeasureCaption(QStringLiteral("Quorvale"), CreditLine(), w)) {
+            const int room = m->clientWidth - 4 * m->captionButtonWidth - 4 * m->borderWidth;
+            if (m->textWidth + 4 * m->spaceWidth > room)
+                faults << QStringLiteral("credit line \"%1\" leaves no room in the title bar")
+                              .arg(CreditLine());
+        }
+
+        // Message boxes size themselves; their text must still show whole.
+        const QStringList messages = {
+            CheckMessageText("Oh no, I'm not going to fill in those blanks for you!"),
+            CheckMessageText("Sorry, each variable must occur exactly one time"),
+            CheckMessageText("Hey! No extra credit for solving twice!"),
+            CheckMessageText("Correct, but only half credit for multiple guesses\rNice try on "
+                             "this set of problems, but I'm sure you can do better."),
+            Tr("TForm1", "No operations available, program halted"),
+            Tr("TForm1", "No solution found"),
+            Tr("TForm2", "Unable to write to %1.")
+                .arg(QStringLiteral("/home/someone/Games/Quorvale/Quorvale.ini")),
+            Tr("Picture", "Cannot show the picture \"%1\": %2")
+                .arg(QStringLiteral("holiday.jpg"), Tr("Picture", "unknown picture format")),
+            Tr("Sound", "Cannot play the sound \"%1\": %2")
+                .arg(QStringLiteral("cheer.wav"), Tr("Sound", "the file is not a WAV sound")),
+        };
+        for (const QString& text : messages) {
+            QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Quorvale"), text, QMessageBox::Ok,
+                            w);
+            box.show();
+            QCoreApplication::processEvents();
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            if (label->heightForWidth(label->width()) > label->height() ||
+                box.width() > w->screen()->availableGeometry().width())
+                faults << QStringLiteral("message \"%1\" is cut off").arg(text);
+        }
 
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
