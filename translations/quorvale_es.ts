@@ -74,7 +74,7 @@
     </message>
     <message>
         <source>You got it!</source>
-        <translation>¡Lo lograste!</translation>
+        <translation>¡Lo has conseguido!</translation>
     </message>
     <message>
         <source>Correct, but only half credit for multiple guesses</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Winner!  Hooray!</source>
-        <translation>¡Ganaste!  ¡Hurra!</translation>
+        <translation>¡Ganador!  ¡Hurra!</translation>
     </message>
     <message>
         <source>Yippie!</source>
