@@ -30,11 +30,11 @@ foreach(size ${QUORVALE_ICON_SIZES})
   install(FILES ${QUORVALE_ICON_DIR}/${size}x${size}/${QUORVALE_APP_ID}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
-install(FILES ${quorvale_data}/${QUORVALE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${QUORVALE_METAINFO_FILE} DESTINATION share/metainfo)
 
 # The desktop entry learns the game's absolute path only at install time.
 install(CODE "
-  set(QUORVALE_DESKTOP_SOURCE [==[${quorvale_data}/${QUORVALE_APP_ID}.desktop]==])
+  set(QUORVALE_DESKTOP_SOURCE [==[${QUORVALE_DESKTOP_FILE}]==])
   set(QUORVALE_DESKTOP_WORK [==[${PROJECT_BINARY_DIR}/data/installed]==])
   include([==[${PROJECT_SOURCE_DIR}/tools/InstallDesktopEntry.cmake]==])
 ")
@@ -49,7 +49,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Arithmetic puzzle for learners")
 set(CPACK_PACKAGE_FILE_NAME Quorvale-${PROJECT_VERSION}-Linux-${CMAKE_SYSTEM_PROCESSOR})
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_QUORVALE_DESKTOP_SOURCE ${quorvale_data}/${QUORVALE_APP_ID}.desktop)
+set(CPACK_QUORVALE_DESKTOP_SOURCE ${QUORVALE_DESKTOP_FILE})
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/tools/ArchiveDesktopEntry.cmake)
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/build/" "/\\\\.git/")

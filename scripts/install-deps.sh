@@ -7,11 +7,13 @@ build_pkgs=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
   libjpeg62-turbo-dev libsndfile1-dev
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-comic-neue
   librsvg2-bin
+  qt6-l10n-tools qt6-translations-l10n gettext
 )
 test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
+  locales
   xvfb xauth dbus-daemon dbus-x11 pulseaudio pulseaudio-utils sox
   imagemagick xdotool x11-utils libjpeg-turbo-progs
   at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0

@@ -7,6 +7,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --test
 
+# The locales the tests switch to (a comma as decimal separator, and each
+# shipped language), so that no locale test is skipped on a fresh machine.
+sudo_cmd=()
+if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+for loc in de_DE fr_FR es_ES it_IT nl_NL pt_BR; do
+    if ! locale -a 2>/dev/null | grep -qix "$loc.utf-\?8"; then
+        "${sudo_cmd[@]}" localedef -i "$loc" -c -f UTF-8 -A /usr/share/locale/locale.alias "$loc.UTF-8"
+    fi
+done
+
 jobs=$(nproc)
 # No inherited display or sound server: every test sets up what it needs.
 unset DISPLAY WAYLAND_DISPLAY PULSE_SERVER || true

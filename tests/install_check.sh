@@ -92,6 +92,19 @@ check_share() {
     fi
 }
 
+# Every shipped language: its compiled texts, and its lines in the desktop
+# entry and the metainfo.
+check_translations() {
+    local dir=$1 lang
+    for lang in de es fr it nl pt_BR; do
+        [[ -s $dir/translations/quorvale_$lang.qm ]] || fail "no $lang translation in $dir"
+        grep -q "^Comment\[$lang\]=" "$dir/share/applications/$id.desktop" 2>/dev/null ||
+            fail "the desktop entry has no $lang comment"
+        grep -q "<summary xml:lang=\"$lang\">" "$dir/share/metainfo/$id.metainfo.xml" 2>/dev/null ||
+            fail "the metainfo has no $lang summary"
+    done
+}
+
 check_program() {
     local dir=$1 f others
     if [[ -x $dir/Quorvale && -f $dir/Quorvale ]]; then
@@ -161,6 +174,7 @@ folder)
     check_program "$prefix"
     check_media "$prefix"
     check_share "$prefix"
+    check_translations "$prefix"
     [[ $(exec_path "$prefix/share/applications/$id.desktop") == "$prefix/Quorvale" ]] ||
         fail "Exec= names '$(exec_path "$prefix/share/applications/$id.desktop")'"
     check_menu_helper "$prefix"
@@ -186,6 +200,7 @@ archive)
     check_program "$top"
     check_media "$top"
     check_share "$top"
+    check_translations "$top"
     [[ ! -e $top/share/applications/$id.desktop ]] ||
         ! grep -q _CPack_Packages "$top/share/applications/$id.desktop" ||
         fail "the archive's entry names the packing folder"

@@ -20,7 +20,8 @@ QString Tr(const char* text) {
 }
 
 [[noreturn]] void Fail(const QString& name, const QString& cause) {
-    throw PictureError(Tr("Cannot show the picture \"%1\": %2").arg(name, cause));
+    throw PictureError(
+        Tr(QT_TRANSLATE_NOOP("Picture", "Cannot show the picture \"%1\": %2")).arg(name, cause));
 }
 
 // Everything the decoding frame shares with libjpeg's callbacks. Plain data
@@ -192,10 +193,10 @@ DecodedJpeg DecodeJpeg(const QByteArray& data, const QString& name) {
         result.image = QImage();
         Fail(name, QString::fromLatin1(job.errors.message));
     case Outcome::TooLarge:
-        Fail(name, Tr("the picture is too large"));
+        Fail(name, Tr(QT_TRANSLATE_NOOP("Picture", "the picture is too large")));
     case Outcome::NoMemory:
         result.image = QImage();
-        Fail(name, Tr("not enough memory for the picture"));
+        Fail(name, Tr(QT_TRANSLATE_NOOP("Picture", "not enough memory for the picture")));
     }
     if (job.cmyk)
         CmykToRgb(result.image, job.adobeInverted);
@@ -206,7 +207,7 @@ DecodedJpeg DecodeJpeg(const QByteArray& data, const QString& name) {
 QImage LoadPicture(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("jpg") && suffix != QLatin1String("jpeg"))
-        Fail(path, Tr("unknown picture format"));
+        Fail(path, Tr(QT_TRANSLATE_NOOP("Picture", "unknown picture format")));
     QByteArray bytes;
     try {
         bytes = ReadRegularFile(path, kMaxPicturePixelBytes);

@@ -1,7 +1,9 @@
 // The program's entry: the main window, then the reward dialog, then the
 // Options dialog, and the event loop until the main window closes.
 #include "CommandLine.h"
+#include "FocusMark.h"
 #include "Fonts.h"
+#include "Translations.h"
 #include "U_Quorvale.h"
 #include "U_SetOptions.h"
 #include "Ureward.h"
@@ -42,6 +44,8 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvale.quorvale"));
     quorvale::InstallFontSubstitutes();
+    quorvale::InstallTranslations();
+    quorvale::InstallFocusMark();
 
     TForm1 Form1;
     Trewarddlg rewarddlg(&Form1);

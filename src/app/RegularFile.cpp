@@ -19,9 +19,9 @@ QString Tr(const char* text) {
 QString ErrnoText(int error) {
     switch (error) {
     case ENOENT:
-        return Tr("the file does not exist");
+        return Tr(QT_TRANSLATE_NOOP("RegularFile", "the file does not exist"));
     case EACCES:
-        return Tr("access is denied");
+        return Tr(QT_TRANSLATE_NOOP("RegularFile", "access is denied"));
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -49,11 +49,11 @@ QByteArray ReadRegularFile(const QString& path, qint64 maxBytes) {
     if (::fstat(file.fd, &info) != 0)
         throw FileReadError(ErrnoText(errno));
     if (S_ISDIR(info.st_mode))
-        throw FileReadError(Tr("it is a folder, not a file"));
+        throw FileReadError(Tr(QT_TRANSLATE_NOOP("RegularFile", "it is a folder, not a file")));
     if (!S_ISREG(info.st_mode))
-        throw FileReadError(Tr("it is not a regular file"));
+        throw FileReadError(Tr(QT_TRANSLATE_NOOP("RegularFile", "it is not a regular file")));
     if (info.st_size > maxBytes)
-        throw FileReadError(Tr("the file is too large"));
+        throw FileReadError(Tr(QT_TRANSLATE_NOOP("RegularFile", "the file is too large")));
 
     QByteArray bytes;
     bytes.resize(static_cast<qsizetype>(info.st_size));

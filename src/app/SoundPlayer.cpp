@@ -36,7 +36,8 @@ std::unique_ptr<SoundBackend> CreateSoundBackend(const QString& modulePath,
     if (!module.load())
         throw SoundError::For(
             soundPath,
-            SoundText("the sound module cannot be loaded (%1)").arg(module.errorString()));
+            SoundText(QT_TRANSLATE_NOOP("Sound", "the sound module cannot be loaded (%1)"))
+                .arg(module.errorString()));
     auto* version =
         reinterpret_cast<SoundModuleVersionFn*>(module.resolve(kSoundModuleVersionSymbol));
     auto* create =
@@ -44,12 +45,16 @@ std::unique_ptr<SoundBackend> CreateSoundBackend(const QString& modulePath,
     if (!version || !create || version() != kSoundModuleVersion)
         throw SoundError::For(
             soundPath,
-            SoundText("the sound module \"%1\" does not belong to this version of the game")
+            SoundText(
+                QT_TRANSLATE_NOOP(
+                    "Sound", "the sound module \"%1\" does not belong to this version of the game"))
                 .arg(modulePath));
     std::unique_ptr<SoundBackend> backend(create());
     if (!backend)
-        throw SoundError::For(soundPath,
-                              SoundText("the sound module \"%1\" gave no player").arg(modulePath));
+        throw SoundError::For(
+            soundPath,
+            SoundText(QT_TRANSLATE_NOOP("Sound", "the sound module \"%1\" gave no player"))
+                .arg(modulePath));
     return backend;
 }
 

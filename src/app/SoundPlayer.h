@@ -24,7 +24,8 @@ class SoundError : public std::runtime_error {
         : std::runtime_error(text.toStdString()), text_(text) {}
     // The one wording of a sound failure, for the game and the module alike.
     static SoundError For(const QString& name, const QString& cause) {
-        return SoundError(SoundText("Cannot play the sound \"%1\": %2").arg(name, cause));
+        return SoundError(SoundText(QT_TRANSLATE_NOOP("Sound", "Cannot play the sound \"%1\": %2"))
+                              .arg(name, cause));
     }
     const QString& Text() const { return text_; }
 

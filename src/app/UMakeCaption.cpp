@@ -13,7 +13,7 @@
 #include <string>
 
 QString CreditLine() {
-    return QStringLiteral("Made by the Quorvale developers");
+    return QCoreApplication::translate("UMakeCaption", "Made by the Quorvale developers");
 }
 
 namespace quorvale {

@@ -3,6 +3,7 @@
 #include "U_Quorvale.h"
 
 #include "AppSettings.h"
+#include "CheckMessages.h"
 #include "Generator.h"
 #include "Halt.h"
 #include "Messages.h"
@@ -36,6 +37,10 @@ QString ProblemLine(int32_t problemNbr, int32_t problemsPerSet) {
     return TForm1::tr("Problem %1 of %2").arg(problemNbr).arg(problemsPerSet);
 }
 
+// The reset score line, named here for the translators' tools.
+constexpr const char* ResetScoreText = QT_TRANSLATE_NOOP("TForm1", " Score: 0 of 0");
+static_assert(std::string_view(ResetScoreText) == ResetScoreLine);
+
 // Counters never overflow into undefined behaviour, however long a set runs.
 int32_t Next(int32_t n) {
     return static_cast<int32_t>(static_cast<uint32_t>(n) + 1u);
@@ -54,6 +59,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     p.setColor(QPalette::Window, p.color(QPalette::Button));
     setPalette(p);
     resize(640, 453);
+    // The controls sit at fixed places: a smaller window would cut them off.
+    setMinimumSize(size());
     // Opens centred on the desktop, by its outer size of 648 x 480.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(648 / 2, 480 / 2));
@@ -62,6 +69,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     BuildAnswerPanel();
     BuildButtons();
     SetTabOrder();
+    // First in the keyboard order, focused (and marked) from the first frame.
+    SolveBtn->setFocus();
     FormCreate();
 }
 
@@ -175,15 +184,15 @@ void TForm1::GenerateBtnClick() {
 
 GroupNumbers TForm1::ReadGroup(int group) const {
     if (group < 1 || group > 4)
-        throw RangeError("Range check error: group " + std::to_string(group));
+        throw RangeError(tr("Range check error: group %1").arg(group).toLocal8Bit().toStdString());
     GroupNumbers n{};
     for (std::size_t k = 0; k < 4; ++k) {
         const QString text = NumberFields[static_cast<std::size_t>(group - 1)][k]->text();
         bool ok = false;
         const int value = text.toInt(&ok);
         if (!ok)
-            throw std::invalid_argument("'" + text.toStdString() +
-                                        "' is not a valid integer value");
+            throw std::invalid_argument(
+                tr("'%1' is not a valid integer value").arg(text).toLocal8Bit().toStdString());
         n[k] = value;
     }
     return n;
@@ -202,7 +211,8 @@ void TForm1::ClearSelection(QListWidget* box) {
 
 void TForm1::SelectLetter(QListWidget* box, int letter) {
     if (letter < 1 || letter > box->count())
-        throw RangeError("Range check error: letter " + std::to_string(letter));
+        throw RangeError(
+            tr("Range check error: letter %1").arg(letter).toLocal8Bit().toStdString());
     const QSignalBlocker block(box);
     box->setCurrentRow(letter - 1);
 }
@@ -220,8 +230,11 @@ void TForm1::SelectOperator(QListWidget* box, OpChar op) {
 void TForm1::ShowScore() {
     // Laid out with a point, then given the user's separator, so the padding
     // counts characters whatever the separator's encoding.
-    ScoreLbl->setText(FromCp1252(ScoreLine(Game.Score, Game.ProblemNbr, "."))
-                          .replace(QLatin1Char('.'), QLocale().decimalPoint()));
+    const ScoreFields fields = ScoreLineFields(Game.Score, Game.ProblemNbr, ".");
+    ScoreLbl->setText(
+        tr("Score: %1 of %2")
+            .arg(FromCp1252(fields.Credit).replace(QLatin1Char('.'), QLocale().decimalPoint()),
+                 FromCp1252(fields.Count)));
     ScoreLbl->adjustSize();
 }
 
@@ -269,7 +282,8 @@ void TForm1::CheckBtnClick() {
     AnswerChoice choice;
     for (std::size_t i = 0; i < Boxes.size(); ++i) {
         if (!Boxes[i])
-            throw RangeError("Range check error: answer column " + std::to_string(i + 1));
+            throw RangeError(
+                tr("Range check error: answer column %1").arg(i + 1).toLocal8Bit().toStdString());
         const auto selected = Boxes[i]->selectedItems();
         choice.Positions[i] = selected.isEmpty() ? -1 : Boxes[i]->row(selected.first());
     }
@@ -284,7 +298,7 @@ void TForm1::CheckBtnClick() {
     const CheckOutcome outcome = CheckAnswer(
         Game, choice, [this](int g) { return ReadGroup(g); }, s.ProblemsPerSet, s.RewardLevel);
     // The encouragement joins its two lines with a carriage return.
-    ShowMessage(this, FromCp1252(outcome.Message).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    ShowMessage(this, CheckMessageText(outcome.Message));
 
     switch (outcome.Next) {
     case AfterCheck::Stay:
@@ -305,7 +319,7 @@ void TForm1::CheckBtnClick() {
 }
 
 void TForm1::ResetBtnClick() {
-    ScoreLbl->setText(FromCp1252(ResetScoreLine));
+    ScoreLbl->setText(tr(ResetScoreText));
     ScoreLbl->adjustSize();
     Game.ProblemNbr = 0;
     Game.Score = 0.0f;

@@ -1,5 +1,6 @@
 #include "Ureward.h"
 
+#include "Fonts.h"
 #include "JpegLoader.h"
 #include "Messages.h"
 #include "ProgramFolder.h"
@@ -39,11 +40,8 @@ const QColor kTeal(0, 128, 128);
 QFont CheerFont() {
     const QString wanted = QStringLiteral("PT Broad Tip");
     QFont font(wanted);
-    if (!QFontDatabase::hasFamily(wanted)) {
-        // A bold round face reads as cheerfully at this size.
-        font = QFont(QStringLiteral("DejaVu Sans"));
-        font.setBold(true);
-    }
+    if (!QFontDatabase::hasFamily(wanted))
+        font = quorvale::CheeringStandIn();
     font.setPixelSize(32);
     return font;
 }

@@ -74,11 +74,13 @@ Decoded DecodeWav(const QByteArray& bytes, const QString& name) {
 
     const int major = info.format & SF_FORMAT_TYPEMASK;
     if (major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX && major != SF_FORMAT_RF64)
-        throw SoundError::For(name, SoundText("the file is not a WAV sound"));
+        throw SoundError::For(name,
+                              SoundText(QT_TRANSLATE_NOOP("Sound", "the file is not a WAV sound")));
     if (info.channels < 1 || info.samplerate < 1)
-        throw SoundError::For(name, SoundText("the sound has no channels"));
+        throw SoundError::For(name,
+                              SoundText(QT_TRANSLATE_NOOP("Sound", "the sound has no channels")));
     if (info.frames > kMaxSamples / info.channels)
-        throw SoundError::For(name, SoundText("the sound is too long"));
+        throw SoundError::For(name, SoundText(QT_TRANSLATE_NOOP("Sound", "the sound is too long")));
 
     Decoded out;
     out.rate = info.samplerate;
@@ -190,7 +192,7 @@ void WavSound::Open() {
 
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
-        throw SoundError::For(fileName_, SoundText("no sound device"));
+        throw SoundError::For(fileName_, SoundText(QT_TRANSLATE_NOOP("Sound", "no sound device")));
 
     const QAudioFormat format = ChooseFormat(device, sound.rate, sound.channels);
     if (format.sampleRate() != sound.rate || format.channelCount() != sound.channels)

@@ -15,7 +15,7 @@ std::string PadLeft(std::string s, std::size_t width) {
 
 } // namespace
 
-std::string ScoreLine(float score, int32_t problemNbr, std::string_view decimalSeparator) {
+ScoreFields ScoreLineFields(float score, int32_t problemNbr, std::string_view decimalSeparator) {
     // to_chars ignores the C locale, so the separator is exactly the one given.
     char buf[64];
     const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(score),
@@ -23,7 +23,12 @@ std::string ScoreLine(float score, int32_t problemNbr, std::string_view decimalS
     std::string credit(buf, r.ec == std::errc{} ? r.ptr : buf);
     if (const auto dot = credit.find('.'); dot != std::string::npos)
         credit.replace(dot, 1, decimalSeparator);
-    return "Score: " + PadLeft(credit, 4) + " of " + PadLeft(std::to_string(problemNbr), 2);
+    return {PadLeft(credit, 4), PadLeft(std::to_string(problemNbr), 2)};
+}
+
+std::string ScoreLine(float score, int32_t problemNbr, std::string_view decimalSeparator) {
+    const ScoreFields f = ScoreLineFields(score, problemNbr, decimalSeparator);
+    return "Score: " + f.Credit + " of " + f.Count;
 }
 
 std::string EquationLine(const std::array<char, 6>& c) {

@@ -8,6 +8,14 @@
 
 namespace quorvale {
 
+// The two fields of the score line, "%4.1f" and "%2d": the credit with the
+// given decimal separator in place of the point, and the problem count.
+struct ScoreFields {
+    std::string Credit;
+    std::string Count;
+};
+ScoreFields ScoreLineFields(float score, int32_t problemNbr, std::string_view decimalSeparator);
+
 // "Score: %4.1f of %2d" with the given decimal separator in place of the point.
 std::string ScoreLine(float score, int32_t problemNbr, std::string_view decimalSeparator);
 

@@ -1,0 +1,33 @@
+#include "CheckMessages.h"
+
+#include "OpText.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+namespace quorvale {
+
+namespace {
+
+// The engine's texts, listed here for the translators' tools.
+[[maybe_unused]] const char* const CheckTexts[] = {
+    QT_TRANSLATE_NOOP("Scoring", "Oh no, I'm not going to fill in those blanks for you!"),
+    QT_TRANSLATE_NOOP("Scoring", "Sorry, each variable must occur exactly one time"),
+    QT_TRANSLATE_NOOP("Scoring", "Sorry"),
+    QT_TRANSLATE_NOOP("Scoring", "Hey! No extra credit for solving twice!"),
+    QT_TRANSLATE_NOOP("Scoring", "You got it!"),
+    QT_TRANSLATE_NOOP("Scoring", "Correct, but only half credit for multiple guesses"),
+    QT_TRANSLATE_NOOP("Scoring",
+                      "Nice try on this set of problems, but I'm sure you can do better."),
+};
+
+} // namespace
+
+QString CheckMessageText(const std::string& message) {
+    QStringList lines = FromCp1252(message).split(QLatin1Char('\r'));
+    for (QString& line : lines)
+        line = QCoreApplication::translate("Scoring", line.toUtf8().constData());
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace quorvale

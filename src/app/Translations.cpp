@@ -1,0 +1,82 @@
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+#include <memory>
+#include <vector>
+
+namespace quorvale {
+
+namespace {
+
+std::vector<std::unique_ptr<QTranslator>>& Installed() {
+    static std::vector<std::unique_ptr<QTranslator>> translators;
+    return translators;
+}
+
+void RemoveInstalled() {
+    for (const auto& t : Installed())
+        QCoreApplication::removeTranslator(t.get());
+    Installed().clear();
+}
+
+bool Install(const QString& file, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(file, folder))
+        return false;
+    QCoreApplication::installTranslator(translator.get());
+    Installed().push_back(std::move(translator));
+    return true;
+}
+
+// "pt-BR" or "de_DE" -> the shipped suffix it asks for, best match first.
+QString ShippedMatch(const QString& uiLanguage) {
+    QString name = uiLanguage;
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QStringList shipped = ShippedLanguages();
+    if (shipped.contains(name))
+        return name;
+    // "de_AT" reads German; "pt" alone is taken as Brazilian Portuguese,
+    // the only Portuguese shipped, but "pt_PT" is not.
+    const QString base = name.section(QLatin1Char('_'), 0, 0);
+    if (shipped.contains(base))
+        return base;
+    if (name == base) {
+        for (const QString& s : shipped)
+            if (s.section(QLatin1Char('_'), 0, 0) == base)
+                return s;
+    }
+    return {};
+}
+
+} // namespace
+
+QStringList ShippedLanguages() {
+    return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+            QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pt_BR")};
+}
+
+QString TranslationsFolder() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+}
+
+QString InstallTranslations(const QLocale& locale) {
+    RemoveInstalled();
+    for (const QString& ui : locale.uiLanguages()) {
+        const QString language = ShippedMatch(ui);
+        if (language.isEmpty())
+            continue;
+        if (!Install(QStringLiteral("quorvale_") + language, TranslationsFolder()))
+            continue;
+        // The standard buttons and dialogs of the toolkit, from the system.
+        const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!Install(QStringLiteral("qtbase_") + language, qtFolder))
+            Install(QStringLiteral("qtbase_") + language.section(QLatin1Char('_'), 0, 0), qtFolder);
+        return language;
+    }
+    return {};
+}
+
+} // namespace quorvale

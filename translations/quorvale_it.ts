@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
+        <translation>Un rompicapo aritmetico: trova l’equazione valida in tutti e quattro i gruppi di numeri.</translation>
+    </message>
+    <message>
+        <source>Quorvale: unexpected argument &apos;%1&apos;</source>
+        <translation>Quorvale: argomento inatteso «%1»</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Cannot show the picture &quot;%1&quot;: %2</source>
+        <translation>Impossibile mostrare l’immagine «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>l’immagine è troppo grande</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>memoria insufficiente per l’immagine</translation>
+    </message>
+    <message>
+        <source>unknown picture format</source>
+        <translation>formato d’immagine sconosciuto</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>il file non esiste</translation>
+    </message>
+    <message>
+        <source>access is denied</source>
+        <translation>accesso negato</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>è una cartella, non un file</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>il file è troppo grande</translation>
+    </message>
+</context>
+<context>
+    <name>Scoring</name>
+    <message>
+        <source>Oh no, I&apos;m not going to fill in those blanks for you!</source>
+        <translation>Oh no, non riempirò io quegli spazi vuoti per te!</translation>
+    </message>
+    <message>
+        <source>Sorry, each variable must occur exactly one time</source>
+        <translation>Spiacente, ogni variabile deve comparire esattamente una volta</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Spiacente</translation>
+    </message>
+    <message>
+        <source>Hey! No extra credit for solving twice!</source>
+        <translation>Ehi! Niente punti extra se lo risolvi due volte!</translation>
+    </message>
+    <message>
+        <source>You got it!</source>
+        <translation>Ce l’hai fatta!</translation>
+    </message>
+    <message>
+        <source>Correct, but only half credit for multiple guesses</source>
+        <translation>Giusto, ma solo mezzo punto dopo più tentativi</translation>
+    </message>
+    <message>
+        <source>Nice try on this set of problems, but I&apos;m sure you can do better.</source>
+        <translation>Bel tentativo in questa serie di problemi, ma sono sicuro che puoi fare di meglio.</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Cannot play the sound &quot;%1&quot;: %2</source>
+        <translation>Impossibile riprodurre il suono «%1»: %2</translation>
+    </message>
+    <message>
+        <source>the sound module cannot be loaded (%1)</source>
+        <translation>impossibile caricare il modulo audio (%1)</translation>
+    </message>
+    <message>
+        <source>the sound module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>il modulo audio «%1» non appartiene a questa versione del gioco</translation>
+    </message>
+    <message>
+        <source>the sound module &quot;%1&quot; gave no player</source>
+        <translation>il modulo audio «%1» non ha fornito alcun lettore</translation>
+    </message>
+    <message>
+        <source>the file is not a WAV sound</source>
+        <translation>il file non è un suono WAV</translation>
+    </message>
+    <message>
+        <source>the sound has no channels</source>
+        <translation>il suono non ha canali</translation>
+    </message>
+    <message>
+        <source>the sound is too long</source>
+        <translation>il suono è troppo lungo</translation>
+    </message>
+    <message>
+        <source>no sound device</source>
+        <translation>nessun dispositivo audio</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Problem %1 of %2</source>
+        <translation>Problema %1 di %2</translation>
+    </message>
+    <message>
+        <source> Score: 0 of 0</source>
+        <translation> Punti: 0 di 0</translation>
+    </message>
+    <message>
+        <source>No operations available, program halted</source>
+        <translation>Nessuna operazione disponibile, programma interrotto</translation>
+    </message>
+    <message>
+        <source>SAMPLE, Click &quot;Generate&quot; button to start</source>
+        <translation>ESEMPIO, fai clic su «Nuovo problema» per iniziare</translation>
+    </message>
+    <message>
+        <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
+        <translation>Scegli 4 variabili e 2 operazioni per formare un’equazione valida per i gruppi di numeri qui sopra</translation>
+    </message>
+    <message>
+        <source>Range check error: group %1</source>
+        <translation>Errore di intervallo: gruppo %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» non è un numero intero valido</translation>
+    </message>
+    <message>
+        <source>Range check error: letter %1</source>
+        <translation>Errore di intervallo: lettera %1</translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2</source>
+        <translation>Punti: %1 di %2</translation>
+    </message>
+    <message>
+        <source>No solution found</source>
+        <translation>Nessuna soluzione trovata</translation>
+    </message>
+    <message>
+        <source>Range check error: answer column %1</source>
+        <translation>Errore di intervallo: colonna di risposta %1</translation>
+    </message>
+    <message>
+        <source>Above are 4 groups of 4 numbers.  Each </source>
+        <translation>Qui sopra ci sono 4 gruppi di 4 numeri. Ogni </translation>
+    </message>
+    <message>
+        <source>number within a group is labeled as A, B, C, or </source>
+        <translation>numero di un gruppo ha la lettera A, B, C o </translation>
+    </message>
+    <message>
+        <source>D.  Combine some arrangement of the four </source>
+        <translation>D. Disponi i quattro numeri in un ordine e </translation>
+    </message>
+    <message>
+        <source>numbers with two operands to form a valid </source>
+        <translation>uniscili con due operazioni per formare </translation>
+    </message>
+    <message>
+        <source>equation of the form (N1 op1 N2) op2 N3 = </source>
+        <translation>un’equazione (N1 op1 N2) op2 N3 = N4. </translation>
+    </message>
+    <message>
+        <source>N4.   For example, numbers shown above </source>
+        <translation>Per esempio, i numeri qui sopra soddisfano </translation>
+    </message>
+    <message>
+        <source>satisfy  the equation shown in the box at right.</source>
+        <translation>l’equazione mostrata nel riquadro a destra.</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Generate New Problem&quot; button and </source>
+        <translation>Fai clic su «Nuovo problema» e poi inserisci </translation>
+    </message>
+    <message>
+        <source>then enter your solution in the box by selecting </source>
+        <translation>la tua soluzione nel riquadro scegliendo </translation>
+    </message>
+    <message>
+        <source>the four variables and the two operators.</source>
+        <translation>le quattro variabili e le due operazioni.</translation>
+    </message>
+    <message>
+        <source>Get enough equations correct and you&apos;ll get a </source>
+        <translation>Risolvi abbastanza equazioni e avrai un </translation>
+    </message>
+    <message>
+        <source>reward.</source>
+        <translation>premio.</translation>
+    </message>
+    <message>
+        <source>(Click Options button for more problem </source>
+        <translation>(Fai clic su Opzioni per altre scelte sui </translation>
+    </message>
+    <message>
+        <source>choices.)</source>
+        <translation>problemi.)</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Gruppo %1</translation>
+    </message>
+    <message>
+        <source>Group %1, %2</source>
+        <translation>Gruppo %1, %2</translation>
+    </message>
+    <message>
+        <source>Solution of group %1</source>
+        <translation>Soluzione del gruppo %1</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regole</translation>
+    </message>
+    <message>
+        <source>Your equation</source>
+        <translation>La tua equazione</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Istruzione</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Equazione</translation>
+    </message>
+    <message>
+        <source>First number</source>
+        <translation>Primo numero</translation>
+    </message>
+    <message>
+        <source>First operation</source>
+        <translation>Prima operazione</translation>
+    </message>
+    <message>
+        <source>Second number</source>
+        <translation>Secondo numero</translation>
+    </message>
+    <message>
+        <source>Second operation</source>
+        <translation>Seconda operazione</translation>
+    </message>
+    <message>
+        <source>Third number</source>
+        <translation>Terzo numero</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Check this equation</source>
+        <translation>Verifica equazione</translation>
+    </message>
+    <message>
+        <source>Problem count</source>
+        <translation>Contatore dei problemi</translation>
+    </message>
+    <message>
+        <source>Generate a new problem</source>
+        <translation>Nuovo problema</translation>
+    </message>
+    <message>
+        <source>Show  a solution</source>
+        <translation>Mostra una soluzione</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ricomincia</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>Max Value</source>
+        <translation>Valore massimo</translation>
+    </message>
+    <message>
+        <source>Problems per set</source>
+        <translation>Problemi per serie</translation>
+    </message>
+    <message>
+        <source>% Correct for reward</source>
+        <translation>% per il premio</translation>
+    </message>
+    <message>
+        <source>Allowed Operations</source>
+        <translation>Operazioni consentite</translation>
+    </message>
+    <message>
+        <source>Note: any .jpg image files in the program folder are randomly displayed with the reward screen,  Any .wav sound files in the program folder  are randomly played with the reward screen.</source>
+        <translation>Nota: le immagini .jpg nella cartella del programma vengono mostrate a caso con la schermata del premio, i suoni .wav nella cartella del programma vengono riprodotti a caso con essa.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1.</source>
+        <translation>Impossibile scrivere in %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Trewarddlg</name>
+    <message>
+        <source>Problem solved, take a break!</source>
+        <translation>Problemi risolti, fai una pausa!</translation>
+    </message>
+    <message>
+        <source>Winner!  Hooray!</source>
+        <translation>Hai vinto!  Evviva!</translation>
+    </message>
+    <message>
+        <source>Yippie!</source>
+        <translation>Urrà!</translation>
+    </message>
+    <message>
+        <source>Way to go !</source>
+        <translation>Così si fa!</translation>
+    </message>
+    <message>
+        <source>Hot dog!</source>
+        <translation>Fantastico!</translation>
+    </message>
+    <message>
+        <source>Whoopie!</source>
+        <translation>Yuppi!</translation>
+    </message>
+    <message>
+        <source>Cheers</source>
+        <translation>Applausi</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continua</translation>
+    </message>
+    <message>
+        <source>Reward picture</source>
+        <translation>Immagine premio</translation>
+    </message>
+</context>
+<context>
+    <name>UMakeCaption</name>
+    <message>
+        <source>Made by the Quorvale developers</source>
+        <translation>Realizzato dagli sviluppatori di Quorvale</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
+        <translation>Een rekenpuzzel: vind de vergelijking die in alle vier groepen getallen klopt.</translation>
+    </message>
+    <message>
+        <source>Quorvale: unexpected argument &apos;%1&apos;</source>
+        <translation>Quorvale: onverwacht argument &apos;%1&apos;</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>Cannot show the picture &quot;%1&quot;: %2</source>
+        <translation>Kan de afbeelding &quot;%1&quot; niet tonen: %2</translation>
+    </message>
+    <message>
+        <source>the picture is too large</source>
+        <translation>de afbeelding is te groot</translation>
+    </message>
+    <message>
+        <source>not enough memory for the picture</source>
+        <translation>niet genoeg geheugen voor de afbeelding</translation>
+    </message>
+    <message>
+        <source>unknown picture format</source>
+        <translation>onbekend afbeeldingsformaat</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <source>the file does not exist</source>
+        <translation>het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>access is denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>het is een map, geen bestand</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>the file is too large</source>
+        <translation>het bestand is te groot</translation>
+    </message>
+</context>
+<context>
+    <name>Scoring</name>
+    <message>
+        <source>Oh no, I&apos;m not going to fill in those blanks for you!</source>
+        <translation>O nee, die lege plekken ga ik niet voor je invullen!</translation>
+    </message>
+    <message>
+        <source>Sorry, each variable must occur exactly one time</source>
+        <translation>Helaas, elke variabele moet precies één keer voorkomen</translation>
+    </message>
+    <message>
+        <source>Sorry</source>
+        <translation>Helaas</translation>
+    </message>
+    <message>
+        <source>Hey! No extra credit for solving twice!</source>
+        <translation>Hé! Twee keer oplossen levert geen extra punten op!</translation>
+    </message>
+    <message>
+        <source>You got it!</source>
+        <translation>Goed zo!</translation>
+    </message>
+    <message>
+        <source>Correct, but only half credit for multiple guesses</source>
+        <translation>Juist, maar slechts een half punt na meerdere pogingen</translation>
+    </message>
+    <message>
+        <source>Nice try on this set of problems, but I&apos;m sure you can do better.</source>
+        <translation>Mooi geprobeerd bij deze reeks opgaven, maar ik weet zeker dat je het beter kunt.</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Cannot play the sound &quot;%1&quot;: %2</source>
+        <translation>Kan het geluid &quot;%1&quot; niet afspelen: %2</translation>
+    </message>
+    <message>
+        <source>the sound module cannot be loaded (%1)</source>
+        <translation>de geluidsmodule kan niet worden geladen (%1)</translation>
+    </message>
+    <message>
+        <source>the sound module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>de geluidsmodule &quot;%1&quot; hoort niet bij deze versie van het spel</translation>
+    </message>
+    <message>
+        <source>the sound module &quot;%1&quot; gave no player</source>
+        <translation>de geluidsmodule &quot;%1&quot; gaf geen speler</translation>
+    </message>
+    <message>
+        <source>the file is not a WAV sound</source>
+        <translation>het bestand is geen WAV-geluid</translation>
+    </message>
+    <message>
+        <source>the sound has no channels</source>
+        <translation>het geluid heeft geen kanalen</translation>
+    </message>
+    <message>
+        <source>the sound is too long</source>
+        <translation>het geluid is te lang</translation>
+    </message>
+    <message>
+        <source>no sound device</source>
+        <translation>geen geluidsapparaat</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Problem %1 of %2</source>
+        <translation>Opgave %1 van %2</translation>
+    </message>
+    <message>
+        <source> Score: 0 of 0</source>
+        <translation> Score: 0 van 0</translation>
+    </message>
+    <message>
+        <source>No operations available, program halted</source>
+        <translation>Geen bewerkingen beschikbaar, programma gestopt</translation>
+    </message>
+    <message>
+        <source>SAMPLE, Click &quot;Generate&quot; button to start</source>
+        <translation>VOORBEELD, klik op &quot;Nieuwe opgave&quot; om te beginnen</translation>
+    </message>
+    <message>
+        <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
+        <translation>Kies 4 variabelen en 2 bewerkingen voor een vergelijking die klopt in alle groepen hierboven</translation>
+    </message>
+    <message>
+        <source>Range check error: group %1</source>
+        <translation>Bereikfout: groep %1</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+    </message>
+    <message>
+        <source>Range check error: letter %1</source>
+        <translation>Bereikfout: letter %1</translation>
+    </message>
+    <message>
+        <source>Score: %1 of %2</source>
+        <translation>Score: %1 van %2</translation>
+    </message>
+    <message>
+        <source>No solution found</source>
+        <translation>Geen oplossing gevonden</translation>
+    </message>
+    <message>
+        <source>Range check error: answer column %1</source>
+        <translation>Bereikfout: antwoordkolom %1</translation>
+    </message>
+    <message>
+        <source>Above are 4 groups of 4 numbers.  Each </source>
+        <translation>Hierboven staan 4 groepen van 4 getallen. Elk </translation>
+    </message>
+    <message>
+        <source>number within a group is labeled as A, B, C, or </source>
+        <translation>getal in een groep heeft de letter A, B, C of </translation>
+    </message>
+    <message>
+        <source>D.  Combine some arrangement of the four </source>
+        <translation>D. Zet de vier getallen in een volgorde en </translation>
+    </message>
+    <message>
+        <source>numbers with two operands to form a valid </source>
+        <translation>verbind ze met twee bewerkingen tot een </translation>
+    </message>
+    <message>
+        <source>equation of the form (N1 op1 N2) op2 N3 = </source>
+        <translation>vergelijking (N1 op1 N2) op2 N3 = N4. </translation>
+    </message>
+    <message>
+        <source>N4.   For example, numbers shown above </source>
+        <translation>De getallen hierboven kloppen bijvoorbeeld </translation>
+    </message>
+    <message>
+        <source>satisfy  the equation shown in the box at right.</source>
+        <translation>met de vergelijking in het vak rechts.</translation>
+    </message>
+    <message>
+        <source>Click the &quot;Generate New Problem&quot; button and </source>
+        <translation>Klik op de knop &quot;Nieuwe opgave&quot; en vul dan </translation>
+    </message>
+    <message>
+        <source>then enter your solution in the box by selecting </source>
+        <translation>je oplossing in het vak in door de vier </translation>
+    </message>
+    <message>
+        <source>the four variables and the two operators.</source>
+        <translation>variabelen en de twee bewerkingen te kiezen.</translation>
+    </message>
+    <message>
+        <source>Get enough equations correct and you&apos;ll get a </source>
+        <translation>Maak genoeg vergelijkingen goed en je krijgt </translation>
+    </message>
+    <message>
+        <source>reward.</source>
+        <translation>een beloning.</translation>
+    </message>
+    <message>
+        <source>(Click Options button for more problem </source>
+        <translation>(Klik op Opties voor meer keuzes voor de </translation>
+    </message>
+    <message>
+        <source>choices.)</source>
+        <translation>opgaven.)</translation>
+    </message>
+    <message>
+        <source>Group %1</source>
+        <translation>Groep %1</translation>
+    </message>
+    <message>
+        <source>Group %1, %2</source>
+        <translation>Groep %1, %2</translation>
+    </message>
+    <message>
+        <source>Solution of group %1</source>
+        <translation>Oplossing van groep %1</translation>
+    </message>
+    <message>
+        <source>Rules</source>
+        <translation>Regels</translation>
+    </message>
+    <message>
+        <source>Your equation</source>
+        <translation>Jouw vergelijking</translation>
+    </message>
+    <message>
+        <source>Instruction</source>
+        <translation>Instructie</translation>
+    </message>
+    <message>
+        <source>Equation</source>
+        <translation>Vergelijking</translation>
+    </message>
+    <message>
+        <source>First number</source>
+        <translation>Eerste getal</translation>
+    </message>
+    <message>
+        <source>First operation</source>
+        <translation>Eerste bewerking</translation>
+    </message>
+    <message>
+        <source>Second number</source>
+        <translation>Tweede getal</translation>
+    </message>
+    <message>
+        <source>Second operation</source>
+        <translation>Tweede bewerking</translation>
+    </message>
+    <message>
+        <source>Third number</source>
+        <translation>Derde getal</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>Check this equation</source>
+        <translation>Controleer dit</translation>
+    </message>
+    <message>
+        <source>Problem count</source>
+        <translation>Opgaventeller</translation>
+    </message>
+    <message>
+        <source>Generate a new problem</source>
+        <translation>Nieuwe opgave</translation>
+    </message>
+    <message>
+        <source>Show  a solution</source>
+        <translation>Toon een oplossing</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Opnieuw</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Options</source>
+        <translation>Opties</translation>
+    </message>
+    <message>
+        <source>Max Value</source>
+        <translation>Maximumwaarde</translation>
+    </message>
+    <message>
+        <source>Problems per set</source>
+        <translation>Opgaven per reeks</translation>
+    </message>
+    <message>
+        <source>% Correct for reward</source>
+        <translation>% voor beloning</translation>
+    </message>
+    <message>
+        <source>Allowed Operations</source>
+        <translation>Toegestane bewerkingen</translation>
+    </message>
+    <message>
+        <source>Note: any .jpg image files in the program folder are randomly displayed with the reward screen,  Any .wav sound files in the program folder  are randomly played with the reward screen.</source>
+        <translation>Let op: .jpg-afbeeldingen in de programmamap worden willekeurig getoond bij het beloningsscherm, .wav-geluiden in de programmamap worden er willekeurig bij afgespeeld.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1.</source>
+        <translation>Kan niet schrijven naar %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Trewarddlg</name>
+    <message>
+        <source>Problem solved, take a break!</source>
+        <translation>Opgaven opgelost, neem een pauze!</translation>
+    </message>
+    <message>
+        <source>Winner!  Hooray!</source>
+        <translation>Gewonnen!  Hoera!</translation>
+    </message>
+    <message>
+        <source>Yippie!</source>
+        <translation>Joepie!</translation>
+    </message>
+    <message>
+        <source>Way to go !</source>
+        <translation>Goed gedaan!</translation>
+    </message>
+    <message>
+        <source>Hot dog!</source>
+        <translation>Super!</translation>
+    </message>
+    <message>
+        <source>Whoopie!</source>
+        <translation>Jippie!</translation>
+    </message>
+    <message>
+        <source>Cheers</source>
+        <translation>Gejuich</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Doorgaan</translation>
+    </message>
+    <message>
+        <source>Reward picture</source>
+        <translation>Beloningsafbeelding</translation>
+    </message>
+</context>
+<context>
+    <name>UMakeCaption</name>
+    <message>
+        <source>Made by the Quorvale developers</source>
+        <translation>Gemaakt door de ontwikkelaars van Quorvale</translation>
+    </message>
+</context>
+</TS>
