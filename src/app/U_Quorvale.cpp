@@ -36,11 +36,6 @@ QString ProblemLine(int32_t problemNbr, int32_t problemsPerSet) {
     return TForm1::tr("Problem %1 of %2").arg(problemNbr).arg(problemsPerSet);
 }
 
-// Counters never overflow into undefined behaviour, however long a set runs.
-int32_t Next(int32_t n) {
-    return static_cast<int32_t>(static_cast<uint32_t>(n) + 1u);
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
@@ -134,13 +129,11 @@ void TForm1::FormActivate() {
     started_ = true;
     MakeCaption(QStringLiteral("Quorvale"), CreditLine(), this);
     Boxes = {V1Box, O1Box, V2Box, O2Box, V3Box, AnsBox};
-    Game.ProblemNbr = 0;
-    Game.Score = 0.0f;
+    round_.BeginSample();
     SeedProgramRandomFromClock();
     GenerateBtnClick();
     SolveBtnClick();
-    Game.ProblemNbr = 0;
-    ProbLbl->setText(ProblemLine(0, CurrentSettings().ProblemsPerSet));
+    ProbLbl->setText(ProblemLine(round_.EndSample(), CurrentSettings().ProblemsPerSet));
     ProbLbl->adjustSize();
     ShowScore();
     InstructLbl->setText(tr("SAMPLE, Click \"Generate\" button to start"));
@@ -160,13 +153,10 @@ void TForm1::GenerateBtnClick() {
         FillGroup(g, shown);
     for (QLabel* line : SolutionLines)
         line->setText(QStringLiteral("..."));
-    Game.ProblemNbr = Next(Game.ProblemNbr);
-    ProbLbl->setText(ProblemLine(Game.ProblemNbr, s.ProblemsPerSet));
+    ProbLbl->setText(ProblemLine(round_.NewProblem(), s.ProblemsPerSet));
     ProbLbl->adjustSize();
     InstructLbl->setText(tr("Click 4 variables and 2 operations to form an equation that is "
                             "satisfied by the number sets above"));
-    Game.SolutionShown = false;
-    Game.FirstTry = true;
     for (QListWidget* box : Boxes)
         if (box)
             ClearSelection(box);
@@ -220,8 +210,9 @@ void TForm1::SelectOperator(QListWidget* box, OpChar op) {
 void TForm1::ShowScore() {
     // Laid out with a point, then given the user's separator, so the padding
     // counts characters whatever the separator's encoding.
-    ScoreLbl->setText(FromCp1252(ScoreLine(Game.Score, Game.ProblemNbr, "."))
-                          .replace(QLatin1Char('.'), QLocale().decimalPoint()));
+    ScoreLbl->setText(
+        FromCp1252(ScoreLine(round_.Counters().Score, round_.Counters().ProblemNbr, "."))
+            .replace(QLatin1Char('.'), QLocale().decimalPoint()));
     ScoreLbl->adjustSize();
 }
 
@@ -236,7 +227,7 @@ void TForm1::SolveBtnClick() {
         ShowMessage(this, tr("No solution found"));
         return;
     }
-    Game.SolutionShown = true;
+    round_.SolutionShown();
     for (int g = 1; g <= 4; ++g)
         ShowGroupSolution(g, *found);
 
@@ -281,8 +272,8 @@ void TForm1::CheckBtnClick() {
     choice.Op2 = opOf(O2Box);
 
     const Settings& s = CurrentSettings();
-    const CheckOutcome outcome = CheckAnswer(
-        Game, choice, [this](int g) { return ReadGroup(g); }, s.ProblemsPerSet, s.RewardLevel);
+    const CheckOutcome outcome = round_.Check(
+        choice, [this](int g) { return ReadGroup(g); }, s.ProblemsPerSet, s.RewardLevel);
     // The encouragement joins its two lines with a carriage return.
     ShowMessage(this, FromCp1252(outcome.Message).replace(QLatin1Char('\r'), QLatin1Char('\n')));
 
@@ -307,8 +298,7 @@ void TForm1::CheckBtnClick() {
 void TForm1::ResetBtnClick() {
     ScoreLbl->setText(FromCp1252(ResetScoreLine));
     ScoreLbl->adjustSize();
-    Game.ProblemNbr = 0;
-    Game.Score = 0.0f;
+    round_.NewSet();
     GenerateBtnClick();
 }
 

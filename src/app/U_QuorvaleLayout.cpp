@@ -91,7 +91,6 @@ void TForm1::BuildPanels() {
     const char* const panelNames[4] = {"Panel1", "Panel2", "Panel3", "Panel4"};
     for (int g = 0; g < 4; ++g) {
         QFrame* panel = MakePanel(this, panelNames[g], QRect(8 + 160 * g, 16, 145, 169), PanelPink);
-        GroupPanels[static_cast<std::size_t>(g)] = panel;
         panel->setAccessibleName(tr("Group %1").arg(g + 1));
         for (int k = 0; k < 4; ++k) {
             const QString letter(QChar(u'A' + k));
@@ -99,7 +98,6 @@ void TForm1::BuildPanels() {
                                   letter, LetterAt[k]);
             l->setFont(WithSize(this, 10, true));
             l->adjustSize();
-            LetterLabels[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] = l;
 
             auto* field = new QLineEdit(panel);
             field->setObjectName(QLatin1String(FieldNames[g][k]));
