@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,22 +69,22 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LoadSettings() {
-    const Settings s = LoadSettingsFile(QFile::encodeName(SettingsFilePath()).toStdString(),
-                                        LocaleDecimalSeparator());
+    const Settings s = LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator());
     SetCurrentSettings(s);
 
     // The columns change from code, which must not redraw the equation line.
     for (QListWidget* box : {O1Box, O2Box}) {
         const QSignalBlocker block(box);
         box->clear();
-        for (OpChar op : OpChars) {
-            box->addItem(OpText(op));
+        for (const OpSetting& op : OpSettings) {
+            box->addItem(OpText(op.Op));
             box->item(box->count() - 1)->setSizeHint(QSize(13, 16));
             box->item(box->count() - 1)->setTextAlignment(Qt::AlignCenter);
         }
     }
-    for (int pos = 3; pos >= 0; --pos) {
-        if (s.OpsAllowed.Contains(OpChars[static_cast<std::size_t>(pos)]))
+    // From the last item back, so the positions of those still to go hold.
+    for (int pos = static_cast<int>(OpSettings.size()) - 1; pos >= 0; --pos) {
+        if (s.OpsAllowed.Contains(OpSettings[static_cast<std::size_t>(pos)].Op))
             continue;
         for (QListWidget* box : {O1Box, O2Box}) {
             const QSignalBlocker block(box);
