@@ -106,7 +106,7 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
     // has to leave the columns.
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     QWidget* focus = QApplication::focusWidget();
-    if (enter && e->modifiers() == Qt::NoModifier && focus && Panel5->isAncestorOf(focus)) {
+    if (enter && e->modifiers() == Qt::NoModifier && focus && AnswerPanel->isAncestorOf(focus)) {
         e->accept();
         Guarded([this] { CheckBtnClick(); });
         return;

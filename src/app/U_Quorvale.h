@@ -68,11 +68,11 @@ class TForm1 : public QWidget {
     }
 
     // Controls, named as the game knows them.
-    QFrame* Panel5 = nullptr;
+    QFrame* AnswerPanel = nullptr;
     // Number fields [group][letter A..D].
     std::array<std::array<QLineEdit*, 4>, 4> NumberFields{};
     std::array<QLabel*, 4> SolutionLines{}; // Label1..Label4
-    QPlainTextEdit* Memo1 = nullptr;
+    QPlainTextEdit* RulesText = nullptr;
     QPushButton* GenerateBtn = nullptr;
     QPushButton* SolveBtn = nullptr;
     QPushButton* ResetBtn = nullptr;

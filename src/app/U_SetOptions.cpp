@@ -97,27 +97,27 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     resize(403, 347);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(16, 24, 369, 265);
+    FieldsFrame = new QFrame(this);
+    FieldsFrame->setObjectName(QStringLiteral("Bevel1"));
+    FieldsFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    FieldsFrame->setGeometry(16, 24, 369, 265);
 
     // The fields start at 288; keep a few pixels between label and field.
     constexpr int LabelRoom = 288 - 184 - 4;
-    Label1 = MakeLabel(this, "Label1", tr("Max Value"), 184, 64, LabelRoom);
-    Label2 = MakeLabel(this, "Label2", tr("Problems per set"), 184, 104, LabelRoom);
-    Label3 = MakeLabel(this, "Label3", tr("% Correct for reward"), 184, 144, LabelRoom);
-    Label4 = MakeLabel(this, "Label4", tr("Allowed Operations"), 56, 40);
+    MaxValLabel = MakeLabel(this, "Label1", tr("Max Value"), 184, 64, LabelRoom);
+    ProbSetLabel = MakeLabel(this, "Label2", tr("Problems per set"), 184, 104, LabelRoom);
+    RewardLabel = MakeLabel(this, "Label3", tr("% Correct for reward"), 184, 144, LabelRoom);
+    OpsLabel = MakeLabel(this, "Label4", tr("Allowed Operations"), 56, 40);
 
-    Label5 = new QLabel(tr("Note: any .jpg image files in the program folder are randomly "
-                           "displayed with the reward screen,  Any .wav sound files in the "
-                           "program folder  are randomly played with the reward screen."),
-                        this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
-    Label5->setWordWrap(true);
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label5->setGeometry(40, 192, 297, 81);
+    NoteLabel = new QLabel(tr("Note: any .jpg image files in the program folder are randomly "
+                              "displayed with the reward screen,  Any .wav sound files in the "
+                              "program folder  are randomly played with the reward screen."),
+                           this);
+    NoteLabel->setObjectName(QStringLiteral("Label5"));
+    NoteLabel->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    NoteLabel->setWordWrap(true);
+    NoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    NoteLabel->setGeometry(40, 192, 297, 81);
 
     MaxValEdit = MakeField(this, "MaxValEdit", MaxValSetting, 288, 59);
 
@@ -143,22 +143,22 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
 
     OkBtn = MakeButton(this, "OkBtn", tr("OK"), 96);
     OkBtn->setDefault(true);
-    BitBtn2 = MakeButton(this, "BitBtn2", tr("Cancel"), 224);
+    CancelBtn = MakeButton(this, "BitBtn2", tr("Cancel"), 224);
 
     connect(OkBtn, &QPushButton::clicked, this, &TForm2::OkBtnClick);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     // Screen readers name each field after the label beside it.
-    Label1->setBuddy(MaxValEdit);
-    Label2->setBuddy(ProbSetEdit);
-    Label3->setBuddy(RewardEdit);
-    Label4->setBuddy(OpBox);
+    MaxValLabel->setBuddy(MaxValEdit);
+    ProbSetLabel->setBuddy(ProbSetEdit);
+    RewardLabel->setBuddy(RewardEdit);
+    OpsLabel->setBuddy(OpBox);
 
     setTabOrder(MaxValEdit, OpBox);
     setTabOrder(OpBox, ProbSetEdit);
     setTabOrder(ProbSetEdit, RewardEdit);
     setTabOrder(RewardEdit, OkBtn);
-    setTabOrder(OkBtn, BitBtn2);
+    setTabOrder(OkBtn, CancelBtn);
     MaxValEdit->setFocus();
 
     // Centred on the desktop by its outer size.
@@ -172,7 +172,7 @@ void TForm2::showEvent(QShowEvent* event) {
     if (!glyphsSet_) {
         glyphsSet_ = true;
         OkBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-        BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+        CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     }
     // A spontaneous show (restoring a minimised window) is not an opening.
     if (!event->spontaneous())
