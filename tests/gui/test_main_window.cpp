@@ -3,9 +3,6 @@
 #include "Halt.h"
 #include "MainWindowControls.h"
 #include "ModalWatcher.h"
-#include "OpText.h"
-#include "Search.h"
-#include "Tables.h"
 #include "TempProgramFolder.h"
 #include "U_Quorvale.h"
 
@@ -39,32 +36,33 @@ void ClickItemText(QListWidget* box, const QString& text) {
     ClickItem(box, box->row(found.first()));
 }
 
-ProblemValues ReadScreen(const MainWindowControls& c) {
-    ProblemValues v{};
-    for (std::size_t g = 0; g < 4; ++g)
-        for (std::size_t k = 0; k < 4; ++k)
-            v[g][k] = c.NumberFields[g][k]->text().toInt();
-    return v;
+const QString Times(QChar(0xD7));
+
+// A problem worked out by hand: (A × B) + C = D holds in every group, and so
+// do (B × A) + C = D, (D - C) ÷ A = B and (D - C) ÷ B = A, which come later in
+// the search (letters in order A B C D first, operator pairs + + to × + before
+// them); no earlier candidate holds in group 1.
+const int Known[4][4] = {{2, 3, 4, 10}, {3, 4, 5, 17}, {5, 2, 1, 11}, {4, 4, 2, 18}};
+const QStringList KnownLines = {
+    QStringLiteral("(2") + Times + "3)+4 = 10", QStringLiteral("(3") + Times + "4)+5 = 17",
+    QStringLiteral("(5") + Times + "2)+1 = 11", QStringLiteral("(4") + Times + "4)+2 = 18"};
+const QString KnownEquation = QStringLiteral("( A      ") + Times + "      B )    +     C  =  D";
+
+// Clicks (v1 op1 v2) op2 v3 = ans into the columns; letters 0..3 are A..D.
+void Enter(const MainWindowControls& c, int v1, const QString& op1, int v2, const QString& op2,
+           int v3, int ans) {
+    ClickItem(c.V1Box, v1);
+    ClickItemText(c.O1Box, op1);
+    ClickItem(c.V2Box, v2);
+    ClickItemText(c.O2Box, op2);
+    ClickItem(c.V3Box, v3);
+    ClickItem(c.AnsBox, ans);
 }
 
-// Selects a solution that the test finds itself, through clicks, and returns
-// false when the columns cannot express it (an operator not offered).
-bool EnterSolution(const MainWindowControls& c) {
-    const auto s = FindSolution(ReadScreen(c));
-    if (!s)
-        return false;
-    const Arrangement& row = Arrangements[static_cast<std::size_t>(s->Arrangement - 1)];
-    const OpPair& pair = OpPairs[static_cast<std::size_t>(s->Pair)];
-    if (c.O1Box->findItems(OpText(pair.Op1), Qt::MatchExactly).isEmpty() ||
-        c.O2Box->findItems(OpText(pair.Op2), Qt::MatchExactly).isEmpty())
-        return false;
-    ClickItem(c.V1Box, row[0] - 1);
-    ClickItemText(c.O1Box, OpText(pair.Op1));
-    ClickItem(c.V2Box, row[1] - 1);
-    ClickItemText(c.O2Box, OpText(pair.Op2));
-    ClickItem(c.V3Box, row[2] - 1);
-    ClickItem(c.AnsBox, row[3] - 1);
-    return true;
+// Puts the known problem on screen and clicks its solution.
+void SolveKnown(const MainWindowControls& c) {
+    c.ShowNumbers(Known);
+    Enter(c, 0, Times, 1, QStringLiteral("+"), 2, 3);
 }
 
 } // namespace
@@ -176,6 +174,38 @@ class MainWindowTest : public QObject {
         QCOMPARE(w.GameRound().Counters().Score, 0.0f);
     }
 
+    void resetTakesAwayTheCreditEarned() {
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        const MainWindowControls c(*started);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        SolveKnown(c);
+        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  1"));
+        QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
+        SolveKnown(c);
+        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));
+        QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  1"));
+    }
+
+    void aNewProblemIsAtItsFirstTryAgain() {
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        const MainWindowControls c(*started);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        c.ShowNumbers(Known);
+        // (A + B) + C = D fails at once: 2 + 3 + 4 is 9, not 10.
+        Enter(c, 0, QStringLiteral("+"), 1, QStringLiteral("+"), 2, 3);
+        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        QCOMPARE(watcher_->Texts().last(), QStringLiteral("Sorry"));
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        SolveKnown(c);
+        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));
+        QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  2"));
+    }
+
     void clickingAColumnUpdatesTheEquationLine() {
         TForm1* started = StartWindow();
         QVERIFY(started);
@@ -193,23 +223,23 @@ class MainWindowTest : public QObject {
                                       QStringLiteral("     C  =  D"));
     }
 
-    void solutionShownMatchesTheSearch() {
+    void solutionShownIsTheFirstThatHolds() {
         TForm1* started = StartWindow();
         QVERIFY(started);
         TForm1& w = *started;
         const MainWindowControls c(w);
         QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        c.ShowNumbers(Known);
         QTest::mouseClick(c.SolveBtn, Qt::LeftButton);
-        const auto s = FindSolution(ReadScreen(c));
-        QVERIFY(s);
-        for (int g = 1; g <= 4; ++g)
-            QCOMPARE(c.SolutionLines[static_cast<std::size_t>(g - 1)]->text(),
-                     FromCp1252(GroupSolutionLine(ReadScreen(c), g, *s)));
-        const Arrangement& row = Arrangements[static_cast<std::size_t>(s->Arrangement - 1)];
-        QCOMPARE(c.V1Box->currentRow(), row[0] - 1);
-        QCOMPARE(c.V2Box->currentRow(), row[1] - 1);
-        QCOMPARE(c.V3Box->currentRow(), row[2] - 1);
-        QCOMPARE(c.AnsBox->currentRow(), row[3] - 1);
+        for (std::size_t g = 0; g < 4; ++g)
+            QCOMPARE(c.SolutionLines[g]->text(), KnownLines[static_cast<qsizetype>(g)]);
+        QCOMPARE(c.V1Box->currentRow(), 0);
+        QCOMPARE(c.V2Box->currentRow(), 1);
+        QCOMPARE(c.V3Box->currentRow(), 2);
+        QCOMPARE(c.AnsBox->currentRow(), 3);
+        QCOMPARE(c.O1Box->currentItem()->text(), Times);
+        QCOMPARE(c.O2Box->currentItem()->text(), QStringLiteral("+"));
+        QCOMPARE(c.EqLbl->text(), KnownEquation);
         QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  0.0 of  1"));
         // A second press shows exactly the same.
         const QString before = c.SolutionLines[0]->text() + c.EqLbl->text();
@@ -228,10 +258,7 @@ class MainWindowTest : public QObject {
         const QString score = c.ScoreLbl->text();
         // Four groups no equation of the game's form can satisfy together.
         const int numbers[4][4] = {{2, 3, 5, 7}, {11, 13, 17, 19}, {3, 5, 11, 23}, {7, 11, 13, 29}};
-        for (int g = 0; g < 4; ++g)
-            for (int k = 0; k < 4; ++k)
-                c.NumberFields[g][k]->setText(QString::number(numbers[g][k]));
-        QVERIFY(!FindSolution(ReadScreen(c)));
+        c.ShowNumbers(numbers);
         QTest::mouseClick(c.SolveBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts(), QStringList{"No solution found"});
         for (QLabel* line : c.SolutionLines)
@@ -248,13 +275,9 @@ class MainWindowTest : public QObject {
         QVERIFY(started);
         TForm1& w = *started;
         const MainWindowControls c(w);
-        // (A x B) + C = D holds in every group and nothing earlier in the search does.
-        const int numbers[4][4] = {{2, 3, 4, 10}, {3, 4, 5, 17}, {5, 2, 1, 11}, {4, 4, 2, 18}};
-        for (int g = 0; g < 4; ++g)
-            for (int k = 0; k < 4; ++k)
-                c.NumberFields[g][k]->setText(QString::number(numbers[g][k]));
+        c.ShowNumbers(Known);
         QTest::mouseClick(c.SolveBtn, Qt::LeftButton);
-        QCOMPARE(c.SolutionLines[0]->text(), QStringLiteral("(2") + QChar(0xD7) + "3)+4 = 10");
+        QCOMPARE(c.SolutionLines[0]->text(), KnownLines[0]);
         QVERIFY(c.O1Box->selectedItems().isEmpty());
         QCOMPARE(c.O2Box->currentItem()->text(), QStringLiteral("+"));
         QCOMPARE(c.EqLbl->text(), QStringLiteral("( A      _      B )    +     C  =  D"));
@@ -280,14 +303,13 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().last(),
                  QStringLiteral("Oh no, I'm not going to fill in those blanks for you!"));
-        if (!EnterSolution(c))
-            QSKIP("solution uses an operator the columns do not offer");
-        ClickItem(c.AnsBox, c.V1Box->currentRow()); // repeat a letter
+        SolveKnown(c);
+        ClickItem(c.AnsBox, 0); // A again
         QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().last(),
                  QStringLiteral("Sorry, each variable must occur exactly one time"));
         QVERIFY(w.GameRound().Counters().FirstTry);
-        QVERIFY(EnterSolution(c));
+        SolveKnown(c);
         QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));
         QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  1"));
@@ -314,14 +336,13 @@ class MainWindowTest : public QObject {
             QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
         watcher_->Clear();
         for (int i = 0; i < solvedByHand; ++i) {
-            while (!EnterSolution(c)) // an unexpressible solution is skipped once more
-                QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+            SolveKnown(c);
             QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
             if (i + 1 < solvedByHand)
                 QCOMPARE(c.ScoreLbl->text(),
                          QStringLiteral("Score: %1 of  %2")
                              .arg(QString::number(i + 1.0, 'f', 1).rightJustified(4))
-                             .arg(w.GameRound().Counters().ProblemNbr - 1));
+                             .arg(4 - solvedByHand + i + 1));
         }
         QCOMPARE(c.ScoreLbl->text(), QStringLiteral(" Score: 0 of 0"));
         QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 1 of 4"));
@@ -334,6 +355,10 @@ class MainWindowTest : public QObject {
                                           "I'm sure you can do better."));
             QVERIFY(!watcher_->Seen().contains(QStringLiteral("rewarddlg")));
         }
+        // The new set starts without the old one's credit.
+        SolveKnown(c);
+        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  1"));
     }
 
     void operatorColumnsFollowTheSettingsFile_data() {
@@ -399,6 +424,29 @@ class MainWindowTest : public QObject {
         QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 1 of 3"));
     }
 
+    void cancelledOptionsLeaveTheSettingsInForce() {
+        struct CancelledOptions : QDialog {
+            quorvale::testing::TempProgramFolder* folder;
+            int exec() override {
+                // Written behind the dialog's back: only OK may bring it in.
+                folder->Write(QStringLiteral("Quorvale.ini"),
+                              "[General]\nUsePlus=0\nUseDivide=0\nProblemsPerSet=3\n");
+                return QDialog::Rejected;
+            }
+        } options;
+        options.folder = folder_.get();
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        const MainWindowControls c(*started);
+        started->SetDialogs(reward_.get(), &options);
+        QTest::mouseClick(c.OptionBtn, Qt::LeftButton);
+        for (QListWidget* box : {c.O1Box, c.O2Box})
+            QCOMPARE(box->count(), 4);
+        QCOMPARE(CurrentSettings().ProblemsPerSet, 10);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
+    }
+
     void noOperatorAllowedHaltsBeforeTheWindowExists() {
         folder_->Write(QStringLiteral("Quorvale.ini"),
                        "[General]\nUsePlus=0\nUseMinus=0\nUseTimes=0\nUseDivide=0\n");
@@ -423,26 +471,16 @@ class MainWindowTest : public QObject {
         TForm1& w = *started;
         const MainWindowControls c(w);
         QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
-        const auto s = FindSolution(ReadScreen(c));
-        QVERIFY(s);
-        const Arrangement& row = Arrangements[static_cast<std::size_t>(s->Arrangement - 1)];
-        const OpPair& pair = OpPairs[static_cast<std::size_t>(s->Pair)];
-        auto opKey = [](OpChar op) {
-            return op == OpTimes ? 'x' : op == OpDivide ? '/' : static_cast<char>(op);
-        };
+        c.ShowNumbers(Known);
         const std::pair<QListWidget*, char> keys[] = {
-            {c.V1Box, static_cast<char>('a' + row[0] - 1)},
-            {c.O1Box, opKey(pair.Op1)},
-            {c.V2Box, static_cast<char>('a' + row[1] - 1)},
-            {c.O2Box, opKey(pair.Op2)},
-            {c.V3Box, static_cast<char>('a' + row[2] - 1)},
-            {c.AnsBox, static_cast<char>('a' + row[3] - 1)},
+            {c.V1Box, 'a'}, {c.O1Box, 'x'}, {c.V2Box, 'b'},
+            {c.O2Box, '+'}, {c.V3Box, 'c'}, {c.AnsBox, 'd'},
         };
         for (const auto& [box, key] : keys) {
             box->setFocus();
             QTest::keyClick(box, key);
         }
-        QVERIFY(!c.EqLbl->text().contains(QLatin1Char('_')));
+        QCOMPARE(c.EqLbl->text(), KnownEquation);
         QTest::keyClick(c.AnsBox, Qt::Key_Return);
         QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));
         QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 2 of 10"));
