@@ -110,6 +110,7 @@ class RewardTest : public QObject {
     void drawsSoundThenPictureOncePerShowing();
     void failuresAreShownOverTheDialog_data();
     void failuresAreShownOverTheDialog();
+    void aPictureFailingOnALaterShowingGivesTheCheeringText();
     void soundModuleMissingIsShownOverTheDialog();
     void soundModuleOfAnotherVersionIsRefused();
     void everyWavVariantOpens_data();
@@ -268,6 +269,25 @@ void RewardTest::drawsSoundThenPictureOncePerShowing() {
         picturesSeen.insert(jpg);
     }
     QCOMPARE(picturesSeen.size(), 4);
+}
+
+void RewardTest::aPictureFailingOnALaterShowingGivesTheCheeringText() {
+    TempProgramFolder folder;
+    Populate(folder, {"p.jpg:40x30"});
+    Trewarddlg dialog;
+    const Showing first = ShowOnce(dialog);
+    QVERIFY(first.imageVisible);
+    QVERIFY(!first.memoVisible);
+    QVERIFY(first.errors.isEmpty());
+
+    // The list was taken at creation; the picture is spoilt afterwards.
+    Populate(folder, {"p.jpg:noise"});
+    const Showing later = ShowOnce(dialog);
+    QCOMPARE(later.errors.size(), 1);
+    QVERIFY2(later.errors.first().contains(QStringLiteral("Not a JPEG file")),
+             qPrintable(later.errors.first()));
+    QVERIFY(!later.imageVisible);
+    QVERIFY(later.memoVisible);
 }
 
 void RewardTest::failuresAreShownOverTheDialog_data() {
