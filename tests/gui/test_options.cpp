@@ -48,13 +48,9 @@ Controls Find(TForm2& dlg) {
             dlg.findChild<QPushButton*>("OkBtn"),    dlg.findChild<QPushButton*>("BitBtn2")};
 }
 
-std::string Native(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 // The main window's part after OK: the settings in force come from the file.
 void Reload() {
-    SetCurrentSettings(LoadSettingsFile(Native(SettingsFilePath()), LocaleDecimalSeparator()));
+    SetCurrentSettings(LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator()));
 }
 
 constexpr int LeftOpen = -1;
