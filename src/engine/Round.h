@@ -1,6 +1,7 @@
 // The round: the counters of the problem on screen and of its set, and every
 // step that changes them. The window reads its controls, calls one step and
-// carries out the answer; no counter changes anywhere else.
+// carries out the answer. How one check is judged is CheckAnswer's rule
+// (Scoring.h); the round applies it to its own counters.
 #pragma once
 
 #include "Scoring.h"
