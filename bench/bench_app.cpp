@@ -97,13 +97,17 @@ std::unique_ptr<TForm1> StartedWindow(Family family) {
     quorvale::SetProgramFolderForTesting(folder);
     auto form = std::make_unique<TForm1>();
     form->show();
+    const auto* instruction = form->findChild<QLabel*>(QStringLiteral("InstructLbl"));
+    const auto* firstOps = form->findChild<QListWidget*>(QStringLiteral("O1Box"));
+    if (!instruction || !firstOps)
+        Die(QStringLiteral("the main window has no instruction line or operator column"));
     // Start-up runs from a zero timer after the first show.
-    for (int i = 0; i < 20 && !form->InstructLbl->text().startsWith(QStringLiteral("SAMPLE")); ++i)
+    for (int i = 0; i < 20 && !instruction->text().startsWith(QStringLiteral("SAMPLE")); ++i)
         QApplication::processEvents();
-    if (!form->InstructLbl->text().startsWith(QStringLiteral("SAMPLE")))
+    if (!instruction->text().startsWith(QStringLiteral("SAMPLE")))
         Die(QStringLiteral("the main window did not start"));
     const int wantOps = family == AllOpsMax99 ? 4 : 1;
-    if (form->O1Box->count() != wantOps)
+    if (firstOps->count() != wantOps)
         Die(QStringLiteral("the settings file was not read"));
     return form;
 }

@@ -2,6 +2,7 @@
 
 #include "ProgramFolder.h"
 
+#include <QFile>
 #include <QLocale>
 
 namespace quorvale {
@@ -23,6 +24,10 @@ void SetCurrentSettings(const Settings& settings) {
 QString SettingsFilePath() {
     return ProgramFolder() + QString::fromLatin1(SettingsFileName.data(),
                                                  static_cast<qsizetype>(SettingsFileName.size()));
+}
+
+std::string SettingsFileBytes() {
+    return QFile::encodeName(SettingsFilePath()).toStdString();
 }
 
 std::string LocaleDecimalSeparator() {

@@ -13,6 +13,8 @@ void SetCurrentSettings(const Settings& settings);
 
 // Full path of the settings file beside the executable.
 QString SettingsFilePath();
+// The same path as the file system's bytes, for the engine's file functions.
+std::string SettingsFileBytes();
 // The user's locale decimal separator, as the settings file uses it.
 std::string LocaleDecimalSeparator();
 

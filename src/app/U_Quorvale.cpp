@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,11 +39,6 @@ QString ProblemLine(int32_t problemNbr, int32_t problemsPerSet) {
 // The reset score line, named here for the translators' tools.
 constexpr const char* ResetScoreText = QT_TRANSLATE_NOOP("TForm1", " Score: 0 of 0");
 static_assert(std::string_view(ResetScoreText) == ResetScoreLine);
-
-// Counters never overflow into undefined behaviour, however long a set runs.
-int32_t Next(int32_t n) {
-    return static_cast<int32_t>(static_cast<uint32_t>(n) + 1u);
-}
 
 } // namespace
 
@@ -84,22 +78,22 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LoadSettings() {
-    const Settings s = LoadSettingsFile(QFile::encodeName(SettingsFilePath()).toStdString(),
-                                        LocaleDecimalSeparator());
+    const Settings s = LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator());
     SetCurrentSettings(s);
 
     // The columns change from code, which must not redraw the equation line.
     for (QListWidget* box : {O1Box, O2Box}) {
         const QSignalBlocker block(box);
         box->clear();
-        for (OpChar op : OpChars) {
-            box->addItem(OpText(op));
+        for (const OpSetting& op : OpSettings) {
+            box->addItem(OpText(op.Op));
             box->item(box->count() - 1)->setSizeHint(QSize(13, 16));
             box->item(box->count() - 1)->setTextAlignment(Qt::AlignCenter);
         }
     }
-    for (int pos = 3; pos >= 0; --pos) {
-        if (s.OpsAllowed.Contains(OpChars[static_cast<std::size_t>(pos)]))
+    // From the last item back, so the positions of those still to go hold.
+    for (int pos = static_cast<int>(OpSettings.size()) - 1; pos >= 0; --pos) {
+        if (s.OpsAllowed.Contains(OpSettings[static_cast<std::size_t>(pos)].Op))
             continue;
         for (QListWidget* box : {O1Box, O2Box}) {
             const QSignalBlocker block(box);
@@ -121,7 +115,7 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
     // has to leave the columns.
     const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
     QWidget* focus = QApplication::focusWidget();
-    if (enter && e->modifiers() == Qt::NoModifier && focus && Panel5->isAncestorOf(focus)) {
+    if (enter && e->modifiers() == Qt::NoModifier && focus && AnswerPanel->isAncestorOf(focus)) {
         e->accept();
         Guarded([this] { CheckBtnClick(); });
         return;
@@ -143,13 +137,11 @@ void TForm1::FormActivate() {
     started_ = true;
     MakeCaption(QStringLiteral("Quorvale"), CreditLine(), this);
     Boxes = {V1Box, O1Box, V2Box, O2Box, V3Box, AnsBox};
-    Game.ProblemNbr = 0;
-    Game.Score = 0.0f;
+    round_.BeginSample();
     SeedProgramRandomFromClock();
     GenerateBtnClick();
     SolveBtnClick();
-    Game.ProblemNbr = 0;
-    ProbLbl->setText(ProblemLine(0, CurrentSettings().ProblemsPerSet));
+    ProbLbl->setText(ProblemLine(round_.EndSample(), CurrentSettings().ProblemsPerSet));
     ProbLbl->adjustSize();
     ShowScore();
     InstructLbl->setText(tr("SAMPLE, Click \"Generate\" button to start"));
@@ -169,13 +161,10 @@ void TForm1::GenerateBtnClick() {
         FillGroup(g, shown);
     for (QLabel* line : SolutionLines)
         line->setText(QStringLiteral("..."));
-    Game.ProblemNbr = Next(Game.ProblemNbr);
-    ProbLbl->setText(ProblemLine(Game.ProblemNbr, s.ProblemsPerSet));
+    ProbLbl->setText(ProblemLine(round_.NewProblem(), s.ProblemsPerSet));
     ProbLbl->adjustSize();
     InstructLbl->setText(tr("Click 4 variables and 2 operations to form an equation that is "
                             "satisfied by the number sets above"));
-    Game.SolutionShown = false;
-    Game.FirstTry = true;
     for (QListWidget* box : Boxes)
         if (box)
             ClearSelection(box);
@@ -230,7 +219,8 @@ void TForm1::SelectOperator(QListWidget* box, OpChar op) {
 void TForm1::ShowScore() {
     // Laid out with a point, then given the user's separator, so the padding
     // counts characters whatever the separator's encoding.
-    const ScoreFields fields = ScoreLineFields(Game.Score, Game.ProblemNbr, ".");
+    const ScoreFields fields =
+        ScoreLineFields(round_.Counters().Score, round_.Counters().ProblemNbr, ".");
     ScoreLbl->setText(
         tr("Score: %1 of %2")
             .arg(FromCp1252(fields.Credit).replace(QLatin1Char('.'), QLocale().decimalPoint()),
@@ -249,7 +239,7 @@ void TForm1::SolveBtnClick() {
         ShowMessage(this, tr("No solution found"));
         return;
     }
-    Game.SolutionShown = true;
+    round_.SolutionShown();
     for (int g = 1; g <= 4; ++g)
         ShowGroupSolution(g, *found);
 
@@ -295,8 +285,8 @@ void TForm1::CheckBtnClick() {
     choice.Op2 = opOf(O2Box);
 
     const Settings& s = CurrentSettings();
-    const CheckOutcome outcome = CheckAnswer(
-        Game, choice, [this](int g) { return ReadGroup(g); }, s.ProblemsPerSet, s.RewardLevel);
+    const CheckOutcome outcome = round_.Check(
+        choice, [this](int g) { return ReadGroup(g); }, s.ProblemsPerSet, s.RewardLevel);
     // The encouragement joins its two lines with a carriage return.
     ShowMessage(this, CheckMessageText(outcome.Message));
 
@@ -321,8 +311,7 @@ void TForm1::CheckBtnClick() {
 void TForm1::ResetBtnClick() {
     ScoreLbl->setText(tr(ResetScoreText));
     ScoreLbl->adjustSize();
-    Game.ProblemNbr = 0;
-    Game.Score = 0.0f;
+    round_.NewSet();
     GenerateBtnClick();
 }
 

@@ -4,7 +4,7 @@
 
 #include "Evaluate.h"
 #include "Messages.h"
-#include "Scoring.h"
+#include "Round.h"
 #include "Search.h"
 
 #include <QWidget>
@@ -39,32 +39,8 @@ class TForm1 : public QWidget {
     void ResetBtnClick();
     void OptionBtnClick();
 
-    // Controls, named as the game knows them.
-    QFrame* Panel5 = nullptr;
-    // Number fields [group][letter A..D].
-    std::array<std::array<QLineEdit*, 4>, 4> NumberFields{};
-    std::array<QLabel*, 4> SolutionLines{}; // Label1..Label4
-    QPlainTextEdit* Memo1 = nullptr;
-    QPushButton* GenerateBtn = nullptr;
-    QPushButton* SolveBtn = nullptr;
-    QPushButton* ResetBtn = nullptr;
-    QPushButton* OptionBtn = nullptr;
-    QPushButton* CheckBtn = nullptr;
-    QLabel* ScoreLbl = nullptr;
-    QLabel* InstructLbl = nullptr;
-    QLabel* EqLbl = nullptr;
-    QLabel* ProbLbl = nullptr;
-    QListWidget* V1Box = nullptr;
-    QListWidget* O1Box = nullptr;
-    QListWidget* V2Box = nullptr;
-    QListWidget* O2Box = nullptr;
-    QListWidget* V3Box = nullptr;
-    QListWidget* AnsBox = nullptr;
-
-    // Game state.
-    quorvale::ProblemValues Values{};
-    quorvale::GameCounters Game;
-    std::array<QListWidget*, 6> Boxes{}; // equation order, filled at start-up
+    // The round as it stands, for whoever shows or checks it.
+    const quorvale::Round& GameRound() const { return round_; }
 
   protected:
     bool event(QEvent* e) override;
@@ -90,6 +66,33 @@ class TForm1 : public QWidget {
     template <typename F> void Guarded(F&& handler) {
         quorvale::RunGuarded(this, std::forward<F>(handler));
     }
+
+    // Controls, named as the game knows them.
+    QFrame* AnswerPanel = nullptr;
+    // Number fields [group][letter A..D].
+    std::array<std::array<QLineEdit*, 4>, 4> NumberFields{};
+    std::array<QLabel*, 4> SolutionLines{}; // Label1..Label4
+    QPlainTextEdit* RulesText = nullptr;
+    QPushButton* GenerateBtn = nullptr;
+    QPushButton* SolveBtn = nullptr;
+    QPushButton* ResetBtn = nullptr;
+    QPushButton* OptionBtn = nullptr;
+    QPushButton* CheckBtn = nullptr;
+    QLabel* ScoreLbl = nullptr;
+    QLabel* InstructLbl = nullptr;
+    QLabel* EqLbl = nullptr;
+    QLabel* ProbLbl = nullptr;
+    QListWidget* V1Box = nullptr;
+    QListWidget* O1Box = nullptr;
+    QListWidget* V2Box = nullptr;
+    QListWidget* O2Box = nullptr;
+    QListWidget* V3Box = nullptr;
+    QListWidget* AnsBox = nullptr;
+
+    // Game state.
+    quorvale::ProblemValues Values{};
+    quorvale::Round round_;
+    std::array<QListWidget*, 6> Boxes{}; // equation order, filled at start-up
 
     QDialog* rewarddlg_ = nullptr;
     QDialog* Form2_ = nullptr;

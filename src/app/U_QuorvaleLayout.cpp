@@ -116,39 +116,39 @@ void TForm1::BuildPanels() {
         SolutionLines[static_cast<std::size_t>(g)] = line;
     }
 
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(8, 208, 225, 233);
-    Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setTabChangesFocus(true);
+    RulesText = new QPlainTextEdit(this);
+    RulesText->setObjectName(QStringLiteral("Memo1"));
+    RulesText->setGeometry(8, 208, 225, 233);
+    RulesText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    RulesText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RulesText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    RulesText->setTabChangesFocus(true);
     // The rules are laid out line by line for this box; a thin margin and a
     // slightly condensed face keep each line on one row as intended.
-    Memo1->document()->setDocumentMargin(2);
+    RulesText->document()->setDocumentMargin(2);
     QFont rulesFont = font();
     rulesFont.setStretch(94);
-    Memo1->setFont(rulesFont);
-    Colour(Memo1, RulesYellow);
+    RulesText->setFont(rulesFont);
+    Colour(RulesText, RulesYellow);
     QStringList rules;
     for (const char* line : RulesLines)
         rules << tr(line);
-    Memo1->setPlainText(rules.join(QLatin1Char('\n')));
-    Memo1->setAccessibleName(tr("Rules"));
+    RulesText->setPlainText(rules.join(QLatin1Char('\n')));
+    RulesText->setAccessibleName(tr("Rules"));
 }
 
 void TForm1::BuildAnswerPanel() {
-    Panel5 = MakePanel(this, "Panel5", QRect(248, 208, 385, 169), AnswerAqua);
-    Panel5->setAccessibleName(tr("Your equation"));
+    AnswerPanel = MakePanel(this, "Panel5", QRect(248, 208, 385, 169), AnswerAqua);
+    AnswerPanel->setAccessibleName(tr("Your equation"));
 
-    InstructLbl = MakeLabel(Panel5, QStringLiteral("InstructLbl"), QString(), QPoint(8, 5));
+    InstructLbl = MakeLabel(AnswerPanel, QStringLiteral("InstructLbl"), QString(), QPoint(8, 5));
     InstructLbl->resize(369, 44);
     InstructLbl->setWordWrap(true);
     InstructLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     InstructLbl->setFont(WithSize(this, 12));
     InstructLbl->setAccessibleDescription(tr("Instruction"));
 
-    EqLbl = MakeLabel(Panel5, QStringLiteral("EqLbl"), QString(), QPoint(8, 56));
+    EqLbl = MakeLabel(AnswerPanel, QStringLiteral("EqLbl"), QString(), QPoint(8, 56));
     EqLbl->setFont(WithSize(this, 10, true));
     EqLbl->setAccessibleDescription(tr("Equation"));
 
@@ -168,7 +168,7 @@ void TForm1::BuildAnswerPanel() {
         {AnsBox, "AnsBox", 176, true, QT_TRANSLATE_NOOP("TForm1", "Answer")},
     };
     for (const Column& c : columns) {
-        auto* box = new AnswerColumn(Panel5);
+        auto* box = new AnswerColumn(AnswerPanel);
         box->setObjectName(QLatin1String(c.name));
         box->setGeometry(c.left, 80, 17, 73);
         box->setFont(WithSize(this, 10, true));
@@ -192,13 +192,13 @@ void TForm1::BuildAnswerPanel() {
         c.box = box;
     }
 
-    CheckBtn = new QPushButton(tr("Check this equation"), Panel5);
+    CheckBtn = new QPushButton(tr("Check this equation"), AnswerPanel);
     CheckBtn->setObjectName(QStringLiteral("CheckBtn"));
     CheckBtn->setGeometry(232, 80, 105, 25);
     connect(CheckBtn, &QPushButton::clicked, this,
             [this] { Guarded([this] { CheckBtnClick(); }); });
 
-    ProbLbl = MakeLabel(Panel5, QStringLiteral("ProbLbl"), QString(), QPoint(232, 136));
+    ProbLbl = MakeLabel(AnswerPanel, QStringLiteral("ProbLbl"), QString(), QPoint(232, 136));
     ProbLbl->setFont(WithSize(this, 12));
     ProbLbl->setAccessibleDescription(tr("Problem count"));
 }
@@ -234,8 +234,8 @@ void TForm1::SetTabOrder() {
         for (int k : {0, 1, 3, 2})
             order.push_back(NumberFields[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)]);
     for (QWidget* w :
-         std::initializer_list<QWidget*>{Memo1, CheckBtn, V1Box, V2Box, V3Box, AnsBox, O2Box, O1Box,
-                                         GenerateBtn, ResetBtn, OptionBtn})
+         std::initializer_list<QWidget*>{RulesText, CheckBtn, V1Box, V2Box, V3Box, AnsBox, O2Box,
+                                         O1Box, GenerateBtn, ResetBtn, OptionBtn})
         order.push_back(w);
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);

@@ -6,7 +6,6 @@
 #include "OpText.h"
 #include "SpinField.h"
 
-#include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -24,9 +23,13 @@ namespace quorvale {
 
 namespace {
 
-constexpr int MaxValLow = 10, MaxValHigh = 99;
-constexpr int ProbSetLow = 1, ProbSetHigh = 20;
-constexpr int RewardLow = 0, RewardHigh = 100;
+constexpr int RewardLow = RewardLevelSetting.OfferedLowPercent;
+constexpr int RewardHigh = RewardLevelSetting.OfferedHighPercent;
+
+// A whole-number setting's value brought into the range its field offers.
+int Offered(const WholeSetting& setting, int32_t value) {
+    return std::clamp(value, setting.OfferedLow, setting.OfferedHigh);
+}
 
 // The level in whole percent, in the field's range. Worked in double and
 // clamped before the conversion, so a huge, infinite or NaN level from a
@@ -57,11 +60,19 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
     return label;
 }
 
-SpinField* MakeField(QWidget* parent, const char* name, int low, int high, int left, int top) {
+SpinField* MakeField(QWidget* parent, const char* name, int low, int high, int designed, int left,
+                     int top) {
     auto* field = new SpinField(low, high, parent);
     field->setObjectName(QLatin1String(name));
     field->setGeometry(left, top, 41, 22);
+    field->SetValue(designed);
     return field;
+}
+
+SpinField* MakeField(QWidget* parent, const char* name, const WholeSetting& setting, int left,
+                     int top) {
+    return MakeField(parent, name, setting.OfferedLow, setting.OfferedHigh, setting.Designed, left,
+                     top);
 }
 
 // The glyphs come with the first opening (showEvent).
@@ -86,30 +97,29 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     resize(403, 347);
 
-    Bevel1 = new QFrame(this);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(16, 24, 369, 265);
+    FieldsFrame = new QFrame(this);
+    FieldsFrame->setObjectName(QStringLiteral("Bevel1"));
+    FieldsFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    FieldsFrame->setGeometry(16, 24, 369, 265);
 
     // The fields start at 288; keep a few pixels between label and field.
     constexpr int LabelRoom = 288 - 184 - 4;
-    Label1 = MakeLabel(this, "Label1", tr("Max Value"), 184, 64, LabelRoom);
-    Label2 = MakeLabel(this, "Label2", tr("Problems per set"), 184, 104, LabelRoom);
-    Label3 = MakeLabel(this, "Label3", tr("% Correct for reward"), 184, 144, LabelRoom);
-    Label4 = MakeLabel(this, "Label4", tr("Allowed Operations"), 56, 40);
+    MaxValLabel = MakeLabel(this, "Label1", tr("Max Value"), 184, 64, LabelRoom);
+    ProbSetLabel = MakeLabel(this, "Label2", tr("Problems per set"), 184, 104, LabelRoom);
+    RewardLabel = MakeLabel(this, "Label3", tr("% Correct for reward"), 184, 144, LabelRoom);
+    OpsLabel = MakeLabel(this, "Label4", tr("Allowed Operations"), 56, 40);
 
-    Label5 = new QLabel(tr("Note: any .jpg image files in the program folder are randomly "
-                           "displayed with the reward screen,  Any .wav sound files in the "
-                           "program folder  are randomly played with the reward screen."),
-                        this);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
-    Label5->setWordWrap(true);
-    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label5->setGeometry(40, 192, 297, 81);
+    NoteLabel = new QLabel(tr("Note: any .jpg image files in the program folder are randomly "
+                              "displayed with the reward screen,  Any .wav sound files in the "
+                              "program folder  are randomly played with the reward screen."),
+                           this);
+    NoteLabel->setObjectName(QStringLiteral("Label5"));
+    NoteLabel->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    NoteLabel->setWordWrap(true);
+    NoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    NoteLabel->setGeometry(40, 192, 297, 81);
 
-    MaxValEdit = MakeField(this, "MaxValEdit", MaxValLow, MaxValHigh, 288, 59);
-    MaxValEdit->SetValue(99);
+    MaxValEdit = MakeField(this, "MaxValEdit", MaxValSetting, 288, 59);
 
     OpBox = new QListWidget(this);
     OpBox->setObjectName(QStringLiteral("OpBox"));
@@ -127,29 +137,28 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
         item->setSizeHint(QSize(itemWidth, 20));
     }
 
-    ProbSetEdit = MakeField(this, "ProbSetEdit", ProbSetLow, ProbSetHigh, 288, 99);
-    ProbSetEdit->SetValue(5);
-    RewardEdit = MakeField(this, "RewardEdit", RewardLow, RewardHigh, 288, 139);
-    RewardEdit->SetValue(75);
+    ProbSetEdit = MakeField(this, "ProbSetEdit", ProblemsPerSetSetting, 288, 99);
+    RewardEdit = MakeField(this, "RewardEdit", RewardLow, RewardHigh,
+                           RewardLevelSetting.DesignedPercent, 288, 139);
 
     OkBtn = MakeButton(this, "OkBtn", tr("OK"), 96);
     OkBtn->setDefault(true);
-    BitBtn2 = MakeButton(this, "BitBtn2", tr("Cancel"), 224);
+    CancelBtn = MakeButton(this, "BitBtn2", tr("Cancel"), 224);
 
     connect(OkBtn, &QPushButton::clicked, this, &TForm2::OkBtnClick);
-    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 
     // Screen readers name each field after the label beside it.
-    Label1->setBuddy(MaxValEdit);
-    Label2->setBuddy(ProbSetEdit);
-    Label3->setBuddy(RewardEdit);
-    Label4->setBuddy(OpBox);
+    MaxValLabel->setBuddy(MaxValEdit);
+    ProbSetLabel->setBuddy(ProbSetEdit);
+    RewardLabel->setBuddy(RewardEdit);
+    OpsLabel->setBuddy(OpBox);
 
     setTabOrder(MaxValEdit, OpBox);
     setTabOrder(OpBox, ProbSetEdit);
     setTabOrder(ProbSetEdit, RewardEdit);
     setTabOrder(RewardEdit, OkBtn);
-    setTabOrder(OkBtn, BitBtn2);
+    setTabOrder(OkBtn, CancelBtn);
     MaxValEdit->setFocus();
 
     // Centred on the desktop by its outer size.
@@ -163,7 +172,7 @@ void TForm2::showEvent(QShowEvent* event) {
     if (!glyphsSet_) {
         glyphsSet_ = true;
         OkBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-        BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+        CancelBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     }
     // A spontaneous show (restoring a minimised window) is not an opening.
     if (!event->spontaneous())
@@ -175,17 +184,18 @@ void TForm2::FormActivate() {
     using namespace quorvale;
     const Settings& settings = CurrentSettings();
 
-    ProbSetEdit->SetValue(std::clamp(settings.ProblemsPerSet, ProbSetLow, ProbSetHigh));
-    MaxValEdit->SetValue(std::clamp(settings.MaxVal, MaxValLow, MaxValHigh));
+    ProbSetEdit->SetValue(Offered(ProblemsPerSetSetting, settings.ProblemsPerSet));
+    MaxValEdit->SetValue(Offered(MaxValSetting, settings.MaxVal));
     RewardEdit->SetValue(PercentOfLevel(settings.RewardLevel));
 
-    OpBox->item(2)->setText(OpText(OpTimes));
-    OpBox->item(3)->setText(OpText(OpDivide));
-
-    // Allowed operators are ticked; the others keep the tick the player left.
-    for (int i = 0; i < 4; ++i)
-        if (settings.OpsAllowed.Contains(OpChars[static_cast<std::size_t>(i)]))
+    // The real glyphs replace the designed "*" and "/". Allowed operators are
+    // ticked; the others keep the tick the player left.
+    for (int i = 0; i < OpBox->count(); ++i) {
+        const OpSetting& op = OpSettings.at(static_cast<std::size_t>(i));
+        OpBox->item(i)->setText(OpText(op.Op));
+        if (settings.OpsAllowed.Contains(op.Op))
             OpBox->item(i)->setCheckState(Qt::Checked);
+    }
 }
 
 void TForm2::OkBtnClick() {
@@ -193,19 +203,17 @@ void TForm2::OkBtnClick() {
     setResult(QDialog::Accepted);
 
     StoredOptions options;
-    options.UsePlus = OpBox->item(0)->checkState() == Qt::Checked;
-    options.UseMinus = OpBox->item(1)->checkState() == Qt::Checked;
-    options.UseTimes = OpBox->item(2)->checkState() == Qt::Checked;
-    options.UseDivide = OpBox->item(3)->checkState() == Qt::Checked;
+    for (int i = 0; i < OpBox->count(); ++i)
+        options.*OpSettings.at(static_cast<std::size_t>(i)).Stored =
+            OpBox->item(i)->checkState() == Qt::Checked;
     options.ProblemsPerSet = ProbSetEdit->Value();
     options.RewardLevel = RewardEdit->Value() / 100.0;
     options.MaxVal = MaxValEdit->Value();
 
-    const QString path = SettingsFilePath();
     try {
-        SaveOptions(QFile::encodeName(path).toStdString(), options, LocaleDecimalSeparator());
+        SaveOptions(SettingsFileBytes(), options, LocaleDecimalSeparator());
     } catch (const std::exception&) {
-        ShowError(this, tr("Unable to write to %1.").arg(path));
+        ShowError(this, tr("Unable to write to %1.").arg(SettingsFilePath()));
     }
     accept();
 }

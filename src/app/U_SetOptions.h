@@ -28,17 +28,17 @@ class TForm2 : public QDialog {
     // Writes the dialog's values to the settings file and closes with OK.
     void OkBtnClick();
 
-    QFrame* Bevel1;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
+    QFrame* FieldsFrame;
+    QLabel* MaxValLabel;
+    QLabel* ProbSetLabel;
+    QLabel* RewardLabel;
+    QLabel* OpsLabel;
+    QLabel* NoteLabel;
     quorvale::SpinField* MaxValEdit;
     QListWidget* OpBox;
     quorvale::SpinField* ProbSetEdit;
     quorvale::SpinField* RewardEdit;
     QPushButton* OkBtn;
-    QPushButton* BitBtn2;
+    QPushButton* CancelBtn;
     bool glyphsSet_ = false;
 };

@@ -74,49 +74,49 @@ Trewarddlg::Trewarddlg(QWidget* parent) : QDialog(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller_);
 
-    Memo1 = new QTextEdit(canvas_);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(128, 120, 297, 225);
-    Memo1->setAcceptRichText(false);
-    Memo1->setTabChangesFocus(true);
-    Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
-    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette memoPalette = Memo1->palette();
+    CheerText = new QTextEdit(canvas_);
+    CheerText->setObjectName(QStringLiteral("Memo1"));
+    CheerText->setGeometry(128, 120, 297, 225);
+    CheerText->setAcceptRichText(false);
+    CheerText->setTabChangesFocus(true);
+    CheerText->setLineWrapMode(QTextEdit::WidgetWidth);
+    CheerText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    CheerText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette memoPalette = CheerText->palette();
     memoPalette.setColor(QPalette::Base, kTeal);
     memoPalette.setColor(QPalette::Text, QColor(255, 255, 0));
-    Memo1->setPalette(memoPalette);
-    Memo1->setFont(CheerFont());
-    QTextOption option = Memo1->document()->defaultTextOption();
+    CheerText->setPalette(memoPalette);
+    CheerText->setFont(CheerFont());
+    QTextOption option = CheerText->document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
-    Memo1->document()->setDefaultTextOption(option);
-    Memo1->setPlainText(QStringList{tr("Winner!  Hooray!"), tr("Yippie!"), tr("Way to go !"),
-                                    tr("Hot dog!"), tr("Whoopie!")}
-                            .join(QLatin1Char('\n')));
+    CheerText->document()->setDefaultTextOption(option);
+    CheerText->setPlainText(QStringList{tr("Winner!  Hooray!"), tr("Yippie!"), tr("Way to go !"),
+                                        tr("Hot dog!"), tr("Whoopie!")}
+                                .join(QLatin1Char('\n')));
 
-    Memo1->setAccessibleName(tr("Cheers"));
+    CheerText->setAccessibleName(tr("Cheers"));
 
-    MediaPlayer1 = new quorvale::SoundPlayer(this);
-    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+    Sound = new quorvale::SoundPlayer(this);
+    Sound->setObjectName(QStringLiteral("MediaPlayer1"));
 
     // The glyph comes with the first showing (setVisible).
-    BitBtn1 = new QPushButton(tr("&Continue"), canvas_);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(224, 376, 105, 25);
+    ContinueBtn = new QPushButton(tr("&Continue"), canvas_);
+    ContinueBtn->setObjectName(QStringLiteral("BitBtn1"));
+    ContinueBtn->setGeometry(224, 376, 105, 25);
     // Not the default button: Enter presses it only while it has the focus.
-    BitBtn1->setAutoDefault(false);
-    BitBtn1->setDefault(false);
-    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    ContinueBtn->setAutoDefault(false);
+    ContinueBtn->setDefault(false);
+    connect(ContinueBtn, &QPushButton::clicked, this, &QDialog::reject);
 
-    Image1 = new QLabel(canvas_);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setGeometry(128, 16, 297, 329);
-    Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setAccessibleName(tr("Reward picture"));
-    Image1->hide();
-    BitBtn1->raise();
+    Picture = new QLabel(canvas_);
+    Picture->setObjectName(QStringLiteral("Image1"));
+    Picture->setGeometry(128, 16, 297, 329);
+    Picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture->setAccessibleName(tr("Reward picture"));
+    Picture->hide();
+    ContinueBtn->raise();
 
-    setTabOrder(Memo1, BitBtn1);
+    setTabOrder(CheerText, ContinueBtn);
     FitCanvas();
     FormCreate();
 }
@@ -136,7 +136,7 @@ void Trewarddlg::setVisible(bool visible) {
         // The first standard icon searches the icon themes and loads the
         // image plugins, a fifth of the game's start-up; the dialog rarely
         // shows before a set is solved, so that waits until it does.
-        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+        ContinueBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
         QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
         if (screen) {
             QRect frame = frameGeometry();
@@ -169,22 +169,22 @@ void Trewarddlg::keyPressEvent(QKeyEvent* event) {
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && BitBtn1->hasFocus()) {
-        BitBtn1->click();
+    if (enter && ContinueBtn->hasFocus()) {
+        ContinueBtn->click();
         return;
     }
     QDialog::keyPressEvent(event);
 }
 
 void Trewarddlg::ShowCheeringText() {
-    Image1->hide();
-    Memo1->show();
+    Picture->hide();
+    CheerText->show();
 }
 
 void Trewarddlg::FitCanvas() {
     QRect used;
-    for (QWidget* control : {static_cast<QWidget*>(Memo1), static_cast<QWidget*>(Image1),
-                             static_cast<QWidget*>(BitBtn1)}) {
+    for (QWidget* control : {static_cast<QWidget*>(CheerText), static_cast<QWidget*>(Picture),
+                             static_cast<QWidget*>(ContinueBtn)}) {
         if (!control->isHidden())
             used |= control->geometry();
     }
@@ -197,10 +197,10 @@ void Trewarddlg::FormActivate() {
     QStringList errors;
     if (!WavList.isEmpty()) {
         const int index = quorvale::ProgramRandom().Random(static_cast<int32_t>(WavList.size()));
-        MediaPlayer1->SetFileName(quorvale::ProgramFolder() + WavList.at(index));
+        Sound->SetFileName(quorvale::ProgramFolder() + WavList.at(index));
         try {
-            MediaPlayer1->Open();
-            MediaPlayer1->Play();
+            Sound->Open();
+            Sound->Play();
         } catch (const std::exception& e) {
             errors.append(QString::fromUtf8(e.what()));
         }
@@ -213,11 +213,11 @@ void Trewarddlg::FormActivate() {
         try {
             const QImage picture =
                 quorvale::LoadPicture(quorvale::ProgramFolder() + JpgList.at(index));
-            Image1->setPixmap(QPixmap::fromImage(picture));
-            Image1->resize(picture.size());
-            Image1->show();
-            Memo1->hide();
-            BitBtn1->raise();
+            Picture->setPixmap(QPixmap::fromImage(picture));
+            Picture->resize(picture.size());
+            Picture->show();
+            CheerText->hide();
+            ContinueBtn->raise();
         } catch (const std::exception& e) {
             errors.append(QString::fromUtf8(e.what()));
             ShowCheeringText();

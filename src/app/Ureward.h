@@ -39,11 +39,12 @@ class Trewarddlg : public QDialog {
     // Showings whose drawing is done, error boxes included.
     int ActivationCount() const { return activations_; }
 
-    // Controls, named as the game knows them.
-    QTextEdit* Memo1 = nullptr;
-    quorvale::SoundPlayer* MediaPlayer1 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QLabel* Image1 = nullptr;
+    // Controls; their object names are the form's: Memo1, MediaPlayer1,
+    // BitBtn1, Image1.
+    QTextEdit* CheerText = nullptr;
+    quorvale::SoundPlayer* Sound = nullptr;
+    QPushButton* ContinueBtn = nullptr;
+    QLabel* Picture = nullptr;
 
     void setVisible(bool visible) override;
 

@@ -15,9 +15,6 @@ namespace quorvale {
 
 namespace {
 
-// The operator keys, in the order of OpChars.
-constexpr std::array<std::string_view, 4> OpKeys = {"UsePlus", "UseMinus", "UseTimes", "UseDivide"};
-
 std::optional<int32_t> ReadWhole(std::string_view fileText, std::string_view key) {
     const auto text = FindProfileString(fileText, SettingsSection, key);
     if (!text)
@@ -26,7 +23,7 @@ std::optional<int32_t> ReadWhole(std::string_view fileText, std::string_view key
 }
 
 std::optional<float> ReadLevel(std::string_view fileText, std::string_view decimalSeparator) {
-    const auto text = FindProfileString(fileText, SettingsSection, "RewardLevel");
+    const auto text = FindProfileString(fileText, SettingsSection, RewardLevelSetting.Key);
     if (!text)
         return std::nullopt;
     const auto value = ParseDecimal(*text, decimalSeparator);
@@ -43,17 +40,19 @@ std::optional<float> ReadLevel(std::string_view fileText, std::string_view decim
 Settings ParseSettings(std::string_view fileText, std::string_view decimalSeparator) {
     Settings settings;
     settings.OpsAllowed.Clear();
-    for (std::size_t i = 0; i < OpKeys.size(); ++i) {
+    for (const OpSetting& op : OpSettings) {
         // Missing or not a whole number reads as allowed; only a real 0 forbids.
-        const auto flag = ReadWhole(fileText, OpKeys[i]);
+        const auto flag = ReadWhole(fileText, op.Key);
         if (!flag || *flag != 0)
-            settings.OpsAllowed.Insert(OpChars[i]);
+            settings.OpsAllowed.Insert(op.Op);
     }
     // Values outside the Options dialog's ranges are kept as read; the
     // dialog and the game bring them into range where they use them.
-    settings.ProblemsPerSet = ReadWhole(fileText, "ProblemsPerSet").value_or(10);
-    settings.RewardLevel = ReadLevel(fileText, decimalSeparator).value_or(0.75f);
-    settings.MaxVal = ReadWhole(fileText, "MaxVal").value_or(99);
+    settings.ProblemsPerSet =
+        ReadWhole(fileText, ProblemsPerSetSetting.Key).value_or(ProblemsPerSetSetting.Default);
+    settings.RewardLevel =
+        ReadLevel(fileText, decimalSeparator).value_or(RewardLevelSetting.Default);
+    settings.MaxVal = ReadWhole(fileText, MaxValSetting.Key).value_or(MaxValSetting.Default);
     return settings;
 }
 
@@ -87,15 +86,14 @@ std::string FormatRewardLevel(double level, std::string_view decimalSeparator) {
 void SaveOptions(const std::string& path, const StoredOptions& options,
                  std::string_view decimalSeparator) {
     std::string text = ReadFileForUpdate(path);
-    const std::array<bool, 4> uses = {options.UsePlus, options.UseMinus, options.UseTimes,
-                                      options.UseDivide};
-    for (std::size_t i = 0; i < OpKeys.size(); ++i)
-        text = WriteProfileString(text, SettingsSection, OpKeys[i], uses[i] ? "1" : "0");
-    text = WriteProfileString(text, SettingsSection, "ProblemsPerSet",
+    for (const OpSetting& op : OpSettings)
+        text = WriteProfileString(text, SettingsSection, op.Key, options.*op.Stored ? "1" : "0");
+    text = WriteProfileString(text, SettingsSection, ProblemsPerSetSetting.Key,
                               std::to_string(options.ProblemsPerSet));
-    text = WriteProfileString(text, SettingsSection, "RewardLevel",
+    text = WriteProfileString(text, SettingsSection, RewardLevelSetting.Key,
                               FormatRewardLevel(options.RewardLevel, decimalSeparator));
-    text = WriteProfileString(text, SettingsSection, "MaxVal", std::to_string(options.MaxVal));
+    text = WriteProfileString(text, SettingsSection, MaxValSetting.Key,
+                              std::to_string(options.MaxVal));
     WriteFileAtomically(path, text);
 }
 

@@ -1,6 +1,6 @@
 // Checking the player's equation and the credit of a set, played through
 // sequences of checks the way the main window drives them.
-#include "Scoring.h"
+#include "Round.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -37,28 +37,27 @@ const AnswerChoice FailsInGroup4 = Eq(A, OpTimes, B, OpTimes, C, D);
 const AnswerChoice FailsInGroup1 = Eq(A, OpMinus, B, OpTimes, C, D);
 const AnswerChoice SameLetterTwice = Eq(A, OpPlus, A, OpTimes, C, D); // would hold: A = B
 
-// Plays the window's part around CheckAnswer: reads the groups, generates
-// the next problem or starts a new set as the outcome says.
+// The window's part around the round: it reads the groups for a check and
+// carries out the outcome with the round's own steps, as the main window does.
 class Session {
   public:
     Session(int32_t problemsPerSet, float rewardLevel, const ProblemValues& problem = Problem)
-        : problemsPerSet_(problemsPerSet), rewardLevel_(rewardLevel), problem_(problem) {
-        Reset();
-    }
+        : problemsPerSet_(problemsPerSet), rewardLevel_(rewardLevel), problem_(problem) {}
 
-    // Start-up: the sample counts as problem 0 and is shown solved.
+    // Reset: a new set and its first problem.
+    void Reset() {
+        round.NewSet();
+        round.NewProblem();
+    }
+    // Start-up: the sample is drawn and shown solved, then counts as problem 0.
     void StartWithSample() {
-        game.ProblemNbr = 0;
-        game.Score = 0;
-        game.FirstTry = true;
-        game.SolutionShown = true;
+        round.BeginSample();
+        round.NewProblem();
+        round.SolutionShown();
+        round.EndSample();
     }
-    void Generate() {
-        ++game.ProblemNbr;
-        game.FirstTry = true;
-        game.SolutionShown = false;
-    }
-    void ShowSolution() { game.SolutionShown = true; }
+    void Generate() { round.NewProblem(); }
+    void ShowSolution() { round.SolutionShown(); }
 
     CheckOutcome Check(const AnswerChoice& choice) {
         groupsRead.clear();
@@ -66,8 +65,8 @@ class Session {
             groupsRead.push_back(group);
             return problem_[static_cast<std::size_t>(group - 1)];
         };
-        CheckOutcome out = CheckAnswer(game, choice, reader, problemsPerSet_, rewardLevel_);
-        after = game;
+        CheckOutcome out = round.Check(choice, reader, problemsPerSet_, rewardLevel_);
+        after = round.Counters();
         switch (out.Next) {
         case AfterCheck::Stay:
             break;
@@ -82,17 +81,11 @@ class Session {
         return out;
     }
 
-    GameCounters game;
-    GameCounters after; // the counters as CheckAnswer left them
+    Round round;
+    GameCounters after; // the counters as the check left them
     std::vector<int> groupsRead;
 
   private:
-    void Reset() {
-        game.ProblemNbr = 0;
-        game.Score = 0;
-        Generate();
-    }
-
     int32_t problemsPerSet_;
     float rewardLevel_;
     ProblemValues problem_;
@@ -209,6 +202,8 @@ TEST(CheckAnswer, PlaysScenariosOfChecksThroughASet) {
         Session session(s.ProblemsPerSet, s.RewardLevel);
         if (s.FromSample)
             session.StartWithSample();
+        else
+            session.Reset();
         int index = 0;
         for (const Step& step : s.Steps) {
             ++index;
@@ -237,6 +232,7 @@ TEST(CheckAnswer, RejectsABlankInAnyColumnBeforeReadingAGroup) {
     for (std::size_t column = 0; column < 6; ++column) {
         SCOPED_TRACE(::testing::Message() << "column " << column + 1);
         Session session(10, 0.75f);
+        session.Reset();
         AnswerChoice c = Right;
         c.Positions[column] = -1;
         const CheckOutcome out = session.Check(c);
@@ -254,6 +250,8 @@ TEST(CheckAnswer, RejectsEveryPairOfEqualLetterColumns) {
             SCOPED_TRACE(::testing::Message()
                          << "columns " << letterColumns[i] + 1 << " and " << letterColumns[j] + 1);
             Session session(10, 0.75f);
+            session.Reset();
+            session.Reset();
             AnswerChoice c = Right;
             c.Positions[letterColumns[j]] = c.Positions[letterColumns[i]];
             EXPECT_EQ(session.Check(c).Message, Repeated);
@@ -276,6 +274,7 @@ TEST(CheckAnswer, ReadsGroupsAfreshInOrderAndStopsAtTheFirstFailure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         Session session(10, 0.75f);
+        session.Reset();
         session.Check(c.Choice);
         EXPECT_EQ(session.groupsRead, c.GroupsRead);
     }
@@ -292,6 +291,7 @@ TEST(CheckAnswer, TakesTheOperatorsFromTheirBytesNotTheirPositions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "op1 byte " << static_cast<int>(c.Op1));
         Session session(10, 0.75f, problem);
+        session.Reset();
         // Column items "-" and "÷" with the second one selected in both columns.
         AnswerChoice choice;
         choice.Positions = {A, 1, B, 1, C, D};
@@ -299,6 +299,72 @@ TEST(CheckAnswer, TakesTheOperatorsFromTheirBytesNotTheirPositions) {
         choice.Op2 = OpTimes;
         EXPECT_EQ(session.Check(choice).Message, c.Message);
     }
+}
+
+TEST(Round, EachStepSetsTheCountersItOwnsAndNoOther) {
+    // Every counter is first moved away from what any step gives it: problem
+    // 2 of the set, one point earned, a wrong try, the solution shown.
+    auto played = [] {
+        Round round;
+        round.NewSet();
+        round.NewProblem();
+        const GroupReader reader = [](int group) {
+            return Problem[static_cast<std::size_t>(group - 1)];
+        };
+        EXPECT_EQ(round.Check(Right, reader, 10, 0.75f).Next, AfterCheck::NextProblem);
+        round.NewProblem();
+        EXPECT_EQ(round.Check(FailsInGroup1, reader, 10, 0.75f).Next, AfterCheck::Stay);
+        round.SolutionShown();
+        return round;
+    };
+    const GameCounters before = played().Counters();
+    ASSERT_EQ(before.ProblemNbr, 2);
+    ASSERT_EQ(before.Score, 1.0f);
+    ASSERT_FALSE(before.FirstTry);
+    ASSERT_TRUE(before.SolutionShown);
+
+    struct Case {
+        const char* Name;
+        void (*Step)(Round&);
+        int32_t ProblemNbr;
+        float Score;
+        bool SolutionShown;
+        bool FirstTry;
+    };
+    const Case cases[] = {
+        {"new problem", [](Round& r) { r.NewProblem(); }, 3, 1.0f, false, true},
+        {"new set", [](Round& r) { r.NewSet(); }, 0, 0.0f, true, false},
+        {"new set, then its first problem",
+         [](Round& r) {
+             r.NewSet();
+             r.NewProblem();
+         },
+         1, 0.0f, false, true},
+        {"sample begun", [](Round& r) { r.BeginSample(); }, 0, 0.0f, true, false},
+        {"sample ended", [](Round& r) { r.EndSample(); }, 0, 1.0f, true, false},
+        {"solution shown", [](Round& r) { r.SolutionShown(); }, 2, 1.0f, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Round round = played();
+        c.Step(round);
+        EXPECT_EQ(round.Counters().ProblemNbr, c.ProblemNbr);
+        EXPECT_EQ(round.Counters().Score, c.Score);
+        EXPECT_EQ(round.Counters().SolutionShown, c.SolutionShown);
+        EXPECT_EQ(round.Counters().FirstTry, c.FirstTry);
+    }
+}
+
+TEST(Round, NewProblemAnswersTheNumberToShowAndTheSampleEndsAtZero) {
+    Round round;
+    round.BeginSample();
+    EXPECT_EQ(round.NewProblem(), 1);
+    round.SolutionShown();
+    EXPECT_EQ(round.EndSample(), 0);
+    EXPECT_EQ(round.NewProblem(), 1);
+    EXPECT_EQ(round.NewProblem(), 2);
+    round.NewSet();
+    EXPECT_EQ(round.NewProblem(), 1);
 }
 
 TEST(EarnsReward, ComparesTheRatioInDoubleWithTheLevelWidenedExactly) {

@@ -205,15 +205,22 @@ void JpegTest::damagedDataIsRefused_data() {
     QVERIFY(scan > 0);
     QTest::newRow("headers without a scan") << good.left(scan) << "SOS marker";
 
-    // The declared size alone would need 13 GiB of pixels.
-    QByteArray huge = good;
-    const qsizetype frame = FindMarker(huge, 0xC0);
+    // The good file's frame header declaring another size.
+    const qsizetype frame = FindMarker(good, 0xC0);
     QVERIFY(frame > 0);
-    for (int offset : {5, 7}) { // height, then width, big-endian
-        huge[frame + offset] = static_cast<char>(60000 >> 8);
-        huge[frame + offset + 1] = static_cast<char>(60000 & 0xFF);
-    }
-    QTest::newRow("60000 x 60000") << huge << "too large";
+    auto declaring = [&good, frame](int width, int height) {
+        QByteArray bytes = good;
+        const int sizes[2] = {height, width}; // big-endian, height first
+        for (int i = 0; i < 2; ++i) {
+            bytes[frame + 5 + 2 * i] = static_cast<char>(sizes[i] >> 8);
+            bytes[frame + 6 + 2 * i] = static_cast<char>(sizes[i] & 0xFF);
+        }
+        return bytes;
+    };
+    // The declared size alone would need 13 GiB of pixels.
+    QTest::newRow("60000 x 60000") << declaring(60000, 60000) << "too large";
+    // 67 million pixels, 4 bytes each: just over 256 MiB.
+    QTest::newRow("8193 x 8192") << declaring(8193, 8192) << "too large";
 
     QTest::newRow("empty file") << QByteArray() << "empty";
     QTest::newRow("only the start marker") << good.left(2) << "no image";

@@ -1,10 +1,8 @@
 // The main window driven through real clicks on the offscreen platform.
 #include "AppSettings.h"
 #include "Halt.h"
+#include "MainWindowControls.h"
 #include "ModalWatcher.h"
-#include "OpText.h"
-#include "Search.h"
-#include "Tables.h"
 #include "TempProgramFolder.h"
 #include "U_Quorvale.h"
 
@@ -18,6 +16,7 @@
 #include <memory>
 
 using namespace quorvale;
+using quorvale::testing::MainWindowControls;
 using quorvale::testing::ModalWatcher;
 using quorvale::testing::TempProgramFolder;
 
@@ -37,32 +36,33 @@ void ClickItemText(QListWidget* box, const QString& text) {
     ClickItem(box, box->row(found.first()));
 }
 
-ProblemValues ReadScreen(const TForm1& w) {
-    ProblemValues v{};
-    for (std::size_t g = 0; g < 4; ++g)
-        for (std::size_t k = 0; k < 4; ++k)
-            v[g][k] = w.NumberFields[g][k]->text().toInt();
-    return v;
+const QString Times(QChar(0xD7));
+
+// A problem worked out by hand: (A × B) + C = D holds in every group, and so
+// do (B × A) + C = D, (D - C) ÷ A = B and (D - C) ÷ B = A, which come later in
+// the search (letters in order A B C D first, operator pairs + + to × + before
+// them); no earlier candidate holds in group 1.
+const int Known[4][4] = {{2, 3, 4, 10}, {3, 4, 5, 17}, {5, 2, 1, 11}, {4, 4, 2, 18}};
+const QStringList KnownLines = {
+    QStringLiteral("(2") + Times + "3)+4 = 10", QStringLiteral("(3") + Times + "4)+5 = 17",
+    QStringLiteral("(5") + Times + "2)+1 = 11", QStringLiteral("(4") + Times + "4)+2 = 18"};
+const QString KnownEquation = QStringLiteral("( A      ") + Times + "      B )    +     C  =  D";
+
+// Clicks (v1 op1 v2) op2 v3 = ans into the columns; letters 0..3 are A..D.
+void Enter(const MainWindowControls& c, int v1, const QString& op1, int v2, const QString& op2,
+           int v3, int ans) {
+    ClickItem(c.V1Box, v1);
+    ClickItemText(c.O1Box, op1);
+    ClickItem(c.V2Box, v2);
+    ClickItemText(c.O2Box, op2);
+    ClickItem(c.V3Box, v3);
+    ClickItem(c.AnsBox, ans);
 }
 
-// Selects a solution that the test finds itself, through clicks, and returns
-// false when the columns cannot express it (an operator not offered).
-bool EnterSolution(TForm1& w) {
-    const auto s = FindSolution(ReadScreen(w));
-    if (!s)
-        return false;
-    const Arrangement& row = Arrangements[static_cast<std::size_t>(s->Arrangement - 1)];
-    const OpPair& pair = OpPairs[static_cast<std::size_t>(s->Pair)];
-    if (w.O1Box->findItems(OpText(pair.Op1), Qt::MatchExactly).isEmpty() ||
-        w.O2Box->findItems(OpText(pair.Op2), Qt::MatchExactly).isEmpty())
-        return false;
-    ClickItem(w.V1Box, row[0] - 1);
-    ClickItemText(w.O1Box, OpText(pair.Op1));
-    ClickItem(w.V2Box, row[1] - 1);
-    ClickItemText(w.O2Box, OpText(pair.Op2));
-    ClickItem(w.V3Box, row[2] - 1);
-    ClickItem(w.AnsBox, row[3] - 1);
-    return true;
+// Puts the known problem on screen and clicks its solution.
+void SolveKnown(const MainWindowControls& c) {
+    c.ShowNumbers(Known);
+    Enter(c, 0, Times, 1, QStringLiteral("+"), 2, 3);
 }
 
 } // namespace
@@ -88,7 +88,8 @@ class MainWindowTest : public QObject {
             return nullptr;
         // The start-up sequence runs right after the first show.
         if (!QTest::qWaitFor([this] {
-                return window_->ProbLbl->text().startsWith(QStringLiteral("Problem 0 of"));
+                return MainWindowControls(*window_).ProbLbl->text().startsWith(
+                    QStringLiteral("Problem 0 of"));
             }))
             return nullptr;
         return window_.get();
@@ -112,22 +113,23 @@ class MainWindowTest : public QObject {
         TForm1* started = StartWindow();
         QVERIFY(started);
         TForm1& w = *started;
-        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 0 of 10"));
-        QCOMPARE(w.ScoreLbl->text(), QStringLiteral("Score:  0.0 of  0"));
-        QCOMPARE(w.InstructLbl->text(),
+        const MainWindowControls c(w);
+        QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 0 of 10"));
+        QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  0.0 of  0"));
+        QCOMPARE(c.InstructLbl->text(),
                  QStringLiteral("SAMPLE, Click \"Generate\" button to start"));
         QVERIFY(w.windowTitle().startsWith(QStringLiteral("Quorvale")));
-        for (QLabel* line : w.SolutionLines)
+        for (QLabel* line : c.SolutionLines)
             QVERIFY2(line->text() != QStringLiteral("...") && line->text().contains(" = "),
                      qPrintable(line->text()));
-        QVERIFY(!w.EqLbl->text().contains(QLatin1Char('_')));
-        QVERIFY(w.Game.SolutionShown);
-        QCOMPARE(w.Game.ProblemNbr, 0);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.SolveBtn));
+        QVERIFY(!c.EqLbl->text().contains(QLatin1Char('_')));
+        QVERIFY(w.GameRound().Counters().SolutionShown);
+        QCOMPARE(w.GameRound().Counters().ProblemNbr, 0);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c.SolveBtn));
         // The operator columns show the real glyphs, not the design-time "*" and "/".
         QStringList ops;
-        for (int i = 0; i < w.O1Box->count(); ++i)
-            ops << w.O1Box->item(i)->text();
+        for (int i = 0; i < c.O1Box->count(); ++i)
+            ops << c.O1Box->item(i)->text();
         QCOMPARE(ops, (QStringList{"+", "-", QString(QChar(0xD7)), QString(QChar(0xF7))}));
     }
 
@@ -135,22 +137,23 @@ class MainWindowTest : public QObject {
         TForm1* started = StartWindow();
         QVERIFY(started);
         TForm1& w = *started;
+        const MainWindowControls c(w);
         for (int i = 1; i <= 12; ++i) {
-            QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
-            QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem %1 of 10").arg(i));
+            QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+            QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem %1 of 10").arg(i));
         }
-        QCOMPARE(w.EqLbl->text(), BlankEquation);
-        for (QListWidget* box : w.Boxes)
+        QCOMPARE(c.EqLbl->text(), BlankEquation);
+        for (QListWidget* box : c.Boxes)
             QVERIFY(box->selectedItems().isEmpty());
-        for (QLabel* line : w.SolutionLines)
+        for (QLabel* line : c.SolutionLines)
             QCOMPARE(line->text(), QStringLiteral("..."));
-        QCOMPARE(w.InstructLbl->text(),
+        QCOMPARE(c.InstructLbl->text(),
                  QStringLiteral("Click 4 variables and 2 operations to form an equation that is "
                                 "satisfied by the number sets above"));
-        QVERIFY(!w.Game.SolutionShown);
-        QVERIFY(w.Game.FirstTry);
+        QVERIFY(!w.GameRound().Counters().SolutionShown);
+        QVERIFY(w.GameRound().Counters().FirstTry);
         // Every number on screen is a plain positive decimal.
-        for (const auto& group : w.NumberFields)
+        for (const auto& group : c.NumberFields)
             for (QLineEdit* field : group) {
                 bool ok = false;
                 QVERIFY(field->text().toInt(&ok) >= 1 && ok);
@@ -162,75 +165,108 @@ class MainWindowTest : public QObject {
         TForm1* started = StartWindow();
         QVERIFY(started);
         TForm1& w = *started;
-        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
-        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
-        QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
-        QCOMPARE(w.ScoreLbl->text(), QStringLiteral(" Score: 0 of 0"));
-        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
-        QCOMPARE(w.Game.Score, 0.0f);
+        const MainWindowControls c(w);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
+        QCOMPARE(c.ScoreLbl->text(), QStringLiteral(" Score: 0 of 0"));
+        QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
+        QCOMPARE(w.GameRound().Counters().Score, 0.0f);
+    }
+
+    void resetTakesAwayTheCreditEarned() {
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        const MainWindowControls c(*started);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        SolveKnown(c);
+        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  1"));
+        QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
+        SolveKnown(c);
+        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));
+        QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  1"));
+    }
+
+    void aNewProblemIsAtItsFirstTryAgain() {
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        const MainWindowControls c(*started);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        c.ShowNumbers(Known);
+        // (A + B) + C = D fails at once: 2 + 3 + 4 is 9, not 10.
+        Enter(c, 0, QStringLiteral("+"), 1, QStringLiteral("+"), 2, 3);
+        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        QCOMPARE(watcher_->Texts().last(), QStringLiteral("Sorry"));
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        SolveKnown(c);
+        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));
+        QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  2"));
     }
 
     void clickingAColumnUpdatesTheEquationLine() {
         TForm1* started = StartWindow();
         QVERIFY(started);
         TForm1& w = *started;
-        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
-        ClickItem(w.AnsBox, 3);
-        QCOMPARE(w.EqLbl->text(), QStringLiteral("( _      _      _ )    _     _  =  D"));
-        ClickItem(w.V1Box, 0);
-        ClickItemText(w.O1Box, QStringLiteral("+"));
-        ClickItem(w.V2Box, 1);
-        ClickItemText(w.O2Box, QString(QChar(0xD7)));
-        ClickItem(w.V3Box, 2);
-        QCOMPARE(w.EqLbl->text(), QStringLiteral("( A      +      B )    ") + QChar(0xD7) +
+        const MainWindowControls c(w);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        ClickItem(c.AnsBox, 3);
+        QCOMPARE(c.EqLbl->text(), QStringLiteral("( _      _      _ )    _     _  =  D"));
+        ClickItem(c.V1Box, 0);
+        ClickItemText(c.O1Box, QStringLiteral("+"));
+        ClickItem(c.V2Box, 1);
+        ClickItemText(c.O2Box, QString(QChar(0xD7)));
+        ClickItem(c.V3Box, 2);
+        QCOMPARE(c.EqLbl->text(), QStringLiteral("( A      +      B )    ") + QChar(0xD7) +
                                       QStringLiteral("     C  =  D"));
     }
 
-    void solutionShownMatchesTheSearch() {
+    void solutionShownIsTheFirstThatHolds() {
         TForm1* started = StartWindow();
         QVERIFY(started);
         TForm1& w = *started;
-        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
-        QTest::mouseClick(w.SolveBtn, Qt::LeftButton);
-        const auto s = FindSolution(ReadScreen(w));
-        QVERIFY(s);
-        for (int g = 1; g <= 4; ++g)
-            QCOMPARE(w.SolutionLines[static_cast<std::size_t>(g - 1)]->text(),
-                     FromCp1252(GroupSolutionLine(ReadScreen(w), g, *s)));
-        const Arrangement& row = Arrangements[static_cast<std::size_t>(s->Arrangement - 1)];
-        QCOMPARE(w.V1Box->currentRow(), row[0] - 1);
-        QCOMPARE(w.V2Box->currentRow(), row[1] - 1);
-        QCOMPARE(w.V3Box->currentRow(), row[2] - 1);
-        QCOMPARE(w.AnsBox->currentRow(), row[3] - 1);
-        QCOMPARE(w.ScoreLbl->text(), QStringLiteral("Score:  0.0 of  1"));
+        const MainWindowControls c(w);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        c.ShowNumbers(Known);
+        QTest::mouseClick(c.SolveBtn, Qt::LeftButton);
+        for (std::size_t g = 0; g < 4; ++g)
+            QCOMPARE(c.SolutionLines[g]->text(), KnownLines[static_cast<qsizetype>(g)]);
+        QCOMPARE(c.V1Box->currentRow(), 0);
+        QCOMPARE(c.V2Box->currentRow(), 1);
+        QCOMPARE(c.V3Box->currentRow(), 2);
+        QCOMPARE(c.AnsBox->currentRow(), 3);
+        QCOMPARE(c.O1Box->currentItem()->text(), Times);
+        QCOMPARE(c.O2Box->currentItem()->text(), QStringLiteral("+"));
+        QCOMPARE(c.EqLbl->text(), KnownEquation);
+        QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  0.0 of  1"));
         // A second press shows exactly the same.
-        const QString before = w.SolutionLines[0]->text() + w.EqLbl->text();
-        QTest::mouseClick(w.SolveBtn, Qt::LeftButton);
-        QCOMPARE(w.SolutionLines[0]->text() + w.EqLbl->text(), before);
+        const QString before = c.SolutionLines[0]->text() + c.EqLbl->text();
+        QTest::mouseClick(c.SolveBtn, Qt::LeftButton);
+        QCOMPARE(c.SolutionLines[0]->text() + c.EqLbl->text(), before);
     }
 
     void noSolutionChangesNothingButTheSolutionLines() {
         TForm1* started = StartWindow();
         QVERIFY(started);
         TForm1& w = *started;
-        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
-        ClickItem(w.V1Box, 2);
-        const QString equation = w.EqLbl->text();
-        const QString score = w.ScoreLbl->text();
+        const MainWindowControls c(w);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        ClickItem(c.V1Box, 2);
+        const QString equation = c.EqLbl->text();
+        const QString score = c.ScoreLbl->text();
         // Four groups no equation of the game's form can satisfy together.
         const int numbers[4][4] = {{2, 3, 5, 7}, {11, 13, 17, 19}, {3, 5, 11, 23}, {7, 11, 13, 29}};
-        for (int g = 0; g < 4; ++g)
-            for (int k = 0; k < 4; ++k)
-                w.NumberFields[g][k]->setText(QString::number(numbers[g][k]));
-        QVERIFY(!FindSolution(ReadScreen(w)));
-        QTest::mouseClick(w.SolveBtn, Qt::LeftButton);
+        c.ShowNumbers(numbers);
+        QTest::mouseClick(c.SolveBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts(), QStringList{"No solution found"});
-        for (QLabel* line : w.SolutionLines)
+        for (QLabel* line : c.SolutionLines)
             QCOMPARE(line->text(), QStringLiteral("..."));
-        QCOMPARE(w.EqLbl->text(), equation);
-        QCOMPARE(w.ScoreLbl->text(), score);
-        QCOMPARE(w.V1Box->currentRow(), 2);
-        QVERIFY(!w.Game.SolutionShown);
+        QCOMPARE(c.EqLbl->text(), equation);
+        QCOMPARE(c.ScoreLbl->text(), score);
+        QCOMPARE(c.V1Box->currentRow(), 2);
+        QVERIFY(!w.GameRound().Counters().SolutionShown);
     }
 
     void aShownOperatorTheColumnsLackLeavesItsColumnClear() {
@@ -238,48 +274,46 @@ class MainWindowTest : public QObject {
         TForm1* started = StartWindow();
         QVERIFY(started);
         TForm1& w = *started;
-        // (A x B) + C = D holds in every group and nothing earlier in the search does.
-        const int numbers[4][4] = {{2, 3, 4, 10}, {3, 4, 5, 17}, {5, 2, 1, 11}, {4, 4, 2, 18}};
-        for (int g = 0; g < 4; ++g)
-            for (int k = 0; k < 4; ++k)
-                w.NumberFields[g][k]->setText(QString::number(numbers[g][k]));
-        QTest::mouseClick(w.SolveBtn, Qt::LeftButton);
-        QCOMPARE(w.SolutionLines[0]->text(), QStringLiteral("(2") + QChar(0xD7) + "3)+4 = 10");
-        QVERIFY(w.O1Box->selectedItems().isEmpty());
-        QCOMPARE(w.O2Box->currentItem()->text(), QStringLiteral("+"));
-        QCOMPARE(w.EqLbl->text(), QStringLiteral("( A      _      B )    +     C  =  D"));
+        const MainWindowControls c(w);
+        c.ShowNumbers(Known);
+        QTest::mouseClick(c.SolveBtn, Qt::LeftButton);
+        QCOMPARE(c.SolutionLines[0]->text(), KnownLines[0]);
+        QVERIFY(c.O1Box->selectedItems().isEmpty());
+        QCOMPARE(c.O2Box->currentItem()->text(), QStringLiteral("+"));
+        QCOMPARE(c.EqLbl->text(), QStringLiteral("( A      _      B )    +     C  =  D"));
     }
 
     void checkingTheSampleEarnsNothing() {
         TForm1* started = StartWindow();
         QVERIFY(started);
         TForm1& w = *started;
-        QTest::mouseClick(w.CheckBtn, Qt::LeftButton);
+        const MainWindowControls c(w);
+        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts(), QStringList{"Hey! No extra credit for solving twice!"});
-        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
-        QCOMPARE(w.ScoreLbl->text(), QStringLiteral("Score:  0.0 of  0"));
+        QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
+        QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  0.0 of  0"));
     }
 
     void rejectionsAndCreditThroughClicks() {
         TForm1* started = StartWindow();
         QVERIFY(started);
         TForm1& w = *started;
-        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
-        QTest::mouseClick(w.CheckBtn, Qt::LeftButton);
+        const MainWindowControls c(w);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().last(),
                  QStringLiteral("Oh no, I'm not going to fill in those blanks for you!"));
-        if (!EnterSolution(w))
-            QSKIP("solution uses an operator the columns do not offer");
-        ClickItem(w.AnsBox, w.V1Box->currentRow()); // repeat a letter
-        QTest::mouseClick(w.CheckBtn, Qt::LeftButton);
+        SolveKnown(c);
+        ClickItem(c.AnsBox, 0); // A again
+        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().last(),
                  QStringLiteral("Sorry, each variable must occur exactly one time"));
-        QVERIFY(w.Game.FirstTry);
-        QVERIFY(EnterSolution(w));
-        QTest::mouseClick(w.CheckBtn, Qt::LeftButton);
+        QVERIFY(w.GameRound().Counters().FirstTry);
+        SolveKnown(c);
+        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));
-        QCOMPARE(w.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  1"));
-        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 2 of 10"));
+        QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  1"));
+        QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 2 of 10"));
     }
 
     void aFullSetEndsWithTheRewardOrTheEncouragement_data() {
@@ -295,23 +329,23 @@ class MainWindowTest : public QObject {
         TForm1* started = StartWindow();
         QVERIFY(started);
         TForm1& w = *started;
-        QTest::mouseClick(w.ResetBtn, Qt::LeftButton);
+        const MainWindowControls c(w);
+        QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
         // Skipped problems still count: generate past them without credit.
         for (int i = solvedByHand; i < 4; ++i)
-            QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
+            QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
         watcher_->Clear();
         for (int i = 0; i < solvedByHand; ++i) {
-            while (!EnterSolution(w)) // an unexpressible solution is skipped once more
-                QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
-            QTest::mouseClick(w.CheckBtn, Qt::LeftButton);
+            SolveKnown(c);
+            QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
             if (i + 1 < solvedByHand)
-                QCOMPARE(w.ScoreLbl->text(),
+                QCOMPARE(c.ScoreLbl->text(),
                          QStringLiteral("Score: %1 of  %2")
                              .arg(QString::number(i + 1.0, 'f', 1).rightJustified(4))
-                             .arg(w.Game.ProblemNbr - 1));
+                             .arg(4 - solvedByHand + i + 1));
         }
-        QCOMPARE(w.ScoreLbl->text(), QStringLiteral(" Score: 0 of 0"));
-        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 1 of 4"));
+        QCOMPARE(c.ScoreLbl->text(), QStringLiteral(" Score: 0 of 0"));
+        QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 1 of 4"));
         const QString last = watcher_->Texts().last();
         if (rewarded) {
             QCOMPARE(last, QStringLiteral("You got it!"));
@@ -321,6 +355,10 @@ class MainWindowTest : public QObject {
                                           "I'm sure you can do better."));
             QVERIFY(!watcher_->Seen().contains(QStringLiteral("rewarddlg")));
         }
+        // The new set starts without the old one's credit.
+        SolveKnown(c);
+        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  1"));
     }
 
     void operatorColumnsFollowTheSettingsFile_data() {
@@ -342,7 +380,8 @@ class MainWindowTest : public QObject {
         if (!ini.isEmpty())
             folder_->Write(QStringLiteral("Quorvale.ini"), ini);
         TForm1 w;
-        for (QListWidget* box : {w.O1Box, w.O2Box}) {
+        const MainWindowControls c(w);
+        for (QListWidget* box : {c.O1Box, c.O2Box}) {
             QStringList items;
             for (int i = 0; i < box->count(); ++i)
                 items << box->item(i)->text();
@@ -365,23 +404,47 @@ class MainWindowTest : public QObject {
         TForm1* started = StartWindow();
         QVERIFY(started);
         TForm1& w = *started;
+        const MainWindowControls c(w);
         w.SetDialogs(reward_.get(), &options);
-        const QString problemBefore = w.NumberFields[0][0]->text() + w.ProbLbl->text();
+        const QString problemBefore = c.NumberFields[0][0]->text() + c.ProbLbl->text();
         for (const char* ini : {"[General]\nUsePlus=0\nUseMinus=0\nUseTimes=0\n", "[General]\n",
                                 "[General]\nUseMinus=0\nUseDivide=0\nProblemsPerSet=3\n"}) {
             options.next = ini;
-            QTest::mouseClick(w.OptionBtn, Qt::LeftButton);
+            QTest::mouseClick(c.OptionBtn, Qt::LeftButton);
         }
-        for (QListWidget* box : {w.O1Box, w.O2Box}) {
+        for (QListWidget* box : {c.O1Box, c.O2Box}) {
             QCOMPARE(box->count(), 2);
             QCOMPARE(box->item(0)->text(), QStringLiteral("+"));
             QCOMPARE(box->item(1)->text(), QString(QChar(0xD7)));
         }
         QCOMPARE(CurrentSettings().ProblemsPerSet, 3);
         // The problem and its labels stay until the next generation.
-        QCOMPARE(w.NumberFields[0][0]->text() + w.ProbLbl->text(), problemBefore);
-        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
-        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 1 of 3"));
+        QCOMPARE(c.NumberFields[0][0]->text() + c.ProbLbl->text(), problemBefore);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 1 of 3"));
+    }
+
+    void cancelledOptionsLeaveTheSettingsInForce() {
+        struct CancelledOptions : QDialog {
+            quorvale::testing::TempProgramFolder* folder;
+            int exec() override {
+                // Written behind the dialog's back: only OK may bring it in.
+                folder->Write(QStringLiteral("Quorvale.ini"),
+                              "[General]\nUsePlus=0\nUseDivide=0\nProblemsPerSet=3\n");
+                return QDialog::Rejected;
+            }
+        } options;
+        options.folder = folder_.get();
+        TForm1* started = StartWindow();
+        QVERIFY(started);
+        const MainWindowControls c(*started);
+        started->SetDialogs(reward_.get(), &options);
+        QTest::mouseClick(c.OptionBtn, Qt::LeftButton);
+        for (QListWidget* box : {c.O1Box, c.O2Box})
+            QCOMPARE(box->count(), 4);
+        QCOMPARE(CurrentSettings().ProblemsPerSet, 10);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
     }
 
     void noOperatorAllowedHaltsBeforeTheWindowExists() {
@@ -394,6 +457,7 @@ class MainWindowTest : public QObject {
         QString message;
         try {
             TForm1 w;
+            const MainWindowControls c(w);
         } catch (const Halted& h) {
             message = h.message;
         }
@@ -405,30 +469,21 @@ class MainWindowTest : public QObject {
         TForm1* started = StartWindow();
         QVERIFY(started);
         TForm1& w = *started;
-        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
-        const auto s = FindSolution(ReadScreen(w));
-        QVERIFY(s);
-        const Arrangement& row = Arrangements[static_cast<std::size_t>(s->Arrangement - 1)];
-        const OpPair& pair = OpPairs[static_cast<std::size_t>(s->Pair)];
-        auto opKey = [](OpChar op) {
-            return op == OpTimes ? 'x' : op == OpDivide ? '/' : static_cast<char>(op);
-        };
+        const MainWindowControls c(w);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        c.ShowNumbers(Known);
         const std::pair<QListWidget*, char> keys[] = {
-            {w.V1Box, static_cast<char>('a' + row[0] - 1)},
-            {w.O1Box, opKey(pair.Op1)},
-            {w.V2Box, static_cast<char>('a' + row[1] - 1)},
-            {w.O2Box, opKey(pair.Op2)},
-            {w.V3Box, static_cast<char>('a' + row[2] - 1)},
-            {w.AnsBox, static_cast<char>('a' + row[3] - 1)},
+            {c.V1Box, 'a'}, {c.O1Box, 'x'}, {c.V2Box, 'b'},
+            {c.O2Box, '+'}, {c.V3Box, 'c'}, {c.AnsBox, 'd'},
         };
         for (const auto& [box, key] : keys) {
             box->setFocus();
             QTest::keyClick(box, key);
         }
-        QVERIFY(!w.EqLbl->text().contains(QLatin1Char('_')));
-        QTest::keyClick(w.AnsBox, Qt::Key_Return);
+        QCOMPARE(c.EqLbl->text(), KnownEquation);
+        QTest::keyClick(c.AnsBox, Qt::Key_Return);
         QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));
-        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 2 of 10"));
+        QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 2 of 10"));
     }
 
     void scoreLineUsesTheUsersDecimalSeparator() {
@@ -437,7 +492,8 @@ class MainWindowTest : public QObject {
         TForm1* started = StartWindow();
         QLocale::setDefault(before);
         QVERIFY(started);
-        QCOMPARE(started->ScoreLbl->text(), QStringLiteral("Score:  0,0 of  0"));
+        QCOMPARE(MainWindowControls(*started).ScoreLbl->text(),
+                 QStringLiteral("Score:  0,0 of  0"));
     }
 
     void aMaxValueNoPairCanMeetIsReportedNotLoopedOn() {
@@ -454,22 +510,23 @@ class MainWindowTest : public QObject {
             int exec() override { return QDialog::Accepted; }
         } options;
         window_->SetDialogs(nullptr, &options);
-        QTest::mouseClick(window_->OptionBtn, Qt::LeftButton);
-        QTest::mouseClick(window_->GenerateBtn, Qt::LeftButton);
+        QTest::mouseClick(MainWindowControls(*window_).OptionBtn, Qt::LeftButton);
+        QTest::mouseClick(MainWindowControls(*window_).GenerateBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().size(), 1);
-        QCOMPARE(window_->ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
+        QCOMPARE(MainWindowControls(*window_).ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
     }
 
     void anErrorInAHandlerIsShownAndTheGameGoesOn() {
         TForm1* started = StartWindow();
         QVERIFY(started);
         TForm1& w = *started;
-        w.NumberFields[2][1]->setText(QStringLiteral("x"));
-        QTest::mouseClick(w.SolveBtn, Qt::LeftButton);
+        const MainWindowControls c(w);
+        c.NumberFields[2][1]->setText(QStringLiteral("x"));
+        QTest::mouseClick(c.SolveBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().size(), 1);
         QVERIFY(watcher_->Texts().first().contains(QStringLiteral("not a valid integer")));
-        QTest::mouseClick(w.GenerateBtn, Qt::LeftButton);
-        QCOMPARE(w.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
     }
 };
 

@@ -48,13 +48,9 @@ Controls Find(TForm2& dlg) {
             dlg.findChild<QPushButton*>("OkBtn"),    dlg.findChild<QPushButton*>("BitBtn2")};
 }
 
-std::string Native(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 // The main window's part after OK: the settings in force come from the file.
 void Reload() {
-    SetCurrentSettings(LoadSettingsFile(Native(SettingsFilePath()), LocaleDecimalSeparator()));
+    SetCurrentSettings(LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator()));
 }
 
 constexpr int LeftOpen = -1;
@@ -221,6 +217,8 @@ class TestOptions : public QObject {
     void tickRestoredForAllowedOperator();
     void disallowedTickLeftByOkStays();
     void allUntickedIsStored();
+    void eachTickStandsForItsOwnOperator_data();
+    void eachTickStandsForItsOwnOperator();
 
     void cancelWritesNothing_data();
     void cancelWritesNothing();
@@ -626,6 +624,59 @@ void TestOptions::allUntickedIsStored() {
         QCOMPARE(ValueOf(file, SevenKeys[i]), QStringLiteral("0"));
     Reload();
     QVERIFY(CurrentSettings().OpsAllowed.Empty());
+}
+
+void TestOptions::eachTickStandsForItsOwnOperator_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("glyph");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("op");
+    QTest::newRow("plus") << 0 << "+"
+                          << "UsePlus" << int(OpPlus);
+    QTest::newRow("minus") << 1 << "-"
+                           << "UseMinus" << int(OpMinus);
+    QTest::newRow("times") << 2 << QString(QChar(0xD7)) << "UseTimes" << int(OpTimes);
+    QTest::newRow("divide") << 3 << QString(QChar(0xF7)) << "UseDivide" << int(OpDivide);
+}
+
+void TestOptions::eachTickStandsForItsOwnOperator() {
+    // One operator alone differs from the other three, both ways: the tick an
+    // opening shows for a forbidden operator, and the key OK writes for the
+    // one tick the player takes away.
+    QFETCH(int, row);
+    QFETCH(QString, glyph);
+    QFETCH(QString, key);
+    QFETCH(int, op);
+    TempProgramFolder folder;
+    std::array<bool, 4> allButRow{true, true, true, true};
+    allButRow[static_cast<std::size_t>(row)] = false;
+
+    std::initializer_list<OpChar> all = {OpPlus, OpMinus, OpTimes, OpDivide};
+    QList<OpChar> others;
+    for (OpChar c : all)
+        if (c != op)
+            others << c;
+    SetCurrentSettings(Allowed({others[0], others[1], others[2]}));
+    {
+        TForm2 dlg;
+        const Shown shown = OpenAndRead(dlg, false);
+        QCOMPARE(shown.items.at(row), glyph);
+        QCOMPARE(shown.ticks, allButRow);
+    }
+
+    SetCurrentSettings(Settings{});
+    TForm2 dlg;
+    Open(dlg, [row](const Controls& c) {
+        ToggleTick(c, row);
+        QTest::mouseClick(c.ok, Qt::LeftButton);
+    });
+    const QByteArray file = folder.Read(IniName);
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(ValueOf(file, SevenKeys[i]),
+                 SevenKeys[i] == key ? QStringLiteral("0") : QStringLiteral("1"));
+    Reload();
+    for (OpChar c : all)
+        QCOMPARE(CurrentSettings().OpsAllowed.Contains(c), c != op);
 }
 
 void TestOptions::cancelWritesNothing_data() {

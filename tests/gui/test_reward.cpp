@@ -110,6 +110,7 @@ class RewardTest : public QObject {
     void drawsSoundThenPictureOncePerShowing();
     void failuresAreShownOverTheDialog_data();
     void failuresAreShownOverTheDialog();
+    void aPictureFailingOnALaterShowingGivesTheCheeringText();
     void soundModuleMissingIsShownOverTheDialog();
     void soundModuleOfAnotherVersionIsRefused();
     void everyWavVariantOpens_data();
@@ -170,20 +171,20 @@ void RewardTest::layout() {
     Trewarddlg dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Problem solved, take a break!"));
     QCOMPARE(dialog.size(), QSize(536, 433));
-    QCOMPARE(dialog.findChild<QTextEdit*>("Memo1"), dialog.Memo1);
-    QCOMPARE(dialog.findChild<QPushButton*>("BitBtn1"), dialog.BitBtn1);
-    QCOMPARE(dialog.findChild<QLabel*>("Image1"), dialog.Image1);
-    QCOMPARE(dialog.findChild<QObject*>("MediaPlayer1"), dialog.MediaPlayer1);
-    QCOMPARE(dialog.Memo1->geometry(), QRect(128, 120, 297, 225));
-    QCOMPARE(dialog.Image1->pos(), QPoint(128, 16));
-    QCOMPARE(dialog.BitBtn1->geometry(), QRect(224, 376, 105, 25));
-    QCOMPARE(dialog.Memo1->toPlainText().split(QLatin1Char('\n')),
+    QCOMPARE(dialog.findChild<QTextEdit*>("Memo1"), dialog.CheerText);
+    QCOMPARE(dialog.findChild<QPushButton*>("BitBtn1"), dialog.ContinueBtn);
+    QCOMPARE(dialog.findChild<QLabel*>("Image1"), dialog.Picture);
+    QCOMPARE(dialog.findChild<QObject*>("MediaPlayer1"), dialog.Sound);
+    QCOMPARE(dialog.CheerText->geometry(), QRect(128, 120, 297, 225));
+    QCOMPARE(dialog.Picture->pos(), QPoint(128, 16));
+    QCOMPARE(dialog.ContinueBtn->geometry(), QRect(224, 376, 105, 25));
+    QCOMPARE(dialog.CheerText->toPlainText().split(QLatin1Char('\n')),
              (QStringList{"Winner!  Hooray!", "Yippie!", "Way to go !", "Hot dog!", "Whoopie!"}));
-    QCOMPARE(dialog.Memo1->font().pixelSize(), 32);
-    QVERIFY(!dialog.Memo1->isReadOnly());
-    QCOMPARE(dialog.BitBtn1->text(), QStringLiteral("&Continue"));
-    QVERIFY(!dialog.BitBtn1->isDefault());
-    QVERIFY(!dialog.BitBtn1->autoDefault());
+    QCOMPARE(dialog.CheerText->font().pixelSize(), 32);
+    QVERIFY(!dialog.CheerText->isReadOnly());
+    QCOMPARE(dialog.ContinueBtn->text(), QStringLiteral("&Continue"));
+    QVERIFY(!dialog.ContinueBtn->isDefault());
+    QVERIFY(!dialog.ContinueBtn->autoDefault());
 
     QImage shot;
     QWidget* firstFocus = nullptr;
@@ -191,17 +192,17 @@ void RewardTest::layout() {
     bool glyphShown = false;
     ShowOnce(dialog, [&] {
         // The button's glyph is fetched with the first showing.
-        glyphShown = !dialog.BitBtn1->icon().isNull();
+        glyphShown = !dialog.ContinueBtn->icon().isNull();
         shot = dialog.grab().toImage();
         // Activation, and with it the focus, can lag the showing on a busy machine.
         (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
         firstFocus = QApplication::focusWidget();
-        QTest::keyClick(dialog.Memo1, Qt::Key_Tab);
+        QTest::keyClick(dialog.CheerText, Qt::Key_Tab);
         afterTab = QApplication::focusWidget();
     });
     QVERIFY(glyphShown);
-    QCOMPARE(firstFocus, dialog.Memo1);
-    QCOMPARE(afterTab, dialog.BitBtn1);
+    QCOMPARE(firstFocus, dialog.CheerText);
+    QCOMPARE(afterTab, dialog.ContinueBtn);
     QCOMPARE(QColor(shot.pixel(20, 20)), QColor(128, 0, 0));
     QCOMPARE(QColor(shot.pixel(140, 335)), QColor(0, 128, 128)); // below the last line
     // The yellow lines sit centred in the box.
@@ -268,6 +269,25 @@ void RewardTest::drawsSoundThenPictureOncePerShowing() {
         picturesSeen.insert(jpg);
     }
     QCOMPARE(picturesSeen.size(), 4);
+}
+
+void RewardTest::aPictureFailingOnALaterShowingGivesTheCheeringText() {
+    TempProgramFolder folder;
+    Populate(folder, {"p.jpg:40x30"});
+    Trewarddlg dialog;
+    const Showing first = ShowOnce(dialog);
+    QVERIFY(first.imageVisible);
+    QVERIFY(!first.memoVisible);
+    QVERIFY(first.errors.isEmpty());
+
+    // The list was taken at creation; the picture is spoilt afterwards.
+    Populate(folder, {"p.jpg:noise"});
+    const Showing later = ShowOnce(dialog);
+    QCOMPARE(later.errors.size(), 1);
+    QVERIFY2(later.errors.first().contains(QStringLiteral("Not a JPEG file")),
+             qPrintable(later.errors.first()));
+    QVERIFY(!later.imageVisible);
+    QVERIFY(later.memoVisible);
 }
 
 void RewardTest::failuresAreShownOverTheDialog_data() {
@@ -339,7 +359,7 @@ void RewardTest::soundModuleMissingIsShownOverTheDialog() {
     QVERIFY(seen.imageVisible);
     QVERIFY(!seen.closedWhileShown);
     QCOMPARE(seen.result, int(QDialog::Rejected));
-    QVERIFY(!dialog.MediaPlayer1->IsPlaying());
+    QVERIFY(!dialog.Sound->IsPlaying());
 }
 
 void RewardTest::soundModuleOfAnotherVersionIsRefused() {
@@ -417,14 +437,14 @@ void RewardTest::largePictureScrolls() {
             scrolls ? 5000 : 200);
         horizontal = scroller->horizontalScrollBar()->isVisible();
         vertical = scroller->verticalScrollBar()->isVisible();
-        QWidget* canvas = dialog.BitBtn1->parentWidget();
-        atButton = canvas->childAt(dialog.BitBtn1->geometry().center());
+        QWidget* canvas = dialog.ContinueBtn->parentWidget();
+        atButton = canvas->childAt(dialog.ContinueBtn->geometry().center());
     });
     QCOMPARE(seen.imageSize, picture);
     QCOMPARE(horizontal, scrolls);
     QCOMPARE(vertical, scrolls);
     // Continue stays in front of the picture.
-    QVERIFY(atButton == dialog.BitBtn1 || dialog.BitBtn1->isAncestorOf(atButton));
+    QVERIFY(atButton == dialog.ContinueBtn || dialog.ContinueBtn->isAncestorOf(atButton));
 }
 
 void RewardTest::keys_data() {
@@ -444,8 +464,8 @@ void RewardTest::keys() {
     Trewarddlg dialog;
     const Showing seen = ShowOnce(dialog, [&] {
         QWidget* target = action.endsWith(QLatin1String("button"))
-                              ? static_cast<QWidget*>(dialog.BitBtn1)
-                              : static_cast<QWidget*>(dialog.Memo1);
+                              ? static_cast<QWidget*>(dialog.ContinueBtn)
+                              : static_cast<QWidget*>(dialog.CheerText);
         target->setFocus();
         if (action.startsWith(QLatin1String("escape")))
             QTest::keyClick(target, Qt::Key_Escape);
@@ -462,11 +482,11 @@ void RewardTest::typedTextStaysBetweenShowings() {
     TempProgramFolder folder;
     Trewarddlg dialog;
     ShowOnce(dialog, [&] {
-        dialog.Memo1->moveCursor(QTextCursor::End);
-        QTest::keyClicks(dialog.Memo1, QStringLiteral(" Again!"));
+        dialog.CheerText->moveCursor(QTextCursor::End);
+        QTest::keyClicks(dialog.CheerText, QStringLiteral(" Again!"));
     });
     QString later;
-    ShowOnce(dialog, [&] { later = dialog.Memo1->toPlainText(); });
+    ShowOnce(dialog, [&] { later = dialog.CheerText->toPlainText(); });
     QVERIFY2(later.endsWith(QStringLiteral("Whoopie! Again!")), qPrintable(later));
 }
 

@@ -42,10 +42,10 @@ inline Showing ShowOnce(Trewarddlg& dialog, const std::function<void()>& whileSh
         }
         if (modal != &dialog || dialog.ActivationCount() == before)
             return false;
-        seen.memoVisible = dialog.Memo1->isVisible();
-        seen.imageVisible = dialog.Image1->isVisible();
-        seen.imageSize = dialog.Image1->size();
-        seen.sound = dialog.MediaPlayer1->FileName();
+        seen.memoVisible = dialog.CheerText->isVisible();
+        seen.imageVisible = dialog.Picture->isVisible();
+        seen.imageSize = dialog.Picture->size();
+        seen.sound = dialog.Sound->FileName();
         if (whileShown) {
             // Keys and focus reach the dialog only once it is the active
             // window, which can lag the showing on a busy machine.
@@ -54,7 +54,7 @@ inline Showing ShowOnce(Trewarddlg& dialog, const std::function<void()>& whileSh
         }
         seen.closedWhileShown = !dialog.isVisible();
         if (dialog.isVisible())
-            dialog.BitBtn1->click();
+            dialog.ContinueBtn->click();
         return true;
     });
     seen.result = dialog.exec();

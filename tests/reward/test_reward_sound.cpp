@@ -136,7 +136,7 @@ void RewardSoundTest::closingKeepsSoundNewShowingSilencesIt() {
     QVERIFY(ShowOnce(dialog).errors.isEmpty());
     // The dialog is closed, the tone sounds on.
     QTRY_VERIFY_WITH_TIMEOUT(recorder.Seconds() > 0.5 && recorder.RecentRms() > 0.05, 10000);
-    QVERIFY(dialog.MediaPlayer1->IsPlaying());
+    QVERIFY(dialog.Sound->IsPlaying());
 
     // Removed after start-up, the file is still drawn and fails to open; the
     // opening has silenced the tone all the same, long before its end.
@@ -145,7 +145,7 @@ void RewardSoundTest::closingKeepsSoundNewShowingSilencesIt() {
     QCOMPARE(again.errors.size(), 1);
     QVERIFY2(again.errors.first().contains(QStringLiteral("does not exist")),
              qPrintable(again.errors.first()));
-    QVERIFY(!dialog.MediaPlayer1->IsPlaying());
+    QVERIFY(!dialog.Sound->IsPlaying());
     QTRY_VERIFY_WITH_TIMEOUT(recorder.RecentRms() < 0.001, 5000);
 }
 
