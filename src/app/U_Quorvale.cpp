@@ -136,7 +136,7 @@ void TForm1::FormActivate() {
     Boxes = {V1Box, O1Box, V2Box, O2Box, V3Box, AnsBox};
     Game.ProblemNbr = 0;
     Game.Score = 0.0f;
-    SeedProgramRandomFromClock();
+    SeedProgramRandomForStart();
     GenerateBtnClick();
     SolveBtnClick();
     Game.ProblemNbr = 0;
