@@ -248,8 +248,9 @@ void NewPage(QPdfWriter& writer, bool& first) {
 } // namespace
 
 QPageSize LocalePaperSize(const QLocale& locale) {
-    return locale.measurementSystem() == QLocale::MetricSystem ? QPageSize(QPageSize::A4)
-                                                               : QPageSize(QPageSize::Letter);
+    // British English measures in imperial units too, but prints on A4.
+    return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                   : QPageSize(QPageSize::A4);
 }
 
 std::vector<std::vector<int>> ProblemPages(const QPageSize& paper, int problemCount) {

@@ -26,7 +26,7 @@ class WorksheetWriteError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A4, or Letter where the locale measures in inches.
+// Letter where the locale measures in US inches, A4 everywhere else.
 QPageSize LocalePaperSize(const QLocale& locale);
 
 // How the problems fall on pages: the indices into Problems on each page.

@@ -5,8 +5,15 @@
 namespace quorvale {
 
 std::optional<Solution> FindSolution(const ProblemValues& values) {
+    return FindSolution(values, OpSet::All());
+}
+
+std::optional<Solution> FindSolution(const ProblemValues& values, const OpSet& allowed) {
     for (int b = 1; b <= ArrangementCount; ++b)
         for (int p = 0; p < OpPairCount; ++p) {
+            const OpPair& pair = OpPairs[static_cast<std::size_t>(p)];
+            if (!allowed.Contains(pair.Op1) || !allowed.Contains(pair.Op2))
+                continue;
             bool holds = true;
             for (int g = 1; g <= 4 && holds; ++g) {
                 OpChar op1 = 0, op2 = 0;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Evaluate.h"
+#include "Operators.h"
 
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ struct Solution {
 // first candidate that holds in every group, or nothing. All sixteen pairs are
 // tried, whatever the settings allow.
 std::optional<Solution> FindSolution(const ProblemValues& values);
+// The same search over only the pairs whose two operators are in allowed:
+// the first equation that a player limited to those operators can enter.
+std::optional<Solution> FindSolution(const ProblemValues& values, const OpSet& allowed);
 
 // The equation of one group (1..4) under a solution, e.g. "(7+3)\xD7" "2 = 20",
 // in Windows-1252 bytes.

@@ -18,7 +18,7 @@ std::vector<WorksheetProblem> DrawWorksheet(const OpSet& opsAllowed, int32_t max
     for (int i = 0; i < count; ++i) {
         WorksheetProblem p;
         p.Shown = DrawProblem(opsAllowed, maxVal, random).Shown();
-        const auto found = FindSolution(p.Shown);
+        const auto found = FindSolution(p.Shown, opsAllowed);
         // The planted equation always holds, so the search cannot come back empty.
         if (!found)
             throw std::logic_error("A drawn problem has no solution");

@@ -16,7 +16,10 @@ namespace quorvale {
 
 struct WorksheetProblem {
     ProblemValues Shown{}; // [group][letter A..D], as the number fields show them
-    Solution Key{};        // the first equation the solution search finds
+    // The first equation the solution search finds with the sheet's
+    // operations: what "Show  a solution" shows, unless that one uses an
+    // operation the learner cannot pick.
+    Solution Key{};
 };
 
 // The largest worksheet; more pages than that help no class.

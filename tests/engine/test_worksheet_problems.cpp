@@ -4,6 +4,7 @@
 #include "Generator.h"
 #include "Random.h"
 #include "Search.h"
+#include "Tables.h"
 #include "WorksheetProblems.h"
 
 #include <gtest/gtest.h>
@@ -62,18 +63,43 @@ TEST(DrawWorksheet, HoldsTheProblemsAfterTheSampleInTheGamesOrder) {
     }
 }
 
-TEST(DrawWorksheet, KeysAreTheFirstSolutionAndHoldInEveryGroup) {
+TEST(DrawWorksheet, KeysAreTheFirstSolutionWithTheAllowedOperations) {
     for (const SheetCase& c : SheetCases) {
         SCOPED_TRACE(::testing::Message() << "MaxVal " << c.MaxVal << " seed " << c.Seed);
         MersenneRandom random(c.Seed);
         for (const WorksheetProblem& p : DrawWorksheet(c.Ops, c.MaxVal, 40, random)) {
             EXPECT_TRUE(HoldsEverywhere(p.Shown, p.Key));
-            const auto first = FindSolution(p.Shown);
-            ASSERT_TRUE(first.has_value());
-            EXPECT_EQ(p.Key.Arrangement, first->Arrangement);
-            EXPECT_EQ(p.Key.Pair, first->Pair);
+            const OpPair& pair = OpPairs[static_cast<std::size_t>(p.Key.Pair)];
+            EXPECT_TRUE(c.Ops.Contains(pair.Op1) && c.Ops.Contains(pair.Op2)) << p.Key.Pair;
+            // No allowed candidate comes before the key in search order.
+            for (int b = 1; b <= p.Key.Arrangement; ++b)
+                for (int q = 0; q < (b == p.Key.Arrangement ? p.Key.Pair : OpPairCount); ++q) {
+                    const OpPair& other = OpPairs[static_cast<std::size_t>(q)];
+                    if (c.Ops.Contains(other.Op1) && c.Ops.Contains(other.Op2)) {
+                        EXPECT_FALSE(HoldsEverywhere(p.Shown, Solution{b, q})) << b << " " << q;
+                    }
+                }
+            if (c.Ops == OpSet::All()) {
+                const auto shown = FindSolution(p.Shown);
+                ASSERT_TRUE(shown.has_value());
+                EXPECT_EQ(p.Key.Arrangement, shown->Arrangement);
+                EXPECT_EQ(p.Key.Pair, shown->Pair);
+            }
         }
     }
+}
+
+TEST(FindSolution, WithAllowedOperationsSkipsPairsThePlayerCannotPick) {
+    // Only x at MaxVal 10: 2, 2, 2, 8 in every group. (A+B)x C = D is the
+    // first of all; with x alone it is (AxB)x C = D, pair 10.
+    const ProblemValues v{{{2, 2, 2, 8}, {2, 2, 2, 8}, {2, 2, 2, 8}, {2, 2, 2, 8}}};
+    const auto any = FindSolution(v);
+    const auto timesOnly = FindSolution(v, OpsOf({OpTimes}));
+    ASSERT_TRUE(any && timesOnly);
+    EXPECT_EQ(any->Pair, 2);
+    EXPECT_EQ(timesOnly->Arrangement, 1);
+    EXPECT_EQ(timesOnly->Pair, 10);
+    EXPECT_FALSE(FindSolution(v, OpsOf({OpMinus})).has_value());
 }
 
 TEST(DrawWorksheet, SameSeedSameSheetOtherSeedOtherSheet) {
