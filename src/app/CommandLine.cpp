@@ -42,10 +42,6 @@ void AddToolkitOptions(QCommandLineParser& parser) {
     }
 }
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 // Digits only: no sign, no blanks, no base prefix.
 bool AllDigits(const QString& text) {
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
@@ -72,16 +68,19 @@ std::optional<QString> ReadWorksheet(const QCommandLineParser& parser, Worksheet
     const QString count = parser.value(QStringLiteral("worksheet"));
     const auto n = WholeNumberIn(count, 1, MaxWorksheetProblems);
     if (!n)
-        return Tr("the number of problems must be a whole number from 1 to %1, not '%2'")
+        return QCoreApplication::translate(
+                   "CommandLine",
+                   "the number of problems must be a whole number from 1 to %1, not '%2'")
             .arg(MaxWorksheetProblems)
             .arg(count);
     sheet.Count = static_cast<int>(*n);
 
     if (!parser.isSet(QStringLiteral("output")))
-        return Tr("--worksheet needs -o FILE.pdf");
+        return QCoreApplication::translate("CommandLine", "--worksheet needs -o FILE.pdf");
     sheet.Output = parser.value(QStringLiteral("output"));
     if (sheet.Output.isEmpty())
-        return Tr("-o needs the name of the PDF file to write");
+        return QCoreApplication::translate("CommandLine",
+                                           "-o needs the name of the PDF file to write");
 
     if (parser.isSet(QStringLiteral("operations"))) {
         const QString ops = parser.value(QStringLiteral("operations"));
@@ -89,18 +88,24 @@ std::optional<QString> ReadWorksheet(const QCommandLineParser& parser, Worksheet
         for (QChar c : ops) {
             const OpChar op = OpFromTyped(c);
             if (!op)
-                return Tr("unknown operation '%1' in '%2' (use + - x /)").arg(c).arg(ops);
+                return QCoreApplication::translate("CommandLine",
+                                                   "unknown operation '%1' in '%2' (use + - x /)")
+                    .arg(c)
+                    .arg(ops);
             set.Insert(op);
         }
         if (set.Empty())
-            return Tr("--operations needs at least one of + - x /");
+            return QCoreApplication::translate("CommandLine",
+                                               "--operations needs at least one of + - x /");
         sheet.OpsAllowed = set;
     }
     if (parser.isSet(QStringLiteral("max-value"))) {
         const QString value = parser.value(QStringLiteral("max-value"));
         const auto v = WholeNumberIn(value, LeastMaxValOption, GreatestMaxValOption);
         if (!v)
-            return Tr("the largest value must be a whole number from %1 to %2, not '%3'")
+            return QCoreApplication::translate(
+                       "CommandLine",
+                       "the largest value must be a whole number from %1 to %2, not '%3'")
                 .arg(LeastMaxValOption)
                 .arg(GreatestMaxValOption)
                 .arg(value);
@@ -128,28 +133,37 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     AddToolkitOptions(parser);
-    parser.addOption({QStringLiteral("seed"),
-                      Tr("Start the random source from N instead of the clock: the same seed "
-                         "and settings give the same problems in the same order."),
-                      QStringLiteral("N")});
-    parser.addOption({QStringLiteral("worksheet"),
-                      Tr("Write a printable worksheet of COUNT problems (1 to %1) with its "
-                         "answer key to the PDF file given by -o, and exit.")
-                          .arg(MaxWorksheetProblems),
-                      QStringLiteral("COUNT")});
-    parser.addOption({{QStringLiteral("o"), QStringLiteral("output")},
-                      Tr("The PDF file that --worksheet writes."),
-                      QStringLiteral("FILE.pdf")});
-    parser.addOption({QStringLiteral("operations"),
-                      Tr("With --worksheet: the allowed operations instead of the settings "
-                         "file's, e.g. \"+-x/\" or \"+x\"."),
-                      QStringLiteral("OPS")});
-    parser.addOption({QStringLiteral("max-value"),
-                      Tr("With --worksheet: the largest value (%1 to %2) instead of the "
-                         "settings file's.")
-                          .arg(LeastMaxValOption)
-                          .arg(GreatestMaxValOption),
-                      QStringLiteral("N")});
+    parser.addOption(
+        {QStringLiteral("seed"),
+         QCoreApplication::translate(
+             "CommandLine", "Start the random source from N instead of the clock: the same seed "
+                            "and settings give the same problems in the same order."),
+         QStringLiteral("N")});
+    parser.addOption(
+        {QStringLiteral("worksheet"),
+         QCoreApplication::translate(
+             "CommandLine", "Write a printable worksheet of COUNT problems (1 to %1) with its "
+                            "answer key to the PDF file given by -o, and exit.")
+             .arg(MaxWorksheetProblems),
+         QStringLiteral("COUNT")});
+    parser.addOption(
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QCoreApplication::translate("CommandLine", "The PDF file that --worksheet writes."),
+         QStringLiteral("FILE.pdf")});
+    parser.addOption(
+        {QStringLiteral("operations"),
+         QCoreApplication::translate(
+             "CommandLine", "With --worksheet: the allowed operations instead of the settings "
+                            "file's, e.g. \"+-x/\" or \"+x\"."),
+         QStringLiteral("OPS")});
+    parser.addOption(
+        {QStringLiteral("max-value"),
+         QCoreApplication::translate(
+             "CommandLine", "With --worksheet: the largest value (%1 to %2) instead of the "
+                            "settings file's.")
+             .arg(LeastMaxValOption)
+             .arg(GreatestMaxValOption),
+         QStringLiteral("N")});
 
     StartOptions start;
     if (!parser.parse(arguments)) {
@@ -188,7 +202,8 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
         const QString seed = parser.value(QStringLiteral("seed"));
         start.Seed = WholeNumber(seed);
         if (!start.Seed)
-            return fail(Tr("the seed must be a whole number from 0 to %1, not '%2'")
+            return fail(QCoreApplication::translate(
+                            "CommandLine", "the seed must be a whole number from 0 to %1, not '%2'")
                             .arg(std::numeric_limits<uint64_t>::max())
                             .arg(seed));
     }
@@ -201,7 +216,9 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
     }
     for (const char* name : {"output", "operations", "max-value"})
         if (parser.isSet(QString::fromLatin1(name)))
-            return fail(Tr("--%1 is only used with --worksheet").arg(QString::fromLatin1(name)));
+            return fail(
+                QCoreApplication::translate("CommandLine", "--%1 is only used with --worksheet")
+                    .arg(QString::fromLatin1(name)));
     return start;
 }
 

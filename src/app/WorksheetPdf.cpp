@@ -18,10 +18,6 @@ namespace quorvale {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Worksheet", text);
-}
-
 // Page geometry in points (1/72 inch); the writer runs at 72 dots per inch
 // so that one device unit is one point.
 constexpr int Resolution = 72;
@@ -88,27 +84,34 @@ class SheetPainter {
         const double w = area_.width();
         p_.setFont(Font(18, true));
         p_.drawText(QRectF(0, y, w, 26), Qt::AlignLeft | Qt::AlignVCenter,
-                    Tr("Quorvale worksheet"));
+                    QCoreApplication::translate("Worksheet", "Quorvale worksheet"));
         y += 32;
         p_.setFont(Font(11));
-        WriteBlank(QPointF(0, y + 14), Tr("Name:"), w * 0.62);
-        WriteBlank(QPointF(w * 0.66, y + 14), Tr("Date:"), w * 0.34);
+        WriteBlank(QPointF(0, y + 14), QCoreApplication::translate("Worksheet", "Name:"), w * 0.62);
+        WriteBlank(QPointF(w * 0.66, y + 14), QCoreApplication::translate("Worksheet", "Date:"),
+                   w * 0.34);
         y += 26;
         p_.setFont(Font(9.5));
-        const QString settings = Tr("Operations: %1    Largest value: %2    Problems: %3")
-                                     .arg(OperationsText(content_.Used.OpsAllowed))
-                                     .arg(content_.Used.MaxVal)
-                                     .arg(content_.Problems.size());
+        const QString settings =
+            QCoreApplication::translate("Worksheet",
+                                        "Operations: %1    Largest value: %2    Problems: %3")
+                .arg(OperationsText(content_.Used.OpsAllowed))
+                .arg(content_.Used.MaxVal)
+                .arg(content_.Problems.size());
         p_.drawText(QRectF(0, y, w, 14), Qt::AlignLeft | Qt::AlignVCenter, settings);
         y += 15;
         p_.drawText(QRectF(0, y, w, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                    Tr("Seed: %1    (start Quorvale with --seed %1 and these options to play "
-                       "these problems in this order)")
+                    QCoreApplication::translate(
+                        "Worksheet",
+                        "Seed: %1    (start Quorvale with --seed %1 and these options to play "
+                        "these problems in this order)")
                         .arg(content_.Seed));
         y += 15;
         p_.drawText(QRectF(0, y, w, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                    Tr("Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four "
-                       "groups, and write it in letters."));
+                    QCoreApplication::translate(
+                        "Worksheet",
+                        "Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four "
+                        "groups, and write it in letters."));
         y += 18;
         p_.setPen(QPen(Rule, 0.8));
         p_.drawLine(QPointF(0, y), QPointF(w, y));
@@ -119,7 +122,7 @@ class SheetPainter {
         const WorksheetProblem& problem = content_.Problems[static_cast<std::size_t>(index)];
         p_.setFont(Font(12, true));
         p_.drawText(QRectF(0, y, area_.width(), TitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                    Tr("Problem %1").arg(index + 1));
+                    QCoreApplication::translate("Worksheet", "Problem %1").arg(index + 1));
         y += TitleHeight;
         const double boxWidth = (area_.width() - 3 * BoxGap) / 4;
         for (int g = 0; g < 4; ++g)
@@ -132,11 +135,14 @@ class SheetPainter {
     void KeyHead(double y, bool firstPage) {
         p_.setFont(Font(16, true));
         p_.drawText(QRectF(0, y, area_.width(), 24), Qt::AlignLeft | Qt::AlignVCenter,
-                    firstPage ? Tr("Answer key") : Tr("Answer key (continued)"));
+                    firstPage ? QCoreApplication::translate("Worksheet", "Answer key")
+                              : QCoreApplication::translate("Worksheet", "Answer key (continued)"));
         p_.setFont(Font(9));
         p_.drawText(QRectF(0, y + 24, area_.width(), 14), Qt::AlignLeft | Qt::AlignVCenter,
-                    Tr("The first equation the solution search finds; other equations may "
-                       "hold as well."));
+                    QCoreApplication::translate(
+                        "Worksheet",
+                        "The first equation the solution search finds; other equations may "
+                        "hold as well."));
     }
 
     void KeyLine(double y, int index) {
@@ -161,12 +167,13 @@ class SheetPainter {
     void Footer(int page) {
         p_.setFont(Font(8));
         p_.setPen(Qt::darkGray);
-        p_.drawText(QRectF(0, area_.height() - FooterHeight + 4, area_.width(), FooterHeight - 4),
-                    Qt::AlignHCenter | Qt::AlignBottom,
-                    Tr("Quorvale worksheet, seed %1, page %2 of %3")
-                        .arg(content_.Seed)
-                        .arg(page)
-                        .arg(pageCount_));
+        p_.drawText(
+            QRectF(0, area_.height() - FooterHeight + 4, area_.width(), FooterHeight - 4),
+            Qt::AlignHCenter | Qt::AlignBottom,
+            QCoreApplication::translate("Worksheet", "Quorvale worksheet, seed %1, page %2 of %3")
+                .arg(content_.Seed)
+                .arg(page)
+                .arg(pageCount_));
         p_.setPen(Qt::black);
     }
 
@@ -220,7 +227,7 @@ class SheetPainter {
             p_.setPen(Qt::black);
             x += blank + space;
         };
-        text(Tr("Equation:"));
+        text(QCoreApplication::translate("Worksheet", "Equation:"));
         x += space;
         text(QStringLiteral("("));
         line();
@@ -241,7 +248,8 @@ class SheetPainter {
 
 void NewPage(QPdfWriter& writer, bool& first) {
     if (!first && !writer.newPage())
-        throw WorksheetWriteError(Tr("cannot start a new page").toStdString());
+        throw WorksheetWriteError(
+            QCoreApplication::translate("Worksheet", "cannot start a new page").toStdString());
     first = false;
 }
 
@@ -268,7 +276,7 @@ std::vector<std::vector<int>> ProblemPages(const QPageSize& paper, int problemCo
 
 namespace {
 [[noreturn]] void Fail(const QSaveFile& file, const QString& reason) {
-    throw WorksheetWriteError(Tr("cannot write %1: %2")
+    throw WorksheetWriteError(QCoreApplication::translate("Worksheet", "cannot write %1: %2")
                                   .arg(QDir::toNativeSeparators(file.fileName()), reason)
                                   .toStdString());
 }
@@ -277,7 +285,7 @@ namespace {
 void OpenWorksheetFile(QSaveFile& file) {
     // Renaming over a folder would fail only at the very end.
     if (QFileInfo(file.fileName()).isDir())
-        Fail(file, Tr("it is a folder"));
+        Fail(file, QCoreApplication::translate("Worksheet", "it is a folder"));
     if (!file.open(QIODevice::WriteOnly))
         Fail(file, file.errorString());
 }
@@ -295,11 +303,11 @@ void WriteWorksheetPdf(QSaveFile& file, const WorksheetContent& content, const Q
         QPdfWriter writer(&file);
         writer.setResolution(Resolution);
         writer.setPageLayout(LayoutFor(paper));
-        writer.setTitle(Tr("Quorvale worksheet"));
+        writer.setTitle(QCoreApplication::translate("Worksheet", "Quorvale worksheet"));
         writer.setCreator(QStringLiteral("Quorvale"));
         QPainter p;
         if (!p.begin(&writer))
-            fail(Tr("the PDF writer did not start"));
+            fail(QCoreApplication::translate("Worksheet", "the PDF writer did not start"));
         SheetPainter sheet(p, content, Area(paper), pageCount);
         bool first = true;
         int page = 0;
@@ -327,7 +335,7 @@ void WriteWorksheetPdf(QSaveFile& file, const WorksheetContent& content, const Q
             sheet.Footer(++page);
         }
         if (!p.end())
-            fail(Tr("the PDF writer failed"));
+            fail(QCoreApplication::translate("Worksheet", "the PDF writer failed"));
     }
     if (file.error() != QFileDevice::NoError || !file.commit())
         fail(file.errorString());
