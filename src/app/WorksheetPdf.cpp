@@ -23,7 +23,7 @@ namespace {
 constexpr int Resolution = 72;
 constexpr double MarginMm = 15.0;
 constexpr double FooterHeight = 18.0;
-constexpr double HeaderHeight = 118.0;
+constexpr double HeaderHeight = 132.0;
 constexpr double TitleHeight = 20.0;
 constexpr double BoxGap = 10.0;
 constexpr double LetterRow = 12.0;
@@ -31,7 +31,7 @@ constexpr double NumberRow = 22.0;
 constexpr double BoxPad = 5.0;
 constexpr double BoxHeight = 2 * BoxPad + 2 * (LetterRow + NumberRow) + 4.0;
 constexpr double WriteRow = 26.0;
-constexpr double ProblemGap = 12.0;
+constexpr double ProblemGap = 8.0;
 constexpr double ProblemHeight = TitleHeight + BoxHeight + WriteRow + ProblemGap;
 constexpr double KeyHeadHeight = 46.0;
 constexpr double KeyRow = 15.0;
@@ -91,28 +91,27 @@ class SheetPainter {
         WriteBlank(QPointF(w * 0.66, y + 14), QCoreApplication::translate("Worksheet", "Date:"),
                    w * 0.34);
         y += 26;
-        p_.setFont(Font(9.5));
         const QString settings =
             QCoreApplication::translate("Worksheet",
                                         "Operations: %1    Largest value: %2    Problems: %3")
                 .arg(OperationsText(content_.Used.OpsAllowed))
                 .arg(content_.Used.MaxVal)
                 .arg(content_.Problems.size());
-        p_.drawText(QRectF(0, y, w, 14), Qt::AlignLeft | Qt::AlignVCenter, settings);
-        y += 15;
-        p_.drawText(QRectF(0, y, w, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                    QCoreApplication::translate(
-                        "Worksheet",
-                        "Seed: %1    (start Quorvale with --seed %1 and these options to play "
-                        "these problems in this order)")
-                        .arg(content_.Seed));
-        y += 15;
-        p_.drawText(QRectF(0, y, w, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                    QCoreApplication::translate(
-                        "Worksheet",
-                        "Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four "
-                        "groups, and write it in letters."));
-        y += 18;
+        const QString lines[] = {
+            settings,
+            QCoreApplication::translate("Worksheet", "Seed: %1").arg(content_.Seed),
+            QCoreApplication::translate("Worksheet", "To play these problems in this order, set "
+                                                     "these options and start: Quorvale --seed %1")
+                .arg(content_.Seed),
+            QCoreApplication::translate("Worksheet",
+                                        "Find one equation (N1 op1 N2) op2 N3 = N4 that holds in "
+                                        "all four groups, and write it in letters."),
+        };
+        for (const QString& line : lines) {
+            HeaderLine(QRectF(0, y, w, 14), line);
+            y += 15;
+        }
+        y += 4;
         p_.setPen(QPen(Rule, 0.8));
         p_.drawLine(QPointF(0, y), QPointF(w, y));
         p_.setPen(Qt::black);
@@ -178,10 +177,22 @@ class SheetPainter {
     }
 
   private:
+    // One line of the header, smaller where a long seed or a translation
+    // would run past the margin.
+    void HeaderLine(const QRectF& rect, const QString& text) {
+        double points = 9.5;
+        while (points > 6 &&
+               QFontMetricsF(Font(points), p_.device()).horizontalAdvance(text) > rect.width())
+            points -= 0.5;
+        p_.setFont(Font(points));
+        p_.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+    }
+
     // A label followed by a line to write on, up to width in all.
     void WriteBlank(QPointF baseline, const QString& label, double width) {
         p_.drawText(baseline, label);
-        const double start = baseline.x() + QFontMetricsF(p_.font()).horizontalAdvance(label) + 6;
+        const double start =
+            baseline.x() + QFontMetricsF(p_.font(), p_.device()).horizontalAdvance(label) + 6;
         p_.setPen(QPen(Rule, 0.8));
         p_.drawLine(QPointF(start, baseline.y() + 2),
                     QPointF(baseline.x() + width, baseline.y() + 2));
@@ -214,7 +225,7 @@ class SheetPainter {
     // and the answer's letter.
     void EquationBlanks(double baseline) {
         p_.setFont(Font(12));
-        const QFontMetricsF m(p_.font());
+        const QFontMetricsF m(p_.font(), p_.device());
         const double blank = 34, space = 6;
         double x = 0;
         auto text = [&](const QString& t) {

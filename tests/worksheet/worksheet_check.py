@@ -267,6 +267,15 @@ try:
                      f"left {leftovers}, old file kept {kept}")
             if "{o}" not in row:
                 break
+    # Settings files the sheet cannot use: no operation, or a hand-edited
+    # largest value too small for any problem.
+    for name, ini in (("no operations", "[General]\nUsePlus=0\nUseMinus=0\nUseTimes=0\nUseDivide=0\n"),
+                      ("MaxVal 1", "[General]\nMaxVal=1\n")):
+        folder = program_folder(name.replace(" ", "-"), ini)
+        r = run(["--worksheet", "5", "-o", "sheet.pdf"], folder)
+        left = sorted(set(os.listdir(folder)) - {"Quorvale", "Quorvale.ini"})
+        if r.returncode != 2 or len(r.stderr.splitlines()) != 1 or left:
+            fail(f"settings with {name}: status {r.returncode}, stderr {r.stderr!r}, left {left}")
     print("checked: bad input")
 finally:
     shutil.rmtree(SCRATCH, ignore_errors=True)
