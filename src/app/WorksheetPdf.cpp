@@ -55,6 +55,21 @@ int ProblemsPerPage(const QPageSize& paper, bool withHeader) {
     return std::max(1, static_cast<int>(room / ProblemHeight));
 }
 
+// How the problems fall on pages: the indices into Problems on each page.
+// A problem is never split across two pages.
+std::vector<std::vector<int>> ProblemPages(const QPageSize& paper, int problemCount) {
+    std::vector<std::vector<int>> pages;
+    int next = 0;
+    while (next < problemCount) {
+        const int room = ProblemsPerPage(paper, pages.empty());
+        std::vector<int> page;
+        for (int i = 0; i < room && next < problemCount; ++i)
+            page.push_back(next++);
+        pages.push_back(page);
+    }
+    return pages;
+}
+
 int KeyRowsPerPage(const QPageSize& paper) {
     const double room = Area(paper).height() - FooterHeight - KeyHeadHeight;
     return std::max(1, static_cast<int>(room / KeyRow));
@@ -270,19 +285,6 @@ QPageSize LocalePaperSize(const QLocale& locale) {
     // British English measures in imperial units too, but prints on A4.
     return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
                                                                    : QPageSize(QPageSize::A4);
-}
-
-std::vector<std::vector<int>> ProblemPages(const QPageSize& paper, int problemCount) {
-    std::vector<std::vector<int>> pages;
-    int next = 0;
-    while (next < problemCount) {
-        const int room = ProblemsPerPage(paper, pages.empty());
-        std::vector<int> page;
-        for (int i = 0; i < room && next < problemCount; ++i)
-            page.push_back(next++);
-        pages.push_back(page);
-    }
-    return pages;
 }
 
 namespace {

@@ -29,10 +29,6 @@ class WorksheetWriteError : public std::runtime_error {
 // Letter where the locale measures in US inches, A4 everywhere else.
 QPageSize LocalePaperSize(const QLocale& locale);
 
-// How the problems fall on pages: the indices into Problems on each page.
-// A problem is never split across two pages.
-std::vector<std::vector<int>> ProblemPages(const QPageSize& paper, int problemCount);
-
 // Opens the file the sheet goes to. It appears whole or not at all: it is
 // written beside its name under another one and renamed by the commit at
 // the end of WriteWorksheetPdf. Needs no application object, so a path
