@@ -5,6 +5,7 @@
 #include "Search.h"
 #include "Settings.h"
 #include "Tables.h"
+#include "WorksheetProblems.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -256,6 +257,18 @@ void BM_LoadSettingsFile_Typical(benchmark::State& state) {
     std::remove(path.c_str());
 }
 BENCHMARK(BM_LoadSettingsFile_Typical);
+
+// A worksheet's problems and keys without the pages: what the engine adds to
+// a --worksheet run.
+void BM_DrawWorksheet(benchmark::State& state) {
+    uint64_t seed = 1;
+    for (auto _ : state) {
+        MersenneRandom random(seed++);
+        auto sheet = DrawWorksheet(OpSet::All(), 99, static_cast<int>(state.range(0)), random);
+        benchmark::DoNotOptimize(sheet);
+    }
+}
+BENCHMARK(BM_DrawWorksheet)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -32,4 +32,8 @@ for b in bench_engine bench_app; do
     [ "$count" -gt 0 ] || { cat "$scratch/$b.log" >&2; exit 1; }
 done
 "$bin/make_test_jpeg" "$scratch/small.jpg" 64 48 90
+# The worksheet timing needs hyperfine; here one short sheet shows it still runs.
+"$bin/Quorvale" --worksheet 20 -o "$scratch/sheet.pdf" --seed 1
+[ -s "$scratch/sheet.pdf" ] || { echo "smoke: worksheet FAILED" >&2; exit 1; }
+echo "smoke: worksheet written"
 echo "smoke: passed"

@@ -19,6 +19,7 @@ test_pkgs=(
   at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
   clang libclang-rt-14-dev
   desktop-file-utils appstream
+  poppler-utils python3
 )
 
 want=("${build_pkgs[@]}")

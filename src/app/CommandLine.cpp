@@ -1,11 +1,16 @@
 #include "CommandLine.h"
 
+#include "OpText.h"
+#include "WorksheetProblems.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cstdio>
+#include <limits>
 
 namespace quorvale {
 
@@ -37,6 +42,78 @@ void AddToolkitOptions(QCommandLineParser& parser) {
     }
 }
 
+// Digits only: no sign, no blanks, no base prefix.
+bool AllDigits(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(text).hasMatch();
+}
+
+std::optional<uint64_t> WholeNumber(const QString& text) {
+    bool ok = false;
+    const qulonglong n = text.toULongLong(&ok, 10);
+    if (!AllDigits(text) || !ok)
+        return std::nullopt;
+    return static_cast<uint64_t>(n);
+}
+
+std::optional<int64_t> WholeNumberIn(const QString& text, int64_t lo, int64_t hi) {
+    const auto n = WholeNumber(text);
+    if (!n || *n < static_cast<uint64_t>(lo) || *n > static_cast<uint64_t>(hi))
+        return std::nullopt;
+    return static_cast<int64_t>(*n);
+}
+
+// Reads the worksheet's options; on a bad one returns the error line.
+std::optional<QString> ReadWorksheet(const QCommandLineParser& parser, WorksheetRequest& sheet) {
+    const QString count = parser.value(QStringLiteral("worksheet"));
+    const auto n = WholeNumberIn(count, 1, MaxWorksheetProblems);
+    if (!n)
+        return QCoreApplication::translate(
+                   "CommandLine",
+                   "the number of problems must be a whole number from 1 to %1, not '%2'")
+            .arg(MaxWorksheetProblems)
+            .arg(count);
+    sheet.Count = static_cast<int>(*n);
+
+    if (!parser.isSet(QStringLiteral("output")))
+        return QCoreApplication::translate("CommandLine", "--worksheet needs -o FILE.pdf");
+    sheet.Output = parser.value(QStringLiteral("output"));
+    if (sheet.Output.isEmpty())
+        return QCoreApplication::translate("CommandLine",
+                                           "-o needs the name of the PDF file to write");
+
+    if (parser.isSet(QStringLiteral("operations"))) {
+        const QString ops = parser.value(QStringLiteral("operations"));
+        OpSet set;
+        for (QChar c : ops) {
+            const OpChar op = OpFromTyped(c);
+            if (!op)
+                return QCoreApplication::translate("CommandLine",
+                                                   "unknown operation '%1' in '%2' (use + - x /)")
+                    .arg(c)
+                    .arg(ops);
+            set.Insert(op);
+        }
+        if (set.Empty())
+            return QCoreApplication::translate("CommandLine",
+                                               "--operations needs at least one of + - x /");
+        sheet.OpsAllowed = set;
+    }
+    if (parser.isSet(QStringLiteral("max-value"))) {
+        const QString value = parser.value(QStringLiteral("max-value"));
+        const auto v = WholeNumberIn(value, LeastMaxValOption, GreatestMaxValOption);
+        if (!v)
+            return QCoreApplication::translate(
+                       "CommandLine",
+                       "the largest value must be a whole number from %1 to %2, not '%3'")
+                .arg(LeastMaxValOption)
+                .arg(GreatestMaxValOption)
+                .arg(value);
+        sheet.MaxVal = static_cast<int32_t>(*v);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 QStringList ArgumentList(int argc, char* argv[]) {
@@ -56,6 +133,37 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     AddToolkitOptions(parser);
+    parser.addOption(
+        {QStringLiteral("seed"),
+         QCoreApplication::translate(
+             "CommandLine", "Start the random source from N instead of the clock: the same seed "
+                            "and settings give the same problems in the same order."),
+         QStringLiteral("N")});
+    parser.addOption(
+        {QStringLiteral("worksheet"),
+         QCoreApplication::translate(
+             "CommandLine", "Write a printable worksheet of COUNT problems (1 to %1) with its "
+                            "answer key to the PDF file given by -o, and exit.")
+             .arg(MaxWorksheetProblems),
+         QStringLiteral("COUNT")});
+    parser.addOption(
+        {{QStringLiteral("o"), QStringLiteral("output")},
+         QCoreApplication::translate("CommandLine", "The PDF file that --worksheet writes."),
+         QStringLiteral("FILE.pdf")});
+    parser.addOption(
+        {QStringLiteral("operations"),
+         QCoreApplication::translate(
+             "CommandLine", "With --worksheet: the allowed operations instead of the settings "
+                            "file's, e.g. \"+-x/\" or \"+x\"."),
+         QStringLiteral("OPS")});
+    parser.addOption(
+        {QStringLiteral("max-value"),
+         QCoreApplication::translate(
+             "CommandLine", "With --worksheet: the largest value (%1 to %2) instead of the "
+                            "settings file's.")
+             .arg(LeastMaxValOption)
+             .arg(GreatestMaxValOption),
+         QStringLiteral("N")});
 
     StartOptions start;
     if (!parser.parse(arguments)) {
@@ -84,6 +192,33 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
         start.ExitCode = 2;
         return start;
     }
+
+    auto fail = [&](const QString& error) {
+        Print(stderr, QStringLiteral("Quorvale: %1\n").arg(error));
+        start.ExitCode = 2;
+        return start;
+    };
+    if (parser.isSet(QStringLiteral("seed"))) {
+        const QString seed = parser.value(QStringLiteral("seed"));
+        start.Seed = WholeNumber(seed);
+        if (!start.Seed)
+            return fail(QCoreApplication::translate(
+                            "CommandLine", "the seed must be a whole number from 0 to %1, not '%2'")
+                            .arg(std::numeric_limits<uint64_t>::max())
+                            .arg(seed));
+    }
+    if (parser.isSet(QStringLiteral("worksheet"))) {
+        WorksheetRequest sheet;
+        if (const auto error = ReadWorksheet(parser, sheet))
+            return fail(*error);
+        start.Worksheet = sheet;
+        return start;
+    }
+    for (const char* name : {"output", "operations", "max-value"})
+        if (parser.isSet(QString::fromLatin1(name)))
+            return fail(
+                QCoreApplication::translate("CommandLine", "--%1 is only used with --worksheet")
+                    .arg(QString::fromLatin1(name)));
     return start;
 }
 

@@ -1,16 +1,37 @@
 // What the command line asks of one run of the program.
 #pragma once
 
+#include "Operators.h"
+
+#include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 
 namespace quorvale {
+
+// --worksheet COUNT -o FILE: a printable sheet instead of the game.
+struct WorksheetRequest {
+    int Count = 0;
+    QString Output;
+    // Overrides of the settings file, when given.
+    std::optional<OpSet> OpsAllowed;
+    std::optional<int32_t> MaxVal;
+};
 
 struct StartOptions {
     // Set when the run ends before any window: after --help or --version
     // (0), or after a command line that cannot be used (2).
     std::optional<int> ExitCode;
+    // --seed N: the random source starts from N instead of the clock.
+    std::optional<uint64_t> Seed;
+    std::optional<WorksheetRequest> Worksheet;
 };
+
+// The largest values --max-value takes: those the Options dialog offers, so
+// that a learner can set the game to match a sheet.
+inline constexpr int32_t LeastMaxValOption = 10;
+inline constexpr int32_t GreatestMaxValOption = 99;
 
 // Reads the arguments (argv, the program's name first). --help, --version
 // and errors are answered here, on standard output and standard error, so

@@ -55,4 +55,25 @@ OpChar OpFromText(const QString& text) {
     return static_cast<OpChar>(ToCp1252(text.left(1)).front());
 }
 
+OpChar OpFromTyped(QChar typed) {
+    switch (typed.unicode()) {
+    case u'+':
+        return OpPlus;
+    case u'-':
+    case u'\u2212':
+        return OpMinus;
+    case u'x':
+    case u'X':
+    case u'*':
+    case u'\u00D7':
+        return OpTimes;
+    case u'/':
+    case u':':
+    case u'\u00F7':
+        return OpDivide;
+    default:
+        return 0;
+    }
+}
+
 } // namespace quorvale

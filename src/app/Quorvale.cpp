@@ -3,10 +3,12 @@
 #include "CommandLine.h"
 #include "FocusMark.h"
 #include "Fonts.h"
+#include "StartSeed.h"
 #include "Translations.h"
 #include "U_Quorvale.h"
 #include "U_SetOptions.h"
 #include "Ureward.h"
+#include "WorksheetCommand.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -35,6 +37,9 @@ int main(int argc, char* argv[]) {
         quorvale::ParseCommandLine(quorvale::ArgumentList(argc, argv));
     if (start.ExitCode)
         return *start.ExitCode;
+    if (start.Worksheet)
+        return quorvale::RunWorksheet(*start.Worksheet, start.Seed, argc, argv);
+    const uint64_t seed = quorvale::UseStartSeed(start);
     if (!DisplayReachable()) {
         std::fprintf(stderr, "Quorvale: no display found (DISPLAY is not set); start it from a "
                              "desktop session.\n");
@@ -51,6 +56,7 @@ int main(int argc, char* argv[]) {
     Trewarddlg rewarddlg(&Form1);
     TForm2 Form2(&Form1);
     Form1.SetDialogs(&rewarddlg, &Form2);
+    quorvale::ShowStartSeed(&Form1, seed);
     Form1.show();
     return QApplication::exec();
 }

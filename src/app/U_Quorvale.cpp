@@ -138,7 +138,7 @@ void TForm1::FormActivate() {
     MakeCaption(QStringLiteral("Quorvale"), CreditLine(), this);
     Boxes = {V1Box, O1Box, V2Box, O2Box, V3Box, AnsBox};
     round_.BeginSample();
-    SeedProgramRandomFromClock();
+    SeedProgramRandomForStart();
     GenerateBtnClick();
     SolveBtnClick();
     ProbLbl->setText(ProblemLine(round_.EndSample(), CurrentSettings().ProblemsPerSet));

@@ -18,9 +18,30 @@ MersenneRandom& ProgramRandom() {
     return generator;
 }
 
-void SeedProgramRandomFromClock() {
+namespace {
+std::optional<uint64_t>& StartSeed() {
+    static std::optional<uint64_t> seed;
+    return seed;
+}
+} // namespace
+
+uint64_t ClockSeed() {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    ProgramRandom().Seed(static_cast<uint64_t>(now));
+    return static_cast<uint64_t>(now);
+}
+
+void SeedProgramRandomFromClock() {
+    ProgramRandom().Seed(ClockSeed());
+}
+
+void SetStartSeed(std::optional<uint64_t> seed) {
+    StartSeed() = seed;
+}
+
+uint64_t SeedProgramRandomForStart() {
+    const uint64_t seed = StartSeed().value_or(ClockSeed());
+    ProgramRandom().Seed(seed);
+    return seed;
 }
 
 } // namespace quorvale

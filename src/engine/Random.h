@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 
 namespace quorvale {
@@ -27,7 +28,17 @@ class MersenneRandom final : public RandomSource {
 
 // The program's one generator.
 MersenneRandom& ProgramRandom();
-// Seeds ProgramRandom() from the clock; the game does this once at start-up.
+// Seeds ProgramRandom() from the clock.
 void SeedProgramRandomFromClock();
+
+// A seed taken from the clock, for a run that was given none.
+uint64_t ClockSeed();
+
+// The seed the game's start-up uses; without one it takes a fresh seed from
+// the clock. The same seed and the same settings give the same problems in
+// the same order, and the same reward draws for the same play.
+void SetStartSeed(std::optional<uint64_t> seed);
+// Seeds ProgramRandom() as the game does once at start-up; returns the seed.
+uint64_t SeedProgramRandomForStart();
 
 } // namespace quorvale

@@ -5,10 +5,18 @@
 namespace quorvale {
 
 std::optional<Solution> FindSolution(const ProblemValues& values, SearchStats* stats) {
+    return FindSolution(values, OpSet::All(), stats);
+}
+
+std::optional<Solution> FindSolution(const ProblemValues& values, const OpSet& allowed,
+                                     SearchStats* stats) {
     SearchStats counted;
     std::optional<Solution> found;
     for (int b = 1; b <= ArrangementCount && !found; ++b)
         for (int p = 0; p < OpPairCount && !found; ++p) {
+            const OpPair& pair = OpPairs[static_cast<std::size_t>(p)];
+            if (!allowed.Contains(pair.Op1) || !allowed.Contains(pair.Op2))
+                continue;
             ++counted.Candidates;
             bool holds = true;
             for (int g = 1; g <= 4 && holds; ++g) {

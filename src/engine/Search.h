@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Evaluate.h"
+#include "Operators.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,6 +26,11 @@ struct SearchStats {
 // tried, whatever the settings allow. A candidate is left at the first group
 // it fails in.
 std::optional<Solution> FindSolution(const ProblemValues& values, SearchStats* stats = nullptr);
+// The same search over only the pairs whose two operators are in allowed:
+// the first equation that a player limited to those operators can enter.
+// Pairs left out are not counted as candidates.
+std::optional<Solution> FindSolution(const ProblemValues& values, const OpSet& allowed,
+                                     SearchStats* stats = nullptr);
 
 // The equation of one group (1..4) under a solution, e.g. "(7+3)\xD7" "2 = 20",
 // in Windows-1252 bytes.

@@ -26,6 +26,10 @@ done <<'TABLE'
 --no-such-option|2||1
 -x|2||1
 stray-argument|2||1
+--help|0|--worksheet <COUNT>|0
+--seed|2||1
+--seed 12x|2||1
+--operations +|2||1
 TABLE
 [[ $fail -eq 0 ]] && echo "PASS: command line"
 exit $fail

@@ -1,0 +1,21 @@
+// The seed the game starts its random source from, and where the player
+// can read it.
+#pragma once
+
+#include "CommandLine.h"
+
+#include <cstdint>
+
+class QWidget;
+
+namespace quorvale {
+
+// Fixes the seed the main window's start-up uses: the one from --seed, or a
+// fresh one from the clock. Returns it.
+uint64_t UseStartSeed(const StartOptions& start);
+
+// Tells the seed in the tool tip of the main window's problem line, where a
+// teacher finds it to hand the same problems to a class.
+void ShowStartSeed(QWidget* mainWindow, uint64_t seed);
+
+} // namespace quorvale

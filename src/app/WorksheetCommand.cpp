@@ -1,0 +1,71 @@
+#include "WorksheetCommand.h"
+
+#include "AppSettings.h"
+#include "Generator.h"
+#include "Random.h"
+#include "Translations.h"
+#include "WorksheetPdf.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <cstdio>
+
+namespace quorvale {
+
+namespace {
+
+int Fail(const QString& reason) {
+    std::fputs(QStringLiteral("Quorvale: %1\n").arg(reason).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    return 2;
+}
+
+} // namespace
+
+int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, int& argc,
+                 char* argv[]) {
+    QSaveFile file(request.Output);
+    try {
+        OpenWorksheetFile(file);
+    } catch (const WorksheetWriteError& e) {
+        return Fail(QString::fromStdString(e.what()));
+    }
+    // Written without any window, so no display is needed or touched.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    InstallTranslations();
+
+    // The settings the game would start with, as the options override them.
+    Settings settings = LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator());
+    if (request.OpsAllowed)
+        settings.OpsAllowed = *request.OpsAllowed;
+    if (request.MaxVal)
+        settings.MaxVal = *request.MaxVal;
+    if (settings.OpsAllowed.Empty())
+        return Fail(QCoreApplication::translate(
+            "Worksheet", "no operations are allowed; name some with --operations"));
+
+    WorksheetContent content;
+    content.Used = settings;
+    content.Seed = seed.value_or(ClockSeed());
+    MersenneRandom random(content.Seed);
+    try {
+        content.Problems =
+            DrawWorksheet(settings.OpsAllowed, settings.MaxVal, request.Count, random);
+    } catch (const GenerationError&) {
+        return Fail(QCoreApplication::translate(
+                        "Worksheet", "no problem can be made with these operations and a "
+                                     "largest value of %1")
+                        .arg(settings.MaxVal));
+    }
+    try {
+        WriteWorksheetPdf(file, content, LocalePaperSize(QLocale()));
+    } catch (const WorksheetWriteError& e) {
+        return Fail(QString::fromStdString(e.what()));
+    }
+    return 0;
+}
+
+} // namespace quorvale

@@ -1,0 +1,17 @@
+// quorvale --worksheet: the settings, the seed and the problems of a sheet,
+// written without a window.
+#pragma once
+
+#include "CommandLine.h"
+
+#include <optional>
+
+namespace quorvale {
+
+// Writes the sheet the request asks for on the offscreen platform, with
+// an application object of its own made from argc and argv. Returns the
+// exit status: 0, or 2 after a one-line error on standard error.
+int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, int& argc,
+                 char* argv[]);
+
+} // namespace quorvale

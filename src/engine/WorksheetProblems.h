@@ -1,0 +1,44 @@
+// The problems of a printed worksheet and their answer key, drawn exactly as
+// the game draws them, so a game seeded the same way shows the same problems.
+#pragma once
+
+#include "Evaluate.h"
+#include "Operators.h"
+#include "Random.h"
+#include "Search.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace quorvale {
+
+struct WorksheetProblem {
+    ProblemValues Shown{}; // [group][letter A..D], as the number fields show them
+    // The first equation the solution search finds with the sheet's
+    // operations: what "Show  a solution" shows, unless that one uses an
+    // operation the learner cannot pick.
+    Solution Key{};
+};
+
+// The largest worksheet; more pages than that help no class.
+inline constexpr int MaxWorksheetProblems = 1000;
+
+// The count problems that a game whose generator starts as random does shows
+// after its start-up sample, in the order the game shows them. The sample is
+// drawn and left out. Raises GenerationError when the settings allow no
+// problem at all.
+std::vector<WorksheetProblem> DrawWorksheet(const OpSet& opsAllowed, int32_t maxVal, int count,
+                                            RandomSource& random);
+
+// One problem's line in the answer key, in Windows-1252 bytes.
+struct KeyLines {
+    // The equation in letters, shaped like the group lines: "(B+A)\xD7" "C = D".
+    std::string Equation;
+    // Each group's equation, as "Show  a solution" writes it.
+    std::array<std::string, 4> Groups;
+};
+KeyLines KeyFor(const WorksheetProblem& problem);
+
+} // namespace quorvale

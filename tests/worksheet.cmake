@@ -1,0 +1,14 @@
+# Worksheets: the PDF read back with pdftotext on the real executable, and the
+# game started with a sheet's seed and settings against the sheet.
+add_test(NAME worksheet_pdf
+         COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/worksheet/worksheet_check.py
+                 $<TARGET_FILE:Quorvale>)
+set_tests_properties(worksheet_pdf PROPERTIES TIMEOUT 300)
+
+add_executable(test_worksheet_game ${CMAKE_CURRENT_SOURCE_DIR}/worksheet/test_worksheet_game.cpp)
+target_link_libraries(test_worksheet_game PRIVATE gui_test_support)
+target_compile_definitions(test_worksheet_game PRIVATE QUORVALE_EXE="$<TARGET_FILE:Quorvale>")
+add_dependencies(test_worksheet_game Quorvale)
+add_test(NAME test_worksheet_game COMMAND test_worksheet_game)
+set_tests_properties(test_worksheet_game PROPERTIES TIMEOUT 180
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=120000;XDG_RUNTIME_DIR=${QUORVALE_TEST_RUNTIME}")

@@ -1,0 +1,208 @@
+// A learner who starts the game with the seed and the settings printed on a
+// worksheet gets the sheet's problems in the sheet's order. The sheet is made
+// by the real executable and read back with pdftotext; the game is the main
+// window, started through the same command line and seeding as the program.
+#include "CommandLine.h"
+#include "ModalWatcher.h"
+#include "ProgramFolder.h"
+#include "StartSeed.h"
+#include "TempProgramFolder.h"
+#include "U_Quorvale.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QtTest>
+#include <array>
+#include <map>
+#include <memory>
+
+using namespace quorvale;
+using quorvale::testing::ModalWatcher;
+using quorvale::testing::TempProgramFolder;
+
+namespace {
+
+// The number fields by group and letter A..D.
+const char* const Fields[4][4] = {
+    {"Edit1", "Edit4", "Edit2", "Edit3"},
+    {"Edit5", "Edit6", "Edit8", "Edit7"},
+    {"Edit17", "Edit18", "Edit20", "Edit19"},
+    {"Edit13", "Edit14", "Edit16", "Edit15"},
+};
+
+using Numbers = std::array<std::array<int, 4>, 4>; // [group][letter]
+
+struct Sheet {
+    std::map<int, Numbers> Problems;
+    std::map<int, QStringList> KeyGroupLines;
+};
+
+// Reads pdftotext -layout: "Problem n", then a row of eight numbers (A and B
+// of the four groups) and a row of eight (C and D); key lines "n. (..) ...".
+Sheet ParseSheet(const QString& text) {
+    static const QRegularExpression problem(QStringLiteral("^\\s*Problem (\\d+)\\s*$"));
+    static const QRegularExpression numbers(QStringLiteral("^[\\s\\d]+$"));
+    static const QRegularExpression key(
+        QStringLiteral("^\\s*(\\d+)\\.\\s+\\([A-D].[A-D]\\).[A-D] = [A-D]\\s+(.*)$"));
+    static const QRegularExpression group(QStringLiteral("\\(-?\\d+.-?\\d+\\).-?\\d+ = -?\\d+"));
+    Sheet sheet;
+    int current = 0;
+    QList<QList<int>> rows;
+    for (const QString& line : text.split(QRegularExpression(QStringLiteral("[\\n\\f]")))) {
+        if (const auto m = problem.match(line); m.hasMatch()) {
+            current = m.captured(1).toInt();
+            rows.clear();
+            continue;
+        }
+        if (const auto m = key.match(line); m.hasMatch()) {
+            QStringList lines;
+            for (auto it = group.globalMatch(m.captured(2)); it.hasNext();)
+                lines << it.next().captured(0);
+            sheet.KeyGroupLines[m.captured(1).toInt()] = lines;
+            continue;
+        }
+        if (current == 0 || line.trimmed().isEmpty() || !numbers.match(line).hasMatch())
+            continue;
+        QList<int> row;
+        for (const QString& t : line.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            row << t.toInt();
+        rows << row;
+        if (rows.size() == 2 && rows[0].size() == 8 && rows[1].size() == 8) {
+            Numbers n{};
+            for (int g = 0; g < 4; ++g)
+                n[g] = {rows[0][2 * g], rows[0][2 * g + 1], rows[1][2 * g], rows[1][2 * g + 1]};
+            sheet.Problems[current] = n;
+            current = 0;
+        }
+    }
+    return sheet;
+}
+
+QString Run(const QString& program, const QStringList& args, QProcessEnvironment env) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(program, args);
+    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QStringLiteral("FAILED: ") + QString::fromLocal8Bit(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class WorksheetGameTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { SetProgramFolderForTesting(QString()); }
+
+    void theGameShowsTheSheetsProblemsInOrder_data() {
+        QTest::addColumn<QString>("seed");
+        QTest::addColumn<QByteArray>("ini");     // the learner's Options
+        QTest::addColumn<QStringList>("extra");  // what the teacher passed
+        QTest::addColumn<bool>("allOperations"); // the key is what "Show" shows
+        QTest::newRow("defaults") << QStringLiteral("20261223") << QByteArray() << QStringList()
+                                  << true;
+        QTest::newRow("settings file")
+            << QStringLiteral("7")
+            << QByteArray("[General]\nUsePlus=1\nUseMinus=1\nUseTimes=0\nUseDivide=0\nMaxVal=40\n")
+            << QStringList() << false;
+        // The teacher's overrides are what the learner sets in Options.
+        QTest::newRow("overrides")
+            << QStringLiteral("18446744073709551615")
+            << QByteArray("[General]\nUsePlus=1\nUseMinus=0\nUseTimes=1\nUseDivide=1\nMaxVal=60\n")
+            << QStringList{QStringLiteral("--operations"), QStringLiteral("x+/"),
+                           QStringLiteral("--max-value"), QStringLiteral("60")}
+            << false;
+    }
+
+    void theGameShowsTheSheetsProblemsInOrder() {
+        QFETCH(QString, seed);
+        QFETCH(QByteArray, ini);
+        QFETCH(QStringList, extra);
+        QFETCH(bool, allOperations);
+        constexpr int Count = 14;
+
+        // The sheet, by the real program, from a folder whose settings file
+        // holds the defaults whenever the teacher gives overrides.
+        TempProgramFolder teacher;
+        const QString exe = teacher.File(QStringLiteral("Quorvale"));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVALE_EXE), exe));
+        if (extra.isEmpty() && !ini.isEmpty())
+            teacher.Write(QStringLiteral("Quorvale.ini"), ini);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        const QString pdf = teacher.File(QStringLiteral("sheet.pdf"));
+        const QString made =
+            Run(exe,
+                QStringList{QStringLiteral("--worksheet"), QString::number(Count),
+                            QStringLiteral("-o"), pdf, QStringLiteral("--seed"), seed} +
+                    extra,
+                env);
+        QVERIFY2(!made.startsWith(QStringLiteral("FAILED")), qPrintable(made));
+        const QString text = Run(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, env);
+        QVERIFY2(!text.startsWith(QStringLiteral("FAILED")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Seed: %1").arg(seed)), qPrintable(text.left(400)));
+        const Sheet sheet = ParseSheet(text);
+        QCOMPARE(static_cast<int>(sheet.Problems.size()), Count);
+
+        // The learner: settings as printed, the seed on the command line.
+        TempProgramFolder learner;
+        if (!ini.isEmpty())
+            learner.Write(QStringLiteral("Quorvale.ini"), ini);
+        SetProgramFolderForTesting(learner.Path());
+        const StartOptions start =
+            ParseCommandLine({QStringLiteral("Quorvale"), QStringLiteral("--seed"), seed});
+        QVERIFY(!start.ExitCode);
+        const uint64_t used = UseStartSeed(start);
+        QCOMPARE(QString::number(used), seed);
+
+        ModalWatcher watcher;
+        TForm1 w;
+        QDialog reward;
+        w.SetDialogs(&reward, nullptr);
+        ShowStartSeed(&w, used);
+        w.show();
+        auto* problemLine = w.findChild<QLabel*>(QStringLiteral("ProbLbl"));
+        QVERIFY(problemLine);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return problemLine->text().startsWith(QStringLiteral("Problem 0 of")); }));
+        QVERIFY2(problemLine->toolTip().contains(QStringLiteral("--seed %1").arg(seed)),
+                 qPrintable(problemLine->toolTip()));
+
+        auto* generate = w.findChild<QPushButton*>(QStringLiteral("GenerateBtn"));
+        auto* solve = w.findChild<QPushButton*>(QStringLiteral("SolveBtn"));
+        QVERIFY(generate && solve);
+        for (int n = 1; n <= Count; ++n) {
+            QTest::mouseClick(generate, Qt::LeftButton);
+            Numbers onScreen{};
+            for (int g = 0; g < 4; ++g)
+                for (int k = 0; k < 4; ++k) {
+                    auto* field = w.findChild<QLineEdit*>(QLatin1String(Fields[g][k]));
+                    QVERIFY(field);
+                    onScreen[g][k] = field->text().toInt();
+                }
+            QVERIFY2(onScreen == sheet.Problems.at(n),
+                     qPrintable(QStringLiteral("problem %1").arg(n)));
+            // Showing a solution draws nothing, so the order goes on.
+            if (n % 3 == 0) {
+                QTest::mouseClick(solve, Qt::LeftButton);
+                if (allOperations) {
+                    QStringList shown;
+                    for (int g = 1; g <= 4; ++g)
+                        shown << w.findChild<QLabel*>(QStringLiteral("Label%1").arg(g))->text();
+                    QCOMPARE(shown, sheet.KeyGroupLines.at(n));
+                }
+            }
+        }
+        QVERIFY(watcher.Texts().isEmpty());
+    }
+};
+
+QTEST_MAIN(WorksheetGameTest)
+#include "test_worksheet_game.moc"

@@ -1,0 +1,286 @@
+#!/usr/bin/env python3
+"""Worksheets read back with pdftotext, on the real executable, without a display.
+
+Usage: worksheet_check.py PATH-TO-Quorvale
+
+Checks, for a table of seeds and settings, that every problem's numbers bear
+out its key in all four groups, that the key uses only the allowed operations,
+that the answers stay within the largest value, that the same seed gives the
+same text and another seed other problems, that a 1000-problem sheet keeps
+every problem on one page, the paper size by locale, and the bad inputs.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+EXE = os.path.abspath(sys.argv[1])
+failures = []
+
+TIMES, DIVIDE = "\u00d7", "\u00f7"
+OPS = {"+": "+", "-": "-", "x": TIMES, "/": DIVIDE}
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message)
+
+
+def environment(locale="C.UTF-8"):
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env["LC_ALL"] = locale
+    env["LANG"] = locale
+    env["HOME"] = SCRATCH
+    env["XDG_RUNTIME_DIR"] = RUNTIME
+    return env
+
+
+def run(args, folder, locale="C.UTF-8"):
+    return subprocess.run([os.path.join(folder, "Quorvale")] + args, cwd=folder,
+                          env=environment(locale), capture_output=True, text=True, timeout=120)
+
+
+def program_folder(name, ini=None):
+    """A copy of the executable in a folder of its own, with its settings file."""
+    folder = os.path.join(SCRATCH, name)
+    os.makedirs(folder)
+    shutil.copy2(EXE, folder)
+    if ini is not None:
+        with open(os.path.join(folder, "Quorvale.ini"), "w") as f:
+            f.write(ini)
+    return folder
+
+
+def pdf_text(path):
+    return subprocess.run(["pdftotext", "-layout", path, "-"], capture_output=True,
+                          text=True, check=True).stdout
+
+
+def page_size(path):
+    info = subprocess.run(["pdfinfo", path], capture_output=True, text=True, check=True).stdout
+    return re.search(r"Page size:.*\((\w+)\)", info).group(1)
+
+
+PROBLEM = re.compile(r"^\s*Problem (\d+)\s*$")
+NUMBERS = re.compile(r"^[\s\d]+$")
+KEY = re.compile(r"^\s*(\d+)\.\s+\(([A-D])(.)([A-D])\)(.)([A-D]) = ([A-D])\s+(.*)$")
+GROUP = re.compile(r"\((-?\d+)(.)(-?\d+)\)(.)(-?\d+) = (-?\d+)")
+
+
+def parse(text):
+    """Problems {n: (page, groups)}, with groups[g] = [A, B, C, D]; keys {n: (letters, ops, lines)}."""
+    problems, keys, whole = {}, {}, {}
+    for page_no, page in enumerate(text.split("\f"), 1):
+        lines = page.splitlines()
+        i = 0
+        while i < len(lines):
+            m = PROBLEM.match(lines[i])
+            if m:
+                n = int(m.group(1))
+                rows, j = [], i + 1
+                # Two rows of eight numbers (A B of each group, then C D), and
+                # the line to write the equation on, all on this page.
+                while j < len(lines) and not PROBLEM.match(lines[j]) and "Equation:" not in lines[j]:
+                    if lines[j].strip() and NUMBERS.match(lines[j]):
+                        rows.append([int(t) for t in lines[j].split()])
+                    j += 1
+                whole[n] = j < len(lines) and "Equation:" in lines[j]
+                if len(rows) == 2 and all(len(r) == 8 for r in rows):
+                    problems[n] = (page_no, [[rows[0][2 * g], rows[0][2 * g + 1],
+                                              rows[1][2 * g], rows[1][2 * g + 1]]
+                                             for g in range(4)])
+                i = j
+                continue
+            k = KEY.match(lines[i])
+            if k:
+                letters = [k.group(2), k.group(4), k.group(6), k.group(7)]
+                keys[int(k.group(1))] = (letters, (k.group(3), k.group(5)),
+                                         GROUP.findall(k.group(8)))
+            i += 1
+    return problems, keys, whole
+
+
+def calc(a, op, b):
+    if op == "+":
+        return a + b
+    if op == "-":
+        return a - b
+    if op == TIMES:
+        return a * b
+    if op == DIVIDE:
+        return None if b == 0 else int(a / b)  # truncates toward zero
+    raise ValueError(op)
+
+
+def check_sheet(label, text, count, allowed, max_val, seed):
+    problems, keys, whole = parse(text)
+    if sorted(problems) != list(range(1, count + 1)):
+        fail(f"{label}: problems read back {len(problems)} of {count}")
+    if sorted(keys) != list(range(1, count + 1)):
+        fail(f"{label}: key lines read back {len(keys)} of {count}")
+    if not all(whole.get(n) for n in range(1, count + 1)):
+        fail(f"{label}: a problem is split or cut short: "
+             f"{[n for n in range(1, count + 1) if not whole.get(n)][:5]}")
+    header = text.split("\f")[0]
+    if f"Seed: {seed}" not in header:
+        fail(f"{label}: the seed {seed} is not in the header")
+    ops_line = "Operations: " + " ".join(o for o in "+-" + TIMES + DIVIDE if o in allowed)
+    if ops_line not in header or f"Largest value: {max_val}" not in header:
+        fail(f"{label}: the settings are not in the header ({ops_line}, {max_val})")
+    for n, (_, groups) in sorted(problems.items()):
+        if n not in keys:
+            continue
+        letters, ops, lines = keys[n]
+        if not set(ops) <= set(allowed):
+            fail(f"{label}: problem {n}: key uses {ops}, allowed {allowed}")
+        if len(lines) != 4:
+            fail(f"{label}: problem {n}: {len(lines)} group lines in the key")
+            continue
+        for g in range(4):
+            numbers = groups[g]
+            if not 1 <= numbers[3] <= max_val:
+                fail(f"{label}: problem {n} group {g + 1}: answer {numbers[3]} beyond 1..{max_val}")
+            n1, o1, n2, o2, n3, result = lines[g]
+            written = [int(n1), int(n2), int(n3), int(result)]
+            wanted = [numbers["ABCD".index(letter)] for letter in letters]
+            if written != wanted or (o1, o2) != ops:
+                fail(f"{label}: problem {n} group {g + 1}: key line {lines[g]} does not match "
+                     f"{numbers} under {letters} {ops}")
+                continue
+            first = calc(written[0], o1, written[1])
+            if first is None or calc(first, o2, written[2]) != written[3]:
+                fail(f"{label}: problem {n} group {g + 1}: {lines[g]} does not hold")
+    return problems
+
+
+SCRATCH = tempfile.mkdtemp(prefix="quorvale-worksheet.")
+RUNTIME = os.path.join(SCRATCH, "runtime")
+os.mkdir(RUNTIME, 0o700)
+try:
+    # --- Sheets for a table of seeds and settings -----------------------------
+    # label | settings file | extra arguments | count | allowed | largest value
+    INI_PLUS_MINUS = "[General]\nUsePlus=1\nUseMinus=1\nUseTimes=0\nUseDivide=0\nMaxVal=40\n"
+    cases = [
+        ("defaults", None, [], 12, "+-" + TIMES + DIVIDE, 99),
+        ("settings file", INI_PLUS_MINUS, [], 12, "+-", 40),
+        ("overrides", INI_PLUS_MINUS, ["--operations", "x/", "--max-value", "60"], 12,
+         TIMES + DIVIDE, 60),
+        ("times only", None, ["--operations", "*", "--max-value", "10"], 8, TIMES, 10),
+        ("plus only", None, ["--operations", "+", "--max-value", "30"], 8, "+", 30),
+    ]
+    for index, (label, ini, extra, count, allowed, max_val) in enumerate(cases):
+        folder = program_folder(f"case{index}", ini)
+        texts = []
+        for seed in (7, 7, 8):
+            out = os.path.join(folder, f"sheet{len(texts)}.pdf")
+            r = run(["--worksheet", str(count), "-o", out, "--seed", str(seed)] + extra, folder)
+            if r.returncode != 0 or r.stderr or not os.path.isfile(out):
+                fail(f"{label}: seed {seed}: status {r.returncode}, stderr {r.stderr!r}")
+                texts.append("")
+                continue
+            texts.append(pdf_text(out))
+        if not texts[0]:
+            continue
+        first = check_sheet(f"{label} seed 7", texts[0], count, allowed, max_val, 7)
+        other = check_sheet(f"{label} seed 8", texts[2], count, allowed, max_val, 8)
+        if texts[0] != texts[1]:
+            fail(f"{label}: the same seed gave another text")
+        # One problem per family: × alone at 10 can only make 2, 2, 2, 8.
+        if allowed != TIMES and [p[1] for p in first.values()] == [p[1] for p in other.values()]:
+            fail(f"{label}: seeds 7 and 8 gave the same problems")
+    print("checked: seeds and settings")
+
+    # --- A sheet without --seed prints the seed it drew, and that makes it again
+    folder = program_folder("clock")
+    r = run(["--worksheet", "3", "-o", "a.pdf"], folder)
+    drawn = re.search(r"Seed: (\d+)", pdf_text(os.path.join(folder, "a.pdf")) if r.returncode == 0 else "")
+    if not drawn:
+        fail(f"no seed on a sheet made from the clock: {r.stderr!r}")
+    else:
+        run(["--worksheet", "3", "-o", "b.pdf", "--seed", drawn.group(1)], folder)
+        if pdf_text(os.path.join(folder, "a.pdf")) != pdf_text(os.path.join(folder, "b.pdf")):
+            fail("the printed seed does not make the same sheet again")
+    print("checked: clock seed")
+
+    # --- 1000 problems, each whole on its page; paper by locale -----------------
+    folder = program_folder("big")
+    big = os.path.join(folder, "big.pdf")
+    r = run(["--worksheet", "1000", "-o", big, "--seed", "1000"], folder)
+    if r.returncode != 0:
+        fail(f"1000 problems: status {r.returncode} {r.stderr!r}")
+    else:
+        check_sheet("1000 problems", pdf_text(big), 1000, "+-" + TIMES + DIVIDE, 99, 1000)
+        if page_size(big) != "A4":
+            fail(f"C locale: paper {page_size(big)}, want A4")
+    for locale, paper in (("en_US.UTF-8", "letter"), ("de_DE.UTF-8", "A4"), ("en_GB.UTF-8", "A4")):
+        out = os.path.join(folder, f"{locale}.pdf")
+        r = run(["--worksheet", "30", "-o", out, "--seed", "3"], folder, locale)
+        got = page_size(out) if r.returncode == 0 else f"status {r.returncode}"
+        if got.lower() != paper.lower():
+            fail(f"{locale}: paper {got}, want {paper}")
+        elif locale == "en_US.UTF-8":
+            check_sheet("Letter", pdf_text(out), 30, "+-" + TIMES + DIVIDE, 99, 3)
+    print("checked: 1000 problems, paper sizes")
+
+    # --- Bad input: one line on stderr, status 2, no file, the old file kept -----
+    folder = program_folder("bad")
+    os.mkdir(os.path.join(folder, "a-folder"))
+    old = os.path.join(folder, "old.pdf")
+    BAD = [
+        "--worksheet 0 -o {o}",
+        "--worksheet 1001 -o {o}",
+        "--worksheet -3 -o {o}",
+        "--worksheet ten -o {o}",
+        "--worksheet 2.5 -o {o}",
+        "--worksheet 5",
+        "--worksheet 5 -o {o} --seed -1",
+        "--worksheet 5 -o {o} --seed 1e3",
+        "--worksheet 5 -o {o} --seed 18446744073709551616",
+        "--worksheet 5 -o {o} --operations +%",
+        "--worksheet 5 -o {o} --operations plus",
+        "--worksheet 5 -o {o} --operations=",
+        "--worksheet 5 -o {o} --max-value 9",
+        "--worksheet 5 -o {o} --max-value 100",
+        "--worksheet 5 -o {folder}/a-folder",
+        "--worksheet 5 -o {folder}/no-such-folder/x.pdf",
+        "--worksheet 5 -o /proc/quorvale-sheet.pdf",
+        "--seed twelve",
+        "--seed 12 -o {o}",
+        "--max-value 50",
+    ]
+    for row in BAD:
+        for target in ("new.pdf", "old.pdf"):
+            o = os.path.join(folder, target)
+            with open(old, "w") as f:
+                f.write("old sheet")
+            args = [a.format(o=o, folder=folder) for a in row.split()]
+            r = run(args, folder)
+            lines = r.stderr.splitlines()
+            leftovers = sorted(set(os.listdir(folder)) - {"Quorvale", "a-folder", "old.pdf"})
+            with open(old) as f:
+                kept = f.read() == "old sheet"
+            if r.returncode != 2 or len(lines) != 1 or leftovers or not kept:
+                fail(f"'{row}' ({target}): status {r.returncode}, stderr {lines}, "
+                     f"left {leftovers}, old file kept {kept}")
+            if "{o}" not in row:
+                break
+    # Settings files the sheet cannot use: no operation, or a hand-edited
+    # largest value too small for any problem.
+    for name, ini in (("no operations", "[General]\nUsePlus=0\nUseMinus=0\nUseTimes=0\nUseDivide=0\n"),
+                      ("MaxVal 1", "[General]\nMaxVal=1\n")):
+        folder = program_folder(name.replace(" ", "-"), ini)
+        r = run(["--worksheet", "5", "-o", "sheet.pdf"], folder)
+        left = sorted(set(os.listdir(folder)) - {"Quorvale", "Quorvale.ini"})
+        if r.returncode != 2 or len(r.stderr.splitlines()) != 1 or left:
+            fail(f"settings with {name}: status {r.returncode}, stderr {r.stderr!r}, left {left}")
+    print("checked: bad input")
+finally:
+    shutil.rmtree(SCRATCH, ignore_errors=True)
+
+if failures:
+    print(f"{len(failures)} failure(s)")
+    sys.exit(1)
+print("PASS: worksheets")
