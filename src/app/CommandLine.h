@@ -10,6 +10,8 @@ struct StartOptions {
     // Set when the run ends before any window: after --help or --version
     // (0), or after a command line that cannot be used (2).
     std::optional<int> ExitCode;
+    // --files: list where the settings and the rewards are, then end (0).
+    bool ShowFiles = false;
 };
 
 // Reads the arguments (argv, the program's name first). --help, --version

@@ -1,6 +1,7 @@
 // The program's entry: the main window, then the reward dialog, then the
 // Options dialog, and the event loop until the main window closes.
 #include "CommandLine.h"
+#include "FilesReport.h"
 #include "Fonts.h"
 #include "U_Quorvale.h"
 #include "U_SetOptions.h"
@@ -33,6 +34,11 @@ int main(int argc, char* argv[]) {
         quorvale::ParseCommandLine(quorvale::ArgumentList(argc, argv));
     if (start.ExitCode)
         return *start.ExitCode;
+    if (start.ShowFiles) {
+        const QCoreApplication app(argc, argv); // no display needed
+        std::fputs(quorvale::FilesReport().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     if (!DisplayReachable()) {
         std::fprintf(stderr, "Quorvale: no display found (DISPLAY is not set); start it from a "
                              "desktop session.\n");

@@ -2,6 +2,7 @@
 #include "U_SetOptions.h"
 
 #include "AppSettings.h"
+#include "Layout.h"
 #include "Messages.h"
 #include "OpText.h"
 #include "SpinField.h"
@@ -102,6 +103,11 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
                            "displayed with the reward screen,  Any .wav sound files in the "
                            "program folder  are randomly played with the reward screen."),
                         this);
+    if (const auto folder = quorvale::PlayerRewardsFolderForNote())
+        Label5->setText(tr("Note: any .jpg image files in %1 are randomly displayed with the "
+                           "reward screen,  Any .wav sound files in that folder  are randomly "
+                           "played with the reward screen.")
+                            .arg(*folder));
     Label5->setObjectName(QStringLiteral("Label5"));
     Label5->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
     Label5->setWordWrap(true);
@@ -202,6 +208,7 @@ void TForm2::OkBtnClick() {
     options.MaxVal = MaxValEdit->Value();
 
     const QString path = SettingsFilePath();
+    PrepareSettingsFolder();
     try {
         SaveOptions(QFile::encodeName(path).toStdString(), options, LocaleDecimalSeparator());
     } catch (const std::exception&) {

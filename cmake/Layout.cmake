@@ -1,0 +1,22 @@
+# Which layout the game is built for (src/app/Layout.h):
+#   FOLDER  one program folder: the game, its sound module, the rewards and
+#           the settings file side by side (the default, and a build tree's)
+#   SYSTEM  a GNUInstallDirs install: bin/quorvale, the sound module under
+#           the library folder, the rewards under share/quorvale/, settings
+#           and the player's own rewards in the player's XDG folders
+set(QUORVALE_LAYOUT FOLDER CACHE STRING "Install layout: FOLDER (program folder) or SYSTEM")
+set_property(CACHE QUORVALE_LAYOUT PROPERTY STRINGS FOLDER SYSTEM)
+if(NOT QUORVALE_LAYOUT MATCHES "^(FOLDER|SYSTEM)$")
+  message(FATAL_ERROR "QUORVALE_LAYOUT must be FOLDER or SYSTEM, not '${QUORVALE_LAYOUT}'")
+endif()
+option(QUORVALE_STRIP_INSTALL "Strip the binaries when installing" ON)
+
+include(GNUInstallDirs)
+set(QUORVALE_DATA_DESTINATION ${CMAKE_INSTALL_DATADIR}/quorvale)
+set(QUORVALE_MODULE_DESTINATION ${CMAKE_INSTALL_LIBDIR}/quorvale)
+# The game finds both from its own folder, so the installed tree can be moved
+# or unpacked anywhere.
+file(RELATIVE_PATH QUORVALE_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_DATADIR}/quorvale)
+file(RELATIVE_PATH QUORVALE_MODULE_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
+     ${CMAKE_INSTALL_FULL_LIBDIR}/quorvale)
