@@ -1,4 +1,5 @@
-# The installable program folder. `cmake --install <build> --prefix DIR` gives
+# Two layouts (cmake/Layout.cmake). The program folder, QUORVALE_LAYOUT=FOLDER:
+# `cmake --install <build> --prefix DIR` gives
 #   DIR/Quorvale, DIR/*.jpg, DIR/*.wav   the game and the reward media beside it
 #                                        (the game reads them from its own folder
 #                                        and writes Quorvale.ini there)
@@ -6,6 +7,12 @@
 #   DIR/share/{applications,icons,metainfo}/...   desktop integration
 # and `cpack` packs the same folder as a .tar.gz. Qt comes from the system, so
 # the folder needs no RPATH and can be moved as a whole.
+# The system install, QUORVALE_LAYOUT=SYSTEM, `--prefix /usr` (or /opt/...):
+#   bin/quorvale                         the game
+#   lib/.../quorvale/libquorvale_sound.so
+#   share/quorvale/*.jpg, *.wav          the shipped rewards
+#   share/{applications,icons,metainfo,man/man6}/...
+# Nothing of it is written at run time (Layout.h).
 if(NOT TARGET Quorvale)
   return() # an engine-only build has nothing to install
 endif()
@@ -18,11 +25,39 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/media ${PROJECT_BINARY_DIR}/media)
 add_subdirectory(${PROJECT_SOURCE_DIR}/data ${PROJECT_BINARY_DIR}/data)
 
 set_target_properties(Quorvale quorvale_sound PROPERTIES INSTALL_RPATH "")
-install(TARGETS Quorvale RUNTIME DESTINATION .)
-install(TARGETS quorvale_sound LIBRARY DESTINATION .)
-install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION .)
-install(FILES ${quorvale_data}/README.txt DESTINATION .)
-install(PROGRAMS ${quorvale_data}/install-desktop-entry.sh DESTINATION .)
+if(QUORVALE_STRIP_INSTALL)
+  # As `cmake --install --strip` would; read by the target rules below.
+  install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
+endif()
+
+if(QUORVALE_LAYOUT STREQUAL "SYSTEM")
+  install(TARGETS Quorvale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS quorvale_sound LIBRARY DESTINATION ${QUORVALE_MODULE_DESTINATION})
+  install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION ${QUORVALE_DATA_DESTINATION})
+  install(FILES ${quorvale_data}/quorvale.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  set(quorvale_desktop_exe ${CMAKE_INSTALL_BINDIR}/quorvale)
+  # The software centre names the command as it is installed.
+  file(READ ${quorvale_data}/${QUORVALE_APP_ID}.metainfo.xml metainfo)
+  string(REPLACE "<binary>Quorvale</binary>" "<binary>quorvale</binary>" metainfo "${metainfo}")
+  file(WRITE ${PROJECT_BINARY_DIR}/data/${QUORVALE_APP_ID}.metainfo.xml "${metainfo}")
+  set(quorvale_metainfo ${PROJECT_BINARY_DIR}/data/${QUORVALE_APP_ID}.metainfo.xml)
+else()
+  # A program folder in /usr or /usr/local would put the game, its media and a
+  # settings file nobody may write among the system's folders.
+  install(CODE "
+    cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE p)
+    if(p MATCHES \"^/usr(/local)?/?$\")
+      message(FATAL_ERROR \"This build makes a program folder, not a system install. \"
+        \"Configure with -DQUORVALE_LAYOUT=SYSTEM (cmake --preset system) to install into \${p}.\")
+    endif()")
+  install(TARGETS Quorvale RUNTIME DESTINATION .)
+  install(TARGETS quorvale_sound LIBRARY DESTINATION .)
+  install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION .)
+  install(FILES ${quorvale_data}/README.txt DESTINATION .)
+  install(PROGRAMS ${quorvale_data}/install-desktop-entry.sh DESTINATION .)
+  set(quorvale_desktop_exe Quorvale)
+  set(quorvale_metainfo ${quorvale_data}/${QUORVALE_APP_ID}.metainfo.xml)
+endif()
 
 install(FILES ${quorvale_data}/${QUORVALE_APP_ID}.svg
         DESTINATION share/icons/hicolor/scalable/apps)
@@ -30,12 +65,13 @@ foreach(size ${QUORVALE_ICON_SIZES})
   install(FILES ${QUORVALE_ICON_DIR}/${size}x${size}/${QUORVALE_APP_ID}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
-install(FILES ${quorvale_data}/${QUORVALE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${quorvale_metainfo} DESTINATION share/metainfo)
 
 # The desktop entry learns the game's absolute path only at install time.
 install(CODE "
   set(QUORVALE_DESKTOP_SOURCE [==[${quorvale_data}/${QUORVALE_APP_ID}.desktop]==])
   set(QUORVALE_DESKTOP_WORK [==[${PROJECT_BINARY_DIR}/data/installed]==])
+  set(QUORVALE_DESKTOP_EXE [==[${quorvale_desktop_exe}]==])
   include([==[${PROJECT_SOURCE_DIR}/tools/InstallDesktopEntry.cmake]==])
 ")
 
