@@ -2,15 +2,15 @@
 # of the installed game, so the entry works from any install folder.
 # Needs QUORVALE_DESKTOP_SOURCE (the entry) and QUORVALE_DESKTOP_WORK (a
 # scratch folder in the build tree); QUORVALE_DESKTOP_EXE is the game below
-# the prefix (Quorvale when unset). A command in /usr/bin or /usr/local/bin is
-# named plainly, as the menu finds it on the PATH.
+# the prefix (Quorvale when unset). A command in /usr/bin, /usr/games or their
+# /usr/local twins is named plainly, as the menu finds it on the PATH.
 if(NOT QUORVALE_DESKTOP_EXE)
   set(QUORVALE_DESKTOP_EXE Quorvale)
 endif()
 cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
 cmake_path(APPEND prefix ${QUORVALE_DESKTOP_EXE} OUTPUT_VARIABLE exe)
 cmake_path(GET exe PARENT_PATH exe_folder)
-if(exe_folder STREQUAL "/usr/bin" OR exe_folder STREQUAL "/usr/local/bin")
+if(exe_folder MATCHES "^/usr(/local)?/(bin|games)$")
   cmake_path(GET exe FILENAME exe)
 endif()
 if(exe MATCHES "[\r\n]")
