@@ -2,7 +2,8 @@
 # Installs what is missing, builds Quorvale with its tests and runs the whole
 # suite: the normal build, the same suite under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the Debian package built and played from its
-# unpacked tree, a short fuzzing run and a one-pass run of the benchmarks. Tests that need a display or a sound server start their own.
+# unpacked tree, a short fuzzing run and a one-pass run of the benchmarks.
+# Tests that need a display or a sound server start their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --test
