@@ -24,6 +24,19 @@ dpkg-deb -x "$deb" "$root"
 # The players may read the scripts but not change them.
 install -m 755 "$here/play_as_user.sh" "$here/../support/with-display.sh" "$work/"
 
+# The desktop files as installed (the system layout names the game plainly).
+desktop-file-validate "$root/usr/share/applications/org.quorvale.quorvale.desktop" >"$work/dfv" 2>&1
+grep -qx 'Exec=quorvale' "$root/usr/share/applications/org.quorvale.quorvale.desktop" ||
+    echo "FAIL: the menu entry does not start quorvale" >>"$work/dfv"
+appstreamcli validate --no-net "$root/usr/share/metainfo/org.quorvale.quorvale.metainfo.xml" \
+    >/dev/null 2>&1 || echo "FAIL: the installed metainfo does not validate" >>"$work/dfv"
+grep -q '<binary>quorvale</binary>' "$root/usr/share/metainfo/org.quorvale.quorvale.metainfo.xml" ||
+    echo "FAIL: the metainfo does not name the quorvale command" >>"$work/dfv"
+if [[ -s $work/dfv ]]; then
+    cat "$work/dfv"
+    exit 1
+fi
+
 snapshot() { (cd "$root" && find . -printf '%p %y %s %m %U:%G %T@\n' | LC_ALL=C sort); }
 snapshot >"$work/before"
 
