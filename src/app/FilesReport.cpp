@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "Layout.h"
+#include "SoundPlayer.h"
 #include "Ureward.h"
 
 #include <QCoreApplication>
@@ -34,6 +35,7 @@ QString FilesReport() {
     ListFiles(QStringLiteral("*.wav"), names);
     for (const QString& name : names)
         text += Tr("sound: %1\n").arg(RewardFilePath(name));
+    text += Tr("sound module: %1\n").arg(DefaultSoundModulePath());
     return text;
 }
 

@@ -9,7 +9,8 @@ namespace quorvale {
 QString FilesHelp();
 
 // What --files prints: the settings file, the reward folders, then every
-// picture and sound the reward dialog would draw from, one full path a line.
+// picture and sound the reward dialog would draw from, and the sound module,
+// one full path a line.
 QString FilesReport();
 
 } // namespace quorvale

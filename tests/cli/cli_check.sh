@@ -39,10 +39,11 @@ dir=$(cd "$(dirname "$exe")" && pwd -P)
 env -u DISPLAY "$exe" --files >"$out" 2>"$err"
 grep -qxF "settings: $dir/Quorvale.ini" "$out" || { echo "FAIL: --files settings:"; cat "$out"; fail=1; }
 grep -qxF "reward folder: $dir/" "$out" || { echo "FAIL: --files folders:"; cat "$out"; fail=1; }
+grep -qxF "sound module: $dir/libquorvale_sound.so" "$out" || { echo "FAIL: --files module:"; cat "$out"; fail=1; }
 while IFS= read -r line; do
     path=${line#*: }
     case $line in
-    picture:* | sound:*)
+    picture:* | sound:* | "sound module:"*)
         [[ $path == "$dir/"* && -e $path ]] || { echo "FAIL: --files names $line"; fail=1; } ;;
     esac
 done <"$out"

@@ -27,6 +27,9 @@ for kind in picture sound; do
         [[ $f == "$shipped"* && -f $f && -s $f ]] || fail "$kind $f is not a shipped file"
     done <<<"$list"
 done
+module=$(sed -n 's/^sound module: //p' <<<"$files")
+[[ $module == "$root"/usr/lib/*/quorvale/libquorvale_sound.so && -f $module ]] ||
+    fail "the sound module '$module' is not the shipped one"
 first_picture=$(sed -n 's/^picture: //p' <<<"$files" | head -n 1)
 [[ -n $first_picture ]] && { djpeg -outfile /dev/null "$first_picture" || fail "$first_picture does not decode"; }
 
