@@ -20,3 +20,10 @@ file(RELATIVE_PATH QUORVALE_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/quorvale)
 file(RELATIVE_PATH QUORVALE_MODULE_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_LIBDIR}/quorvale)
+
+# The test suite plays the program-folder layout (the system one is played
+# from the built package, tests/package/), so a system build has none.
+if(QUORVALE_LAYOUT STREQUAL "SYSTEM" AND QUORVALE_BUILD_TESTS)
+  message(STATUS "QUORVALE_LAYOUT=SYSTEM: the test suite is not built")
+  set(QUORVALE_BUILD_TESTS OFF)
+endif()
