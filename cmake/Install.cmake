@@ -1,4 +1,5 @@
-# The installable program folder. `cmake --install <build> --prefix DIR` gives
+# Two layouts (cmake/Layout.cmake). The program folder, QUORVALE_LAYOUT=FOLDER:
+# `cmake --install <build> --prefix DIR` gives
 #   DIR/Quorvale, DIR/*.jpg, DIR/*.wav   the game and the reward media beside it
 #                                        (the game reads them from its own folder
 #                                        and writes Quorvale.ini there)
@@ -6,6 +7,12 @@
 #   DIR/share/{applications,icons,metainfo}/...   desktop integration
 # and `cpack` packs the same folder as a .tar.gz. Qt comes from the system, so
 # the folder needs no RPATH and can be moved as a whole.
+# The system install, QUORVALE_LAYOUT=SYSTEM, `--prefix /usr` (or /opt/...):
+#   bin/quorvale                         the game
+#   lib/.../quorvale/libquorvale_sound.so
+#   share/quorvale/*.jpg, *.wav          the shipped rewards
+#   share/{applications,icons,metainfo,man/man6}/...
+# Nothing of it is written at run time (Layout.h).
 if(NOT TARGET Quorvale)
   return() # an engine-only build has nothing to install
 endif()
@@ -18,11 +25,33 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/media ${PROJECT_BINARY_DIR}/media)
 add_subdirectory(${PROJECT_SOURCE_DIR}/data ${PROJECT_BINARY_DIR}/data)
 
 set_target_properties(Quorvale quorvale_sound PROPERTIES INSTALL_RPATH "")
-install(TARGETS Quorvale RUNTIME DESTINATION .)
-install(TARGETS quorvale_sound LIBRARY DESTINATION .)
-install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION .)
-install(FILES ${quorvale_data}/README.txt DESTINATION .)
-install(PROGRAMS ${quorvale_data}/install-desktop-entry.sh DESTINATION .)
+if(QUORVALE_STRIP_INSTALL)
+  # As `cmake --install --strip` would; read by the target rules below.
+  install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
+endif()
+
+if(QUORVALE_LAYOUT STREQUAL "SYSTEM")
+  install(TARGETS Quorvale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS quorvale_sound LIBRARY DESTINATION ${QUORVALE_MODULE_DESTINATION})
+  install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION ${QUORVALE_DATA_DESTINATION})
+  install(FILES ${quorvale_data}/quorvale.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  set(quorvale_desktop_exe ${CMAKE_INSTALL_BINDIR}/quorvale)
+  # The software centre names the command as it is installed; the translated
+  # metainfo exists only once built, so it is rewritten at install time.
+  set(quorvale_metainfo ${PROJECT_BINARY_DIR}/data/system/${QUORVALE_APP_ID}.metainfo.xml)
+  install(CODE "
+    file(READ [==[${QUORVALE_METAINFO_FILE}]==] metainfo)
+    string(REPLACE \"<binary>Quorvale</binary>\" \"<binary>quorvale</binary>\" metainfo \"\${metainfo}\")
+    file(WRITE [==[${quorvale_metainfo}]==] \"\${metainfo}\")")
+else()
+  install(TARGETS Quorvale RUNTIME DESTINATION .)
+  install(TARGETS quorvale_sound LIBRARY DESTINATION .)
+  install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION .)
+  install(FILES ${quorvale_data}/README.txt DESTINATION .)
+  install(PROGRAMS ${quorvale_data}/install-desktop-entry.sh DESTINATION .)
+  set(quorvale_desktop_exe Quorvale)
+  set(quorvale_metainfo ${QUORVALE_METAINFO_FILE})
+endif()
 
 install(FILES ${quorvale_data}/${QUORVALE_APP_ID}.svg
         DESTINATION share/icons/hicolor/scalable/apps)
@@ -30,12 +59,13 @@ foreach(size ${QUORVALE_ICON_SIZES})
   install(FILES ${QUORVALE_ICON_DIR}/${size}x${size}/${QUORVALE_APP_ID}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
-install(FILES ${QUORVALE_METAINFO_FILE} DESTINATION share/metainfo)
+install(FILES ${quorvale_metainfo} DESTINATION share/metainfo)
 
 # The desktop entry learns the game's absolute path only at install time.
 install(CODE "
   set(QUORVALE_DESKTOP_SOURCE [==[${QUORVALE_DESKTOP_FILE}]==])
   set(QUORVALE_DESKTOP_WORK [==[${PROJECT_BINARY_DIR}/data/installed]==])
+  set(QUORVALE_DESKTOP_EXE [==[${quorvale_desktop_exe}]==])
   include([==[${PROJECT_SOURCE_DIR}/tools/InstallDesktopEntry.cmake]==])
 ")
 

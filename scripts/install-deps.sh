@@ -22,10 +22,16 @@ test_pkgs=(
   poppler-utils python3
 )
 
+# Building and checking the Debian package (scripts/package.sh).
+package_pkgs=(
+  dpkg-dev debhelper lintian fakeroot util-linux
+)
+
 want=("${build_pkgs[@]}")
-if [[ "${1:-}" == "--test" ]]; then
-  want+=("${test_pkgs[@]}")
-fi
+case "${1:-}" in
+--test) want+=("${test_pkgs[@]}" "${package_pkgs[@]}") ;;
+--package) want+=("${package_pkgs[@]}") ;;
+esac
 
 missing=()
 for p in "${want[@]}"; do

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quorvale with its tests and runs the whole
 # suite: the normal build, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short fuzzing run and a one-pass run of the
-# benchmarks. Tests that need a display or a sound server start their own.
+# UndefinedBehaviorSanitizer, the Debian package built and played from its
+# unpacked tree, a short fuzzing run and a one-pass run of the benchmarks.
+# Tests that need a display or a sound server start their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --test
@@ -27,6 +28,10 @@ step "build and test (default preset)"
 cmake --preset default >/dev/null
 cmake --build --preset default -j"$jobs"
 ctest --preset default -j"$jobs"
+
+step "Debian package: build, lintian, play the unpacked package as nobody"
+deb=$(./scripts/package.sh)
+tests/package/play_check.sh "$deb"
 
 step "build and test under sanitizers (asan preset)"
 cmake --preset asan >/dev/null

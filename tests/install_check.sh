@@ -109,6 +109,7 @@ check_program() {
     local dir=$1 f others
     if [[ -x $dir/Quorvale && -f $dir/Quorvale ]]; then
         ! readelf -d "$dir/Quorvale" | grep -Eq 'RPATH|RUNPATH' || fail "Quorvale carries an RPATH"
+        ! readelf -S "$dir/Quorvale" | grep -q '\.symtab' || fail "Quorvale is not stripped"
     else
         fail "no executable $dir/Quorvale"
     fi
@@ -117,6 +118,7 @@ check_program() {
     if [[ -f $f ]]; then
         readelf -h "$f" | grep -q 'Type: *DYN' || fail "$f is not a shared object"
         ! readelf -d "$f" | grep -Eq 'RPATH|RUNPATH' || fail "$f carries an RPATH"
+        ! readelf -S "$f" | grep -q '\.symtab' || fail "$f is not stripped"
         nm -D --defined-only "$f" | grep -q ' QuorvaleCreateSoundBackend$' ||
             fail "$f has no QuorvaleCreateSoundBackend"
     else
@@ -178,6 +180,14 @@ folder)
     [[ $(exec_path "$prefix/share/applications/$id.desktop") == "$prefix/Quorvale" ]] ||
         fail "Exec= names '$(exec_path "$prefix/share/applications/$id.desktop")'"
     check_menu_helper "$prefix"
+    # A program folder is no system install: /usr is refused before anything is written.
+    for p in /usr /usr/local/; do
+        if DESTDIR=$work/dest "$tool" --install "$build" --prefix "$p" >"$work/usr.log" 2>&1; then
+            fail "a program folder installed into $p"
+        fi
+        grep -q 'QUORVALE_LAYOUT=SYSTEM' "$work/usr.log" || fail "no advice for $p: $(cat "$work/usr.log")"
+        [[ ! -e $work/dest ]] || fail "the refused install into $p wrote $(find "$work/dest" -type f)"
+    done
     ;;
 archive)
     "$tool" --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" 2>&1 || {

@@ -1,9 +1,18 @@
 # Install step: writes the desktop entry with Exec= set to the absolute path
 # of the installed game, so the entry works from any install folder.
 # Needs QUORVALE_DESKTOP_SOURCE (the entry) and QUORVALE_DESKTOP_WORK (a
-# scratch folder in the build tree).
+# scratch folder in the build tree); QUORVALE_DESKTOP_EXE is the game below
+# the prefix (Quorvale when unset). A command in /usr/bin, /usr/games or their
+# /usr/local twins is named plainly, as the menu finds it on the PATH.
+if(NOT QUORVALE_DESKTOP_EXE)
+  set(QUORVALE_DESKTOP_EXE Quorvale)
+endif()
 cmake_path(ABSOLUTE_PATH CMAKE_INSTALL_PREFIX NORMALIZE OUTPUT_VARIABLE prefix)
-cmake_path(APPEND prefix Quorvale OUTPUT_VARIABLE exe)
+cmake_path(APPEND prefix ${QUORVALE_DESKTOP_EXE} OUTPUT_VARIABLE exe)
+cmake_path(GET exe PARENT_PATH exe_folder)
+if(exe_folder MATCHES "^/usr(/local)?/(bin|games)$")
+  cmake_path(GET exe FILENAME exe)
+endif()
 if(exe MATCHES "[\r\n]")
   message(FATAL_ERROR "A desktop entry cannot name a path with a line break: ${exe}")
 endif()
@@ -21,7 +30,11 @@ string(REPLACE "%" "%%" arg "${arg}")
 
 file(READ "${QUORVALE_DESKTOP_SOURCE}" entry)
 string(REGEX REPLACE "\nExec=[^\n]*" "\nExec=@QUORVALE_EXEC@" entry "${entry}")
-string(REPLACE "@QUORVALE_EXEC@" "\"${arg}\"" entry "${entry}")
+if(arg MATCHES "^[A-Za-z0-9_.-]+$") # a plain command name needs no quotes
+  string(REPLACE "@QUORVALE_EXEC@" "${arg}" entry "${entry}")
+else()
+  string(REPLACE "@QUORVALE_EXEC@" "\"${arg}\"" entry "${entry}")
+endif()
 
 cmake_path(GET QUORVALE_DESKTOP_SOURCE FILENAME name)
 file(WRITE "${QUORVALE_DESKTOP_WORK}/${name}" "${entry}")

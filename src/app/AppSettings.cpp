@@ -1,6 +1,6 @@
 #include "AppSettings.h"
 
-#include "ProgramFolder.h"
+#include "Layout.h"
 
 #include <QFile>
 #include <QLocale>
@@ -22,8 +22,9 @@ void SetCurrentSettings(const Settings& settings) {
 }
 
 QString SettingsFilePath() {
-    return ProgramFolder() + QString::fromLatin1(SettingsFileName.data(),
-                                                 static_cast<qsizetype>(SettingsFileName.size()));
+    return CurrentFolders().Settings +
+           QString::fromLatin1(SettingsFileName.data(),
+                               static_cast<qsizetype>(SettingsFileName.size()));
 }
 
 std::string SettingsFileBytes() {

@@ -11,7 +11,8 @@ namespace quorvale {
 const Settings& CurrentSettings();
 void SetCurrentSettings(const Settings& settings);
 
-// Full path of the settings file beside the executable.
+// Full path of the settings file: beside the executable, or the player's own
+// in a system install (Layout.h).
 QString SettingsFilePath();
 // The same path as the file system's bytes, for the engine's file functions.
 std::string SettingsFileBytes();

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "FilesReport.h"
 #include "OpText.h"
 #include "WorksheetProblems.h"
 
@@ -132,6 +133,11 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
                                                    "holds in all four groups of numbers."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption files(
+        QStringLiteral("files"),
+        QCoreApplication::translate("CommandLine", "Lists the settings file and every reward "
+                                                   "picture and sound the game would use."));
+    parser.addOption(files);
     AddToolkitOptions(parser);
     parser.addOption(
         {QStringLiteral("seed"),
@@ -175,7 +181,8 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
         // Without an application object Qt cannot name the program itself.
         const QString name = arguments.isEmpty() ? QStringLiteral("quorvale")
                                                  : QFileInfo(arguments.first()).fileName();
-        Print(stdout, parser.helpText().replace(QStringLiteral("<executable_name>"), name));
+        Print(stdout,
+              parser.helpText().replace(QStringLiteral("<executable_name>"), name) + FilesHelp());
         start.ExitCode = 0;
         return start;
     }
@@ -192,6 +199,7 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
         start.ExitCode = 2;
         return start;
     }
+    start.ShowFiles = parser.isSet(files);
 
     auto fail = [&](const QString& error) {
         Print(stderr, QStringLiteral("Quorvale: %1\n").arg(error));

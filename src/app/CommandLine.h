@@ -26,6 +26,8 @@ struct StartOptions {
     // --seed N: the random source starts from N instead of the clock.
     std::optional<uint64_t> Seed;
     std::optional<WorksheetRequest> Worksheet;
+    // --files: list where the settings and the rewards are, then end (0).
+    bool ShowFiles = false;
 };
 
 // The largest values --max-value takes: those the Options dialog offers, so

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace quorvale {
 
@@ -13,7 +14,12 @@ QString& Override() {
 } // namespace
 
 QString ProgramFolder() {
-    QString folder = Override().isEmpty() ? QCoreApplication::applicationDirPath() : Override();
+    QString folder = Override();
+    if (folder.isEmpty())
+        // Before the application object (--help) Qt cannot say; the kernel can.
+        folder = QCoreApplication::instance()
+                     ? QCoreApplication::applicationDirPath()
+                     : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;

@@ -1,6 +1,7 @@
 // The program's entry: the main window, then the reward dialog, then the
 // Options dialog, and the event loop until the main window closes.
 #include "CommandLine.h"
+#include "FilesReport.h"
 #include "FocusMark.h"
 #include "Fonts.h"
 #include "StartSeed.h"
@@ -37,6 +38,11 @@ int main(int argc, char* argv[]) {
         quorvale::ParseCommandLine(quorvale::ArgumentList(argc, argv));
     if (start.ExitCode)
         return *start.ExitCode;
+    if (start.ShowFiles) {
+        const QCoreApplication app(argc, argv); // no display needed
+        std::fputs(quorvale::FilesReport().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
     if (start.Worksheet)
         return quorvale::RunWorksheet(*start.Worksheet, start.Seed, argc, argv);
     const uint64_t seed = quorvale::UseStartSeed(start);

@@ -1,5 +1,7 @@
 #include "SoundPlayer.h"
 
+#include "Layout.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 #include <mutex>
@@ -18,8 +20,7 @@ QString& Override() {
 QString DefaultSoundModulePath() {
     if (!Override().isEmpty())
         return Override();
-    return QCoreApplication::applicationDirPath() + QLatin1Char('/') +
-           QLatin1String(kSoundModuleFile);
+    return SoundModuleFolder() + QLatin1String(kSoundModuleFile);
 }
 
 void SetSoundModulePathForTesting(const QString& path) {

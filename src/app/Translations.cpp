@@ -1,5 +1,7 @@
 #include "Translations.h"
 
+#include "Layout.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -59,7 +61,7 @@ QStringList ShippedLanguages() {
 }
 
 QString TranslationsFolder() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    return ShippedDataFolder() + QStringLiteral("translations");
 }
 
 QString InstallTranslations(const QLocale& locale) {

@@ -2,6 +2,7 @@
 #include "U_SetOptions.h"
 
 #include "AppSettings.h"
+#include "Layout.h"
 #include "Messages.h"
 #include "OpText.h"
 #include "SpinField.h"
@@ -113,6 +114,11 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
                               "displayed with the reward screen,  Any .wav sound files in the "
                               "program folder  are randomly played with the reward screen."),
                            this);
+    if (const auto folder = quorvale::PlayerRewardsFolderForNote())
+        NoteLabel->setText(tr("Note: any .jpg image files in %1 are randomly displayed with the "
+                              "reward screen,  Any .wav sound files in that folder  are randomly "
+                              "played with the reward screen.")
+                               .arg(*folder));
     NoteLabel->setObjectName(QStringLiteral("Label5"));
     NoteLabel->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
     NoteLabel->setWordWrap(true);
@@ -210,6 +216,7 @@ void TForm2::OkBtnClick() {
     options.RewardLevel = RewardEdit->Value() / 100.0;
     options.MaxVal = MaxValEdit->Value();
 
+    PrepareSettingsFolder();
     try {
         SaveOptions(SettingsFileBytes(), options, LocaleDecimalSeparator());
     } catch (const std::exception&) {

@@ -2,8 +2,8 @@
 
 #include "Fonts.h"
 #include "JpegLoader.h"
+#include "Layout.h"
 #include "Messages.h"
-#include "ProgramFolder.h"
 #include "Random.h"
 #include "SoundPlayer.h"
 
@@ -23,12 +23,18 @@
 
 void ListFiles(const QString& mask, QStringList& list) {
     list.clear();
-    // No QDir::CaseSensitive: the mask ignores case. Unsorted, as listed.
-    QDirIterator entries(quorvale::ProgramFolder(), QStringList{mask},
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        list.append(entries.fileName());
+    // One folder in a program folder; a system install adds the player's own
+    // folder before the shipped one, and a name found in both counts once.
+    const QStringList folders = quorvale::CurrentFolders().Rewards;
+    for (const QString& folder : folders) {
+        // No QDir::CaseSensitive: the mask ignores case. Unsorted, as listed.
+        QDirIterator entries(folder, QStringList{mask},
+                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        while (entries.hasNext()) {
+            entries.next();
+            if (folders.size() == 1 || !list.contains(entries.fileName()))
+                list.append(entries.fileName());
+        }
     }
 }
 
@@ -197,7 +203,7 @@ void Trewarddlg::FormActivate() {
     QStringList errors;
     if (!WavList.isEmpty()) {
         const int index = quorvale::ProgramRandom().Random(static_cast<int32_t>(WavList.size()));
-        Sound->SetFileName(quorvale::ProgramFolder() + WavList.at(index));
+        Sound->SetFileName(quorvale::RewardFilePath(WavList.at(index)));
         try {
             Sound->Open();
             Sound->Play();
@@ -212,7 +218,7 @@ void Trewarddlg::FormActivate() {
         const int index = quorvale::ProgramRandom().Random(static_cast<int32_t>(JpgList.size()));
         try {
             const QImage picture =
-                quorvale::LoadPicture(quorvale::ProgramFolder() + JpgList.at(index));
+                quorvale::LoadPicture(quorvale::RewardFilePath(JpgList.at(index)));
             Picture->setPixmap(QPixmap::fromImage(picture));
             Picture->resize(picture.size());
             Picture->show();

@@ -15,9 +15,10 @@ namespace quorvale {
 class SoundPlayer;
 }
 
-// Empties list and fills it with the bare names of the program folder's
-// entries that match mask (wildcards, case ignored), of every kind: hidden
-// files, system files and sub-folders too, in the order the folder lists them.
+// Empties list and fills it with the bare names of the reward folders'
+// entries (the program folder's, Layout.h) that match mask (wildcards, case
+// ignored), of every kind: hidden files, system files and sub-folders too, in
+// the order the folder lists them.
 void ListFiles(const QString& mask, QStringList& list);
 
 class Trewarddlg : public QDialog {

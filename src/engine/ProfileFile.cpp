@@ -3,6 +3,7 @@
 #include "ProfileFile.h"
 
 #include "Settings.h"
+#include "StaleTempFiles.h"
 
 #include <cerrno>
 #include <cstring>
@@ -384,6 +385,7 @@ void WriteFileAtomically(const std::string& path, std::string_view contents) {
             ThrowWriteError(path, "the file is not writable", errno);
     }
 
+    RemoveStaleTempFiles(target);
     std::string tempName;
     int tempFd = -1;
     for (int attempt = 0; attempt < 100 && tempFd < 0; ++attempt) {

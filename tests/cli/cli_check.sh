@@ -23,6 +23,12 @@ done <<'TABLE'
 --help|0|Usage:|0
 -h|0|--version|0
 --version|0|^Quorvale [0-9]|0
+--help|0|^  --files|0
+--help|0|Quorvale.ini$|0
+--files|0|^settings: /.*/Quorvale.ini$|0
+--files|0|^reward folder: /.*/$|0
+--files --version|0|^Quorvale [0-9]|0
+--files=x|2||1
 --no-such-option|2||1
 -x|2||1
 stray-argument|2||1
@@ -31,5 +37,19 @@ stray-argument|2||1
 --seed 12x|2||1
 --operations +|2||1
 TABLE
+# --files of a program folder: everything beside the executable, and every
+# picture and sound it names is there.
+dir=$(cd "$(dirname "$exe")" && pwd -P)
+env -u DISPLAY "$exe" --files >"$out" 2>"$err"
+grep -qxF "settings: $dir/Quorvale.ini" "$out" || { echo "FAIL: --files settings:"; cat "$out"; fail=1; }
+grep -qxF "reward folder: $dir/" "$out" || { echo "FAIL: --files folders:"; cat "$out"; fail=1; }
+grep -qxF "sound module: $dir/libquorvale_sound.so" "$out" || { echo "FAIL: --files module:"; cat "$out"; fail=1; }
+while IFS= read -r line; do
+    path=${line#*: }
+    case $line in
+    picture:* | sound:* | "sound module:"*)
+        [[ $path == "$dir/"* && -e $path ]] || { echo "FAIL: --files names $line"; fail=1; } ;;
+    esac
+done <"$out"
 [[ $fail -eq 0 ]] && echo "PASS: command line"
 exit $fail

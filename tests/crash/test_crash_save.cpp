@@ -6,6 +6,7 @@
 #include "CrashOptions.h"
 #include "ProfileFile.h"
 #include "Settings.h"
+#include "StaleTempFiles.h"
 
 #include <cerrno>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -158,6 +160,7 @@ TEST(CrashWhileSaving, FileIsAlwaysWhollyOldOrNew) {
         return true;
     };
 
+    std::set<long> killed;
     for (int kill = 1; kill <= kKills; ++kill) {
         const Writer writer = Start(file);
         ASSERT_TRUE(WaitReady(writer)) << "the writer did not start";
@@ -169,6 +172,7 @@ TEST(CrashWhileSaving, FileIsAlwaysWhollyOldOrNew) {
         while (whole && std::chrono::steady_clock::now() < until)
             whole = check("during", kill);
         ::kill(writer.pid, SIGKILL);
+        killed.insert(static_cast<long>(writer.pid));
         int status = 0;
         ASSERT_EQ(::waitpid(writer.pid, &status, 0), writer.pid);
         writerAlive = false;
@@ -187,6 +191,9 @@ TEST(CrashWhileSaving, FileIsAlwaysWhollyOldOrNew) {
                 continue;
             ASSERT_TRUE(name.starts_with(".Quorvale.ini.") && name.ends_with(".tmp"))
                 << "unexpected file " << name;
+            // The leftover's name is one the next save recognises and can clean up.
+            ASSERT_TRUE(killed.count(TempFileOwner(name, std::string(SettingsFileName))))
+                << "not recognised as a killed writer's leftover: " << name;
             ++strays;
         }
         ASSERT_LE(strays, kill);

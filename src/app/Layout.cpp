@@ -1,0 +1,156 @@
+#include "Layout.h"
+
+#include "ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+// Set by the build (src/app/CMakeLists.txt); the paths lead from the
+// executable's folder to the installed data and library folders, so that an
+// install works wherever its tree is unpacked.
+#ifndef QUORVALE_SYSTEM_LAYOUT
+#define QUORVALE_SYSTEM_LAYOUT 0
+#endif
+#ifndef QUORVALE_DATA_FROM_BIN
+#define QUORVALE_DATA_FROM_BIN "../share/quorvale"
+#endif
+#ifndef QUORVALE_MODULE_FROM_BIN
+#define QUORVALE_MODULE_FROM_BIN "../lib/quorvale"
+#endif
+
+namespace quorvale {
+
+namespace {
+
+std::optional<Layout>& Override() {
+    static std::optional<Layout> layout;
+    return layout;
+}
+
+QString WithSlash(QString folder) {
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
+QString Below(const QString& folder, const QString& relative) {
+    return WithSlash(QDir::cleanPath(WithSlash(folder) + relative));
+}
+
+QString AccountHome() {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_dir)
+        return QFile::decodeName(found->pw_dir);
+    return QDir::rootPath();
+}
+
+// The XDG rules: a relative value is invalid and is ignored.
+QString XdgFolder(const char* variable, const QString& home, const char* fallback) {
+    const QString value = qEnvironmentVariable(variable);
+    if (value.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(value);
+    return QDir::cleanPath(home + QLatin1Char('/') + QLatin1String(fallback));
+}
+
+} // namespace
+
+Layout CurrentLayout() {
+    if (Override())
+        return *Override();
+    return QUORVALE_SYSTEM_LAYOUT ? Layout::System : Layout::ProgramFolder;
+}
+
+void SetLayoutForTesting(std::optional<Layout> layout) {
+    Override() = layout;
+}
+
+UserFolders UserFoldersFromEnvironment() {
+    UserFolders user;
+    user.Home = qEnvironmentVariable("HOME");
+    if (!user.Home.startsWith(QLatin1Char('/')))
+        user.Home = AccountHome();
+    user.Home = QDir::cleanPath(user.Home);
+    user.ConfigHome = XdgFolder("XDG_CONFIG_HOME", user.Home, ".config");
+    user.DataHome = XdgFolder("XDG_DATA_HOME", user.Home, ".local/share");
+    return user;
+}
+
+Folders FoldersFor(Layout layout, const QString& programFolder, const UserFolders& user) {
+    Folders folders;
+    if (layout == Layout::ProgramFolder) {
+        const QString here = WithSlash(programFolder);
+        folders.Settings = here;
+        folders.Rewards = QStringList{here};
+        folders.PlayerRewards = here;
+        return folders;
+    }
+    folders.Settings = Below(user.ConfigHome, QStringLiteral("quorvale"));
+    folders.PlayerRewards = Below(user.DataHome, QStringLiteral("quorvale"));
+    folders.Rewards = QStringList{folders.PlayerRewards,
+                                  Below(programFolder, QStringLiteral(QUORVALE_DATA_FROM_BIN))};
+    return folders;
+}
+
+Folders CurrentFolders() {
+    const Layout layout = CurrentLayout();
+    // The program-folder layout never looks at the environment.
+    return FoldersFor(layout, ProgramFolder(),
+                      layout == Layout::System ? UserFoldersFromEnvironment() : UserFolders{});
+}
+
+QString SoundModuleFolder() {
+    if (CurrentLayout() == Layout::ProgramFolder)
+        return WithSlash(QCoreApplication::applicationDirPath());
+    return Below(ProgramFolder(), QStringLiteral(QUORVALE_MODULE_FROM_BIN));
+}
+
+QString ShippedDataFolder() {
+    const QString here = WithSlash(QCoreApplication::applicationDirPath());
+    if (CurrentLayout() == Layout::ProgramFolder)
+        return here;
+    return Below(here, QStringLiteral(QUORVALE_DATA_FROM_BIN));
+}
+
+void PrepareSettingsFolder() {
+    if (CurrentLayout() == Layout::ProgramFolder)
+        return;
+    const QString folder = CurrentFolders().Settings;
+    if (QFileInfo(folder).isDir())
+        return;
+    // The parents as the umask makes them, the game's own folder private.
+    QDir().mkpath(QFileInfo(QDir::cleanPath(folder)).path());
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+}
+
+QString RewardFilePath(const QString& name) {
+    const Folders folders = CurrentFolders();
+    if (folders.Rewards.size() > 1) {
+        for (const QString& folder : folders.Rewards) {
+            const QFileInfo entry(folder + name);
+            if (entry.exists() || entry.isSymLink())
+                return folder + name;
+        }
+    }
+    return folders.Rewards.first() + name;
+}
+
+std::optional<QString> PlayerRewardsFolderForNote() {
+    if (CurrentLayout() == Layout::ProgramFolder)
+        return std::nullopt;
+    const QString home = WithSlash(UserFoldersFromEnvironment().Home);
+    QString folder = CurrentFolders().PlayerRewards;
+    if (home != QLatin1String("/") && folder.startsWith(home))
+        folder = QStringLiteral("~/") + folder.mid(home.size());
+    return folder;
+}
+
+} // namespace quorvale

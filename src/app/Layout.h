@@ -1,0 +1,62 @@
+// Where the game keeps its files. There are two layouts:
+// - the program folder: the settings file, the pictures, the sounds and the
+//   sound module all beside the executable, in a folder the player owns;
+// - the system install: the game in bin/, the sound module under the
+//   library folder and the shipped rewards under share/quorvale/, none of
+//   them ever written; the settings file and the player's own rewards live in
+//   the player's XDG folders.
+// The layout is fixed when the game is built (QUORVALE_LAYOUT), so that it is
+// never guessed from the folders the game happens to find.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace quorvale {
+
+enum class Layout { ProgramFolder, System };
+
+// The layout this build was made for, unless a test has chosen another.
+Layout CurrentLayout();
+void SetLayoutForTesting(std::optional<Layout> layout);
+
+// The parts of the environment that place the player's files.
+struct UserFolders {
+    QString Home;       // $HOME, else the account's home folder
+    QString ConfigHome; // $XDG_CONFIG_HOME when absolute, else Home/.config
+    QString DataHome;   // $XDG_DATA_HOME when absolute, else Home/.local/share
+};
+UserFolders UserFoldersFromEnvironment();
+
+// Every folder ends in "/".
+struct Folders {
+    QString Settings;      // holds Quorvale.ini
+    QStringList Rewards;   // listed for pictures and sounds, the player's own first
+    QString PlayerRewards; // where the player adds pictures and sounds
+};
+
+// The folders of a layout, for an executable in programFolder.
+Folders FoldersFor(Layout layout, const QString& programFolder, const UserFolders& user);
+// The folders of the running game.
+Folders CurrentFolders();
+
+// The folder the sound module is loaded from.
+QString SoundModuleFolder();
+// The folder of the files shipped with the game (translations): beside the
+// executable in a program folder, share/quorvale/ in a system install.
+QString ShippedDataFolder();
+
+// Creates the settings folder of a system install (mode 0700) before the first
+// save; a program folder is left as it is. Failures show up in the save.
+void PrepareSettingsFolder();
+
+// The file a listed reward name stands for: the first reward folder that holds
+// an entry of that name (the program folder plus the name in that layout).
+QString RewardFilePath(const QString& name);
+
+// The player's reward folder as the Options note shows it ("~/..." inside the
+// home folder); nullopt in the program-folder layout, whose note stays as it is.
+std::optional<QString> PlayerRewardsFolderForNote();
+
+} // namespace quorvale

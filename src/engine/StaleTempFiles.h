@@ -1,0 +1,20 @@
+// Leftovers of saves that died before their rename. A save writes
+// ".<name>.<pid>-<count>-<ticks>.tmp" beside the file it replaces; when the
+// process is killed in between, that file stays behind.
+#pragma once
+
+#include <string>
+
+namespace quorvale {
+
+// Whether name is a temporary file of that pattern for the file named base,
+// and if so which process made it (its pid, else 0).
+long TempFileOwner(const std::string& name, const std::string& base);
+
+// Removes, in the folder of target, the temporary files of target's pattern
+// that are regular files of this user made by a process that no longer
+// exists. Every other entry is left alone, and so are the files of running
+// saves (this process's included). Errors are ignored: this only tidies up.
+void RemoveStaleTempFiles(const std::string& target);
+
+} // namespace quorvale
