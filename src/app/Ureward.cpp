@@ -5,6 +5,7 @@
 #include "ProgramFolder.h"
 #include "Random.h"
 #include "SoundPlayer.h"
+#include "Wildcard.h"
 
 #include <QDirIterator>
 #include <QFontDatabase>
@@ -22,12 +23,17 @@
 
 void ListFiles(const QString& mask, QStringList& list) {
     list.clear();
-    // No QDir::CaseSensitive: the mask ignores case. Unsorted, as listed.
-    QDirIterator entries(quorvale::ProgramFolder(), QStringList{mask},
+    // The mask ignores case. Matched here rather than through the iterator's
+    // name filters, which would compile it into a regular expression at every
+    // start. Unsorted, as listed.
+    const quorvale::WildcardMask wanted(mask);
+    QDirIterator entries(quorvale::ProgramFolder(),
                          QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     while (entries.hasNext()) {
         entries.next();
-        list.append(entries.fileName());
+        const QString name = entries.fileName();
+        if (wanted.Matches(name))
+            list.append(name);
     }
 }
 

@@ -1,0 +1,122 @@
+#include "Wildcard.h"
+
+#include <QChar>
+
+namespace quorvale {
+
+namespace {
+
+char32_t Fold(char32_t c) {
+    return QChar::toCaseFolded(c);
+}
+
+void AppendFolded(QStringView text, std::u32string& out) {
+    out.clear();
+    out.reserve(static_cast<std::size_t>(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        out.push_back(Fold(c));
+    }
+}
+
+// The set that opens at mask[open] ('['): where it ends (one past its ']'),
+// or npos when it never closes.
+std::size_t SetEnd(const std::u32string& mask, std::size_t open) {
+    std::size_t i = open + 1;
+    if (i < mask.size() && (mask[i] == U'!' || mask[i] == U'^'))
+        ++i;
+    if (i < mask.size() && mask[i] == U']')
+        ++i;
+    for (; i < mask.size(); ++i)
+        if (mask[i] == U']')
+            return i + 1;
+    return std::u32string::npos;
+}
+
+bool InSet(const std::u32string& mask, std::size_t open, std::size_t end, char32_t c) {
+    std::size_t i = open + 1;
+    bool negated = false;
+    if (mask[i] == U'!' || mask[i] == U'^') {
+        negated = true;
+        ++i;
+    }
+    const std::size_t last = end - 1; // the closing ']'
+    bool found = false;
+    while (i < last) {
+        const char32_t lo = mask[i];
+        if (i + 2 < last && mask[i + 1] == U'-') {
+            const char32_t hi = mask[i + 2];
+            found = found || (lo <= c && c <= hi);
+            i += 3;
+        } else {
+            found = found || lo == c;
+            ++i;
+        }
+    }
+    return found != negated;
+}
+
+} // namespace
+
+WildcardMask::WildcardMask(QStringView mask) {
+    AppendFolded(mask, mask_);
+}
+
+bool WildcardMask::Matches(QStringView nameText) const {
+    std::u32string name;
+    AppendFolded(nameText, name);
+    const std::u32string& m = mask_;
+    // Greedy with one backtrack point: the last star seen, and the name
+    // position it has consumed up to. Quadratic at worst, never exponential.
+    std::size_t p = 0, n = 0;
+    std::size_t starP = std::u32string::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < m.size()) {
+            const char32_t mc = m[p];
+            if (mc == U'*') {
+                starP = p++;
+                starN = n;
+                continue;
+            }
+            if (mc == U'?') {
+                ++p;
+                ++n;
+                continue;
+            }
+            if (mc == U'[') {
+                if (const std::size_t end = SetEnd(m, p); end != std::u32string::npos) {
+                    if (InSet(m, p, end, name[n])) {
+                        p = end;
+                        ++n;
+                        continue;
+                    }
+                } else if (name[n] == mc) {
+                    ++p;
+                    ++n;
+                    continue;
+                }
+            } else if (name[n] == mc) {
+                ++p;
+                ++n;
+                continue;
+            }
+        }
+        if (starP == std::u32string::npos)
+            return false;
+        p = starP + 1;
+        n = ++starN;
+    }
+    while (p < m.size() && m[p] == U'*')
+        ++p;
+    return p == m.size();
+}
+
+bool WildcardMatch(QStringView mask, QStringView name) {
+    return WildcardMask(mask).Matches(name);
+}
+
+} // namespace quorvale
