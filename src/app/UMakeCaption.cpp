@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
@@ -76,6 +77,17 @@ int32_t MappedBorderWidth(const QWidget* form) {
 
 } // namespace
 
+int TitleFontPixelSize(const QFont& title) {
+    if (title.pixelSize() > 0)
+        return title.pixelSize();
+    // A font without a paint device takes the primary screen's resolution.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || title.pointSizeF() <= 0)
+        return QFontInfo(title).pixelSize();
+    const int dpi = qRound(screen->logicalDotsPerInchY());
+    return qRound(title.pointSizeF() * dpi / 72.0);
+}
+
 #ifdef _WIN32
 
 std::optional<TitleBarMetrics> QueryTitleBarMetrics(const QWidget*) {
@@ -115,7 +127,7 @@ std::optional<TitleBarMetrics> QueryTitleBarMetrics(const QWidget* form) {
     // Express the title font as a logical font so it goes through the same bold and italic
     // rule; Qt 6 weights use the same 100..900 scale (Bold is 700).
     const QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    const int32_t height = -QFontInfo(title).pixelSize();
+    const int32_t height = -TitleFontPixelSize(title);
     const CaptionFontSpec font =
         CaptionFontFromLogFont(title.family().toStdString(), height, title.weight(),
                                title.italic() ? uint8_t{1} : uint8_t{0});

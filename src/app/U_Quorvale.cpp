@@ -3,6 +3,7 @@
 #include "U_Quorvale.h"
 
 #include "AppSettings.h"
+#include "Fonts.h"
 #include "Generator.h"
 #include "Halt.h"
 #include "Messages.h"
@@ -47,9 +48,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     // The caption is padded with spaces for the title bar; readers get the name.
     setAccessibleName(QStringLiteral("Quorvale"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSize(8);
-    setFont(f);
+    setFont(InterfaceFont(8));
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Button));
     setPalette(p);

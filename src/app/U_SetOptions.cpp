@@ -2,6 +2,7 @@
 #include "U_SetOptions.h"
 
 #include "AppSettings.h"
+#include "Fonts.h"
 #include "Messages.h"
 #include "OpText.h"
 #include "SpinField.h"
@@ -83,7 +84,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Options"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(InterfaceFont(8));
     resize(403, 347);
 
     Bevel1 = new QFrame(this);
@@ -103,7 +104,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
                            "program folder  are randomly played with the reward screen."),
                         this);
     Label5->setObjectName(QStringLiteral("Label5"));
-    Label5->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    Label5->setFont(InterfaceFont(10));
     Label5->setWordWrap(true);
     Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label5->setGeometry(40, 192, 297, 81);
@@ -114,9 +115,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     OpBox = new QListWidget(this);
     OpBox->setObjectName(QStringLiteral("OpBox"));
     OpBox->setGeometry(56, 64, 65, 97);
-    QFont opFont(QStringLiteral("MS Sans Serif"), 12);
-    opFont.setBold(true);
-    OpBox->setFont(opFont);
+    OpBox->setFont(InterfaceFont(12, true));
     OpBox->setSelectionMode(QAbstractItemView::SingleSelection);
     // Designed with "*" and "/"; every opening puts the real glyphs in.
     const int itemWidth = OpBox->width() - 2 * OpBox->frameWidth();

@@ -1,5 +1,6 @@
 #include "Ureward.h"
 
+#include "Fonts.h"
 #include "JpegLoader.h"
 #include "Messages.h"
 #include "ProgramFolder.h"
@@ -66,9 +67,7 @@ Trewarddlg::Trewarddlg(QWidget* parent) : QDialog(parent) {
     palette.setColor(QPalette::Window, kMaroon);
     setPalette(palette);
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(quorvale::InterfacePixelFont(11));
 
     // The controls sit at fixed places on a canvas; the scroll area gives the
     // dialog scroll bars when a large picture reaches beyond it.

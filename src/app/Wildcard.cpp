@@ -10,7 +10,8 @@ char32_t Fold(char32_t c) {
     return QChar::toCaseFolded(c);
 }
 
-void AppendFolded(QStringView text, std::u32string& out) {
+// Code points as they are; case is ignored where they are compared.
+void AppendCodePoints(QStringView text, std::u32string& out) {
     out.clear();
     out.reserve(static_cast<std::size_t>(text.size()));
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -19,7 +20,7 @@ void AppendFolded(QStringView text, std::u32string& out) {
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
         }
-        out.push_back(Fold(c));
+        out.push_back(c);
     }
 }
 
@@ -49,11 +50,14 @@ bool InSet(const std::u32string& mask, std::size_t open, std::size_t end, char32
     while (i < last) {
         const char32_t lo = mask[i];
         if (i + 2 < last && mask[i + 1] == U'-') {
+            // A range holds a character when it holds any case of it.
             const char32_t hi = mask[i + 2];
-            found = found || (lo <= c && c <= hi);
+            for (const char32_t variant :
+                 {c, Fold(c), char32_t(QChar::toLower(c)), char32_t(QChar::toUpper(c))})
+                found = found || (lo <= variant && variant <= hi);
             i += 3;
         } else {
-            found = found || lo == c;
+            found = found || Fold(lo) == Fold(c);
             ++i;
         }
     }
@@ -63,12 +67,12 @@ bool InSet(const std::u32string& mask, std::size_t open, std::size_t end, char32
 } // namespace
 
 WildcardMask::WildcardMask(QStringView mask) {
-    AppendFolded(mask, mask_);
+    AppendCodePoints(mask, mask_);
 }
 
 bool WildcardMask::Matches(QStringView nameText) const {
     std::u32string name;
-    AppendFolded(nameText, name);
+    AppendCodePoints(nameText, name);
     const std::u32string& m = mask_;
     // Greedy with one backtrack point: the last star seen, and the name
     // position it has consumed up to. Quadratic at worst, never exponential.
@@ -94,12 +98,12 @@ bool WildcardMask::Matches(QStringView nameText) const {
                         ++n;
                         continue;
                     }
-                } else if (name[n] == mc) {
+                } else if (Fold(name[n]) == Fold(mc)) {
                     ++p;
                     ++n;
                     continue;
                 }
-            } else if (name[n] == mc) {
+            } else if (Fold(name[n]) == Fold(mc)) {
                 ++p;
                 ++n;
                 continue;

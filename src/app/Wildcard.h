@@ -11,16 +11,17 @@ namespace quorvale {
 //   *      any run of characters, the empty run and a leading dot included
 //   ?      any one character
 //   [...]  one character of the set; a-z is a range; [!...] or [^...] one
-//          character not in it; a ] right after [ (or [! / [^) is a member
+//          character not in it; a ] right after [ (or [! / [^) is a member;
+//          a range holds a character when it holds any case of it
 // A [ without its closing ] and every other character (\ included) stand for
 // themselves.
 class WildcardMask {
-public:
+  public:
     explicit WildcardMask(QStringView mask);
     bool Matches(QStringView name) const;
 
-private:
-    std::u32string mask_; // code points, case folded
+  private:
+    std::u32string mask_; // code points
 };
 
 bool WildcardMatch(QStringView mask, QStringView name);

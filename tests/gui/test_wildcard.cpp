@@ -74,8 +74,8 @@ void TestWildcard::matches_data() {
             << QString::fromLatin1(c.mask) << QString::fromLatin1(c.name) << c.expected;
     // Beyond ASCII, and outside the basic plane (a surrogate pair is one
     // character for ?).
-    QTest::newRow("accented, case folded") << QStringLiteral("*.WAV") << QStringLiteral("été.wav")
-                                          << true;
+    QTest::newRow("accented, case folded")
+        << QStringLiteral("*.WAV") << QStringLiteral("été.wav") << true;
     QTest::newRow("non-ASCII letter case") << QStringLiteral("É*") << QStringLiteral("été") << true;
     QTest::newRow("sharp s folds to itself")
         << QStringLiteral("stra\u00dfe") << QStringLiteral("STRA\u00dfE") << true;
@@ -96,10 +96,11 @@ void TestWildcard::matches() {
 // The scan used to go through Qt's wildcard expressions; on every mask with
 // closed sets and every file name the two must agree.
 void TestWildcard::agreesWithQtWildcards() {
-    const QStringList pieces{QStringLiteral("a"),    QStringLiteral("B"),     QStringLiteral("."),
-                             QStringLiteral("é"),    QStringLiteral("*"),     QStringLiteral("?"),
-                             QStringLiteral("[ab]"), QStringLiteral("[!a.]"), QStringLiteral("[]b]"),
-                             QStringLiteral("[A-b]")};
+    const QStringList pieces{QStringLiteral("a"),    QStringLiteral("B"),
+                             QStringLiteral("."),    QStringLiteral("é"),
+                             QStringLiteral("*"),    QStringLiteral("?"),
+                             QStringLiteral("[ab]"), QStringLiteral("[!a.]"),
+                             QStringLiteral("[]b]"), QStringLiteral("[A-b]")};
     const QString alphabet = QStringLiteral("aAbB.]É");
     std::mt19937 random(18);
     int compared = 0;
