@@ -35,6 +35,20 @@ QFont Shared(Unit unit, int size, bool bold, int stretch) {
     return made->emplace(key, font).first->second;
 }
 
+// Every installed family, listed once: no font is loaded for it, and no
+// alias is resolved per question.
+const QStringList& Installed() {
+    static const QStringList families = [] {
+        QStringList all = QFontDatabase::families();
+        // Qt lists fontconfig's three generic names among the families; they
+        // name no face of their own.
+        for (const char* generic : {"Serif", "Sans Serif", "Monospace"})
+            all.removeAll(QString::fromLatin1(generic));
+        return all;
+    }();
+    return families;
+}
+
 } // namespace
 
 void InstallFontSubstitutes() {
@@ -43,15 +57,16 @@ void InstallFontSubstitutes() {
 
 QString InterfaceFamily() {
     static const QString family = [] {
-        // One list of the installed families (no font is loaded for it),
-        // rather than one alias resolution per candidate.
-        const QStringList installed = QFontDatabase::families();
         for (const QString& face : StandIns())
-            if (installed.contains(face, Qt::CaseInsensitive))
+            if (FamilyInstalled(face))
                 return face;
         return QStringLiteral("MS Sans Serif"); // fontconfig picks, as it would anyway
     }();
     return family;
+}
+
+bool FamilyInstalled(const QString& family) {
+    return Installed().contains(family, Qt::CaseInsensitive);
 }
 
 QFont InterfaceFont(int points, bool bold, int stretch) {

@@ -16,6 +16,9 @@ void InstallFontSubstitutes();
 // look-up the search for a face that is not there.
 QString InterfaceFamily();
 
+// Whether a face of that family is installed, from the same one list.
+bool FamilyInstalled(const QString& family);
+
 // The interface face at a size in points (or, with InterfacePixelFont, in
 // pixels), bold or not, with a horizontal stretch in percent. Each distinct
 // font is made once and the same QFont handed out after that.

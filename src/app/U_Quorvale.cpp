@@ -103,7 +103,17 @@ void TForm1::LoadSettings() {
 bool TForm1::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !started_)
         Guarded([this] { FormActivate(); });
-    return QWidget::event(e);
+    const bool handled = QWidget::event(e);
+    if (e->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        // Queued: the frame goes to the screen first, and the caption is
+        // set on the next pass of the event loop, before any input of the
+        // player's is handled.
+        if (captionAfterFrame_)
+            QMetaObject::invokeMethod(
+                this, [this] { Guarded([this] { SetCaption(); }); }, Qt::QueuedConnection);
+    }
+    return handled;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
@@ -131,7 +141,12 @@ void TForm1::FormActivate() {
     if (started_)
         return;
     started_ = true;
-    MakeCaption(QStringLiteral("Quorvale"), CreditLine(), this);
+    // Measuring the caption loads the title bar's font, which nothing in the
+    // window uses: paid after the first frame when that is still to come.
+    if (painted_)
+        SetCaption();
+    else
+        captionAfterFrame_ = true;
     Boxes = {V1Box, O1Box, V2Box, O2Box, V3Box, AnsBox};
     Game.ProblemNbr = 0;
     Game.Score = 0.0f;
@@ -143,6 +158,11 @@ void TForm1::FormActivate() {
     ProbLbl->adjustSize();
     ShowScore();
     InstructLbl->setText(tr("SAMPLE, Click \"Generate\" button to start"));
+}
+
+void TForm1::SetCaption() {
+    captionAfterFrame_ = false;
+    MakeCaption(QStringLiteral("Quorvale"), CreditLine(), this);
 }
 
 void TForm1::FillGroup(int group, const ProblemValues& shown) {

@@ -9,7 +9,6 @@
 #include "Wildcard.h"
 
 #include <QDirIterator>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -46,7 +45,7 @@ const QColor kTeal(0, 128, 128);
 QFont CheerFont() {
     const QString wanted = QStringLiteral("PT Broad Tip");
     QFont font(wanted);
-    if (!QFontDatabase::hasFamily(wanted)) {
+    if (!quorvale::FamilyInstalled(wanted)) {
         // A bold round face reads as cheerfully at this size.
         font = QFont(QStringLiteral("DejaVu Sans"));
         font.setBold(true);

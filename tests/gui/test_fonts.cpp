@@ -17,6 +17,8 @@ class TestFonts : public QObject {
     Q_OBJECT
   private slots:
     void familyIsTheFirstInstalledStandIn();
+    void installedFamilies_data();
+    void installedFamilies();
     void fontsHaveWhatWasAskedFor_data();
     void fontsHaveWhatWasAskedFor();
     void oneFontPerDistinctRequest();
@@ -36,6 +38,25 @@ void TestFonts::familyIsTheFirstInstalledStandIn() {
     QCOMPARE(InterfaceFamily(), expected);
     // Installed, so the face asked for is the face drawn.
     QCOMPARE(QFontInfo(QFont(InterfaceFamily())).family(), expected);
+}
+
+void TestFonts::installedFamilies_data() {
+    QTest::addColumn<QString>("family");
+    QTest::newRow("installed") << QStringLiteral("DejaVu Sans");
+    QTest::newRow("installed, other case") << QStringLiteral("dejavu SANS");
+    QTest::newRow("the Windows face") << QStringLiteral("MS Sans Serif");
+    QTest::newRow("the cheering face") << QStringLiteral("PT Broad Tip");
+    QTest::newRow("generic sans") << QStringLiteral("Sans Serif");
+    QTest::newRow("generic serif") << QStringLiteral("serif");
+    QTest::newRow("generic monospace") << QStringLiteral("Monospace");
+    QTest::newRow("a prefix of an installed face") << QStringLiteral("DejaVu");
+    QTest::newRow("empty") << QString();
+}
+
+// The one list answers as the font database does.
+void TestFonts::installedFamilies() {
+    QFETCH(QString, family);
+    QCOMPARE(FamilyInstalled(family), QFontDatabase::hasFamily(family));
 }
 
 void TestFonts::fontsHaveWhatWasAskedFor_data() {

@@ -86,9 +86,11 @@ class MainWindowTest : public QObject {
         if (!QTest::qWaitForWindowExposed(window_.get()) ||
             !QTest::qWaitForWindowActive(window_.get()))
             return nullptr;
-        // The start-up sequence runs right after the first show.
+        // The start-up sequence runs right after the first show; its caption
+        // comes once the first frame is painted.
         if (!QTest::qWaitFor([this] {
-                return window_->ProbLbl->text().startsWith(QStringLiteral("Problem 0 of"));
+                return window_->ProbLbl->text().startsWith(QStringLiteral("Problem 0 of")) &&
+                       !window_->windowTitle().isEmpty();
             }))
             return nullptr;
         return window_.get();
