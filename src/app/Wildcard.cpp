@@ -1,26 +1,33 @@
 #include "Wildcard.h"
 
 #include <QChar>
+#include <utility>
 
 namespace quorvale {
 
 namespace {
 
 char32_t Fold(char32_t c) {
+    if (c < 0x80) // most names: no table look-up
+        return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
     return QChar::toCaseFolded(c);
+}
+
+// The code point at text[i] and how many UTF-16 units it takes.
+std::pair<char32_t, qsizetype> At(QStringView text, qsizetype i) {
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(c, text[i + 1]), 2};
+    return {c.unicode(), 1};
 }
 
 // Code points as they are; case is ignored where they are compared.
 void AppendCodePoints(QStringView text, std::u32string& out) {
     out.clear();
-    out.reserve(static_cast<std::size_t>(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t c = text[i].unicode();
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
+    for (qsizetype i = 0; i < text.size();) {
+        const auto [c, units] = At(text, i);
         out.push_back(c);
+        i += units;
     }
 }
 
@@ -68,17 +75,21 @@ bool InSet(const std::u32string& mask, std::size_t open, std::size_t end, char32
 
 WildcardMask::WildcardMask(QStringView mask) {
     AppendCodePoints(mask, mask_);
+    folded_.reserve(mask_.size());
+    for (const char32_t c : mask_)
+        folded_.push_back(Fold(c));
 }
 
-bool WildcardMask::Matches(QStringView nameText) const {
-    std::u32string name;
-    AppendCodePoints(nameText, name);
+bool WildcardMask::Matches(QStringView name) const {
     const std::u32string& m = mask_;
-    // Greedy with one backtrack point: the last star seen, and the name
-    // position it has consumed up to. Quadratic at worst, never exponential.
-    std::size_t p = 0, n = 0;
-    std::size_t starP = std::u32string::npos, starN = 0;
+    // Greedy with one backtrack point: the last star seen, and where in the
+    // name it has consumed up to. Quadratic at worst, never exponential.
+    std::size_t p = 0;
+    qsizetype n = 0;
+    std::size_t starP = std::u32string::npos;
+    qsizetype starN = 0;
     while (n < name.size()) {
+        const auto [c, units] = At(name, n);
         if (p < m.size()) {
             const char32_t mc = m[p];
             if (mc == U'*') {
@@ -88,31 +99,33 @@ bool WildcardMask::Matches(QStringView nameText) const {
             }
             if (mc == U'?') {
                 ++p;
-                ++n;
+                n += units;
                 continue;
             }
             if (mc == U'[') {
                 if (const std::size_t end = SetEnd(m, p); end != std::u32string::npos) {
-                    if (InSet(m, p, end, name[n])) {
+                    if (InSet(m, p, end, c)) {
                         p = end;
-                        ++n;
+                        n += units;
                         continue;
                     }
-                } else if (Fold(name[n]) == Fold(mc)) {
+                } else if (Fold(c) == folded_[p]) {
                     ++p;
-                    ++n;
+                    n += units;
                     continue;
                 }
-            } else if (Fold(name[n]) == Fold(mc)) {
+            } else if (Fold(c) == folded_[p]) {
                 ++p;
-                ++n;
+                n += units;
                 continue;
             }
         }
         if (starP == std::u32string::npos)
             return false;
+        // The star takes one more character and the rest is tried again.
         p = starP + 1;
-        n = ++starN;
+        starN += At(name, starN).second;
+        n = starN;
     }
     while (p < m.size() && m[p] == U'*')
         ++p;

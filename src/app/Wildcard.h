@@ -21,7 +21,8 @@ class WildcardMask {
     bool Matches(QStringView name) const;
 
   private:
-    std::u32string mask_; // code points
+    std::u32string mask_;   // code points
+    std::u32string folded_; // the same, case folded
 };
 
 bool WildcardMatch(QStringView mask, QStringView name);
