@@ -1,25 +1,28 @@
 #!/bin/bash
 # Start-up time to the first painted frame, and peak resident memory, of
-# Quorvale against a bare Qt window of the same size, measured from outside:
-# nothing in either program reports anything.
+# Quorvale against its peers, measured from outside: nothing in any program
+# reports anything. The peers: a bare Qt window of the same size ("Bare"),
+# the same window drawing one label ("Bare+label": fonts loaded, the floor for
+# any window with text), and, where Debian's sgt-puzzles is installed, two
+# GTK 3 puzzles of the same kind as the game (keen, unequal).
 #
-#   bench/startup.sh [-n RUNS] [-b BINDIR] [-f FILES] [-d] [-c OTHERBINDIR]
+#   bench/startup.sh [-n RUNS] [-b BINDIR] [-f FILES] [-d] [-c OTHERBINDIR] [-G]
 #
-# Each round starts both programs in turn (the order flips every round) on
+# Each round starts every program in turn (the order flips every round) on
 # a private Xvfb. The clock starts just before exec; the first frame counts
 # as painted when two pixels inside the window's corners, read from the
 # Xvfb screen memory, turn from the black root to the window's colour. The
 # program then idles 0.3 s and is ended; /usr/bin/time gives its peak RSS.
 # With -f FILES, a third program is Quorvale with FILES empty files (half
 # *.wav, half *.jpg) in its folder, for the cost of the start-up folder scan.
-# With -d, two diagnostic floors join: the bare window with one line of text
-# (fonts loaded) and the bare window linked against all of Quorvale's
-# libraries. With -c, a second Quorvale build (another build's bin folder,
+# With -d, a diagnostic floor joins: the bare window linked against all of
+# Quorvale's libraries. -G leaves the GTK puzzles out. With -c, a second Quorvale build (another build's bin folder,
 # e.g. a copy made before a change) joins as "Quorvale@other", same run.
 # Besides wall time, the CPU time (user + system) of each start is shown:
 # on a busy machine it moves less than the wall time does.
 #
-# Needs: xvfb dbus-daemon x11-utils (xwininfo) xdotool time python3.
+# Needs: xvfb dbus-daemon x11-utils (xwininfo) xdotool time python3;
+# sgt-puzzles for the GTK peers.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -28,20 +31,22 @@ bindir="$here/../build/bench/bin"
 files=0
 diagnose=0
 other=
-while getopts "n:b:f:dc:" opt; do
+gtk=1
+while getopts "n:b:f:dc:G" opt; do
     case $opt in
     n) runs=$OPTARG ;;
     b) bindir=$OPTARG ;;
     f) files=$OPTARG ;;
     d) diagnose=1 ;;
     c) other=$OPTARG ;;
+    G) gtk=0 ;;
     *) exit 2 ;;
     esac
 done
 for tool in Xvfb dbus-daemon xwininfo xdotool /usr/bin/time /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "startup.sh: $tool is missing" >&2; exit 2; }
 done
-for prog in Quorvale bare_window; do
+for prog in Quorvale bare_window bare_window_text; do
     [ -x "$bindir/$prog" ] || { echo "startup.sh: no $bindir/$prog; build the bench preset" >&2; exit 2; }
 done
 
@@ -58,10 +63,20 @@ copy_quorvale() {
     cp "$1/Quorvale" "$2/"
     if [ -f "$1/libquorvale_sound.so" ]; then cp "$1/libquorvale_sound.so" "$2/"; fi
 }
-mkdir "$XS_DIR/quorvale" "$XS_DIR/bare"
+mkdir "$XS_DIR/quorvale" "$XS_DIR/bare" "$XS_DIR/text"
 copy_quorvale "$bindir" "$XS_DIR/quorvale"
 cp "$bindir/bare_window" "$XS_DIR/bare/"
-programs=("Quorvale=$XS_DIR/quorvale/Quorvale=^Quorvale" "Bare=$XS_DIR/bare/bare_window=^Bare$")
+cp "$bindir/bare_window_text" "$XS_DIR/text/"
+programs=("Quorvale=$XS_DIR/quorvale/Quorvale=^Quorvale" "Bare=$XS_DIR/bare/bare_window=^Bare$"
+    "Bare+label=$XS_DIR/text/bare_window_text=^BareText$")
+# The GTK peers run from where Debian installs them; they keep their
+# settings under HOME, which is the session's empty one.
+if [ "$gtk" = 1 ]; then
+    for puzzle in keen:Keen unequal:Unequal; do
+        exe=/usr/games/sgt-${puzzle%%:*}
+        if [ -x "$exe" ]; then programs+=("${puzzle%%:*}=$exe=^${puzzle#*:}\$"); fi
+    done
+fi
 if [ -n "$other" ]; then
     mkdir "$XS_DIR/other"
     copy_quorvale "$other" "$XS_DIR/other"
@@ -76,7 +91,7 @@ if [ "$files" -gt 0 ]; then
     programs+=("Quorvale+${files}files=$XS_DIR/scan/Quorvale=^Quorvale")
 fi
 if [ "$diagnose" = 1 ]; then
-    for variant in text:BareText libs:BareLibs; do
+    for variant in libs:BareLibs; do
         mkdir "$XS_DIR/${variant%%:*}"
         cp "$bindir/bare_window_${variant%%:*}" "$XS_DIR/${variant%%:*}/"
         programs+=("${variant#*:}=$XS_DIR/${variant%%:*}/bare_window_${variant%%:*}=^${variant#*:}\$")
@@ -172,20 +187,35 @@ for r in range(runs):
 def median(v):
     return statistics.median(v)
 
+label_ms = median(results["Bare+label"][0])
 floor_ms = median(results["Bare"][0])
 floor_mib = median(results["Bare"][1])
 floor_cpu = median(results["Bare"][2])
 print("runs per program: %d (alternating), Xvfb 1280x1024x24, no window manager" % runs)
-print("%-22s %10s %8s %10s %8s %9s %8s" % ("program", "paint ms", "x bare", "peak MiB", "x bare",
-                                          "CPU ms", "x bare"))
+q_ms = median(results["Quorvale"][0])
+print("%-22s %10s %8s %8s %8s %10s %8s %9s %8s" % ("program", "paint ms", "x bare", "x label",
+                                                "Q / it", "peak MiB", "x bare", "CPU ms",
+                                                "x bare"))
 for label, _, _ in programs:
     ms, mib, cpu = (median(results[label][i]) for i in range(3))
-    print("%-22s %10.1f %8.3f %10.1f %8.3f %9.1f %8.3f" % (label, ms, ms / floor_ms, mib,
-                                                        mib / floor_mib, cpu, cpu / floor_cpu))
+    print("%-22s %10.1f %8.3f %8.3f %8.3f %10.1f %8.3f %9.1f %8.3f"
+          % (label, ms, ms / floor_ms, ms / label_ms, q_ms / ms, mib, mib / floor_mib, cpu,
+             cpu / floor_cpu))
 print("min..max paint ms: " + ", ".join(
     "%s %.1f..%.1f" % (label, min(results[label][0]), max(results[label][0]))
     for label, _, _ in programs))
-q_ms, q_mib = median(results["Quorvale"][0]), median(results["Quorvale"][1])
+q_mib = median(results["Quorvale"][1])
+print("first frame <= 1.3 x Bare+label: %.3f, %s"
+      % (q_ms / label_ms, "met" if q_ms <= 1.3 * label_ms else "MISSED"))
+for label in ("keen", "unequal"):
+    if label in results:
+        ratio = q_ms / median(results[label][0])
+        print("first frame >= 10 %% ahead of %s (<= 0.90 x): %.3f, %s"
+              % (label, ratio, "met" if ratio <= 0.90 else "MISSED"))
+if "Quorvale@other" in results:
+    other_mib = median(results["Quorvale@other"][1])
+    print("peak RSS against Quorvale@other: %.1f vs %.1f MiB, %s"
+          % (q_mib, other_mib, "no higher" if q_mib <= other_mib else "HIGHER"))
 print("start-up target <= 1.15 x bare: %s" % ("met" if q_ms <= 1.15 * floor_ms else "MISSED"))
 print("peak RSS target <= 1.25 x bare: %s" % ("met" if q_mib <= 1.25 * floor_mib else "MISSED"))
 for label, _, _ in programs:

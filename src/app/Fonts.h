@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace quorvale {
 
@@ -15,5 +16,18 @@ void InstallFontSubstitutes();
 // open, child-friendly letter shapes like the broad-nib face it replaces.
 // DejaVu Sans Bold when Comic Neue is not installed either.
 QFont CheeringStandIn();
+// The face the windows really get for "MS Sans Serif": the first installed
+// of the same stand-ins, found once. Asking for it by name spares every font
+// look-up the search for a face that is not there.
+QString InterfaceFamily();
+
+// Whether a face of that family is installed, from the same one list.
+bool FamilyInstalled(const QString& family);
+
+// The interface face at a size in points (or, with InterfacePixelFont, in
+// pixels), bold or not, with a horizontal stretch in percent. Each distinct
+// font is made once and the same QFont handed out after that.
+QFont InterfaceFont(int points, bool bold = false, int stretch = QFont::Unstretched);
+QFont InterfacePixelFont(int pixels, bool bold = false);
 
 } // namespace quorvale

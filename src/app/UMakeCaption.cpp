@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPixmap>
+#include <QScreen>
 #include <QStyle>
 #include <QWidget>
 #include <algorithm>
@@ -64,6 +65,17 @@ int32_t MappedBorderWidth(const QWidget* form) {
 
 } // namespace
 
+int TitleFontPixelSize(const QFont& title) {
+    if (title.pixelSize() > 0)
+        return title.pixelSize();
+    // A font without a paint device takes the primary screen's resolution.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || title.pointSizeF() <= 0)
+        return QFontInfo(title).pixelSize();
+    const int dpi = qRound(screen->logicalDotsPerInchY());
+    return qRound(title.pointSizeF() * dpi / 72.0);
+}
+
 // The three facts come from Qt: the platform theme's title font, and the style's title bar
 // button and frame sizes. A window already decorated by the window manager gives its real frame
 // width instead of the style's.
@@ -75,7 +87,7 @@ std::optional<TitleBarMetrics> QueryTitleBarMetrics(const QWidget* form) {
     // Express the title font as a logical font so it goes through the same bold and italic
     // rule; Qt 6 weights use the same 100..900 scale (Bold is 700).
     const QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    const int32_t height = -QFontInfo(title).pixelSize();
+    const int32_t height = -TitleFontPixelSize(title);
     const CaptionFontSpec font =
         CaptionFontFromLogFont(title.family().toStdString(), height, title.weight(),
                                title.italic() ? uint8_t{1} : uint8_t{0});

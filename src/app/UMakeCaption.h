@@ -27,6 +27,11 @@ struct TitleBarMetrics {
     int32_t borderWidth;
 };
 
+// A font's character height in pixels. Given in points, it is the height the
+// point size makes at the screen's resolution: what a loaded font engine
+// reports for any scalable face, worked out without loading one.
+int TitleFontPixelSize(const QFont& title);
+
 // The system's title bar metrics, or nothing when they cannot be had.
 std::optional<TitleBarMetrics> QueryTitleBarMetrics(const QWidget* form);
 

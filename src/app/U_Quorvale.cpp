@@ -4,6 +4,7 @@
 
 #include "AppSettings.h"
 #include "CheckMessages.h"
+#include "Fonts.h"
 #include "Generator.h"
 #include "Halt.h"
 #include "Messages.h"
@@ -46,9 +47,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     // The caption is padded with spaces for the title bar; readers get the name.
     setAccessibleName(QStringLiteral("Quorvale"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSize(8);
-    setFont(f);
+    setFont(InterfaceFont(8));
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Button));
     setPalette(p);
@@ -107,7 +106,17 @@ void TForm1::LoadSettings() {
 bool TForm1::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !started_)
         Guarded([this] { FormActivate(); });
-    return QWidget::event(e);
+    const bool handled = QWidget::event(e);
+    if (e->type() == QEvent::Paint && !painted_) {
+        painted_ = true;
+        // Queued: the frame goes to the screen first, and the caption is
+        // set on the next pass of the event loop, before any input of the
+        // player's is handled.
+        if (captionAfterFrame_)
+            QMetaObject::invokeMethod(
+                this, [this] { Guarded([this] { SetCaption(); }); }, Qt::QueuedConnection);
+    }
+    return handled;
 }
 
 void TForm1::keyPressEvent(QKeyEvent* e) {
@@ -135,7 +144,12 @@ void TForm1::FormActivate() {
     if (started_)
         return;
     started_ = true;
-    MakeCaption(QStringLiteral("Quorvale"), CreditLine(), this);
+    // Measuring the caption loads the title bar's font, which nothing in the
+    // window uses: paid after the first frame when that is still to come.
+    if (painted_)
+        SetCaption();
+    else
+        captionAfterFrame_ = true;
     Boxes = {V1Box, O1Box, V2Box, O2Box, V3Box, AnsBox};
     round_.BeginSample();
     SeedProgramRandomForStart();
@@ -145,6 +159,11 @@ void TForm1::FormActivate() {
     ProbLbl->adjustSize();
     ShowScore();
     InstructLbl->setText(tr("SAMPLE, Click \"Generate\" button to start"));
+}
+
+void TForm1::SetCaption() {
+    captionAfterFrame_ = false;
+    MakeCaption(QStringLiteral("Quorvale"), CreditLine(), this);
 }
 
 void TForm1::FillGroup(int group, const ProblemValues& shown) {

@@ -54,6 +54,7 @@ class TForm1 : public QWidget {
     void BuildAnswerPanel();
     void BuildButtons();
     void SetTabOrder();
+    void SetCaption();
 
     void FillGroup(int group, const quorvale::ProblemValues& shown);
     quorvale::GroupNumbers ReadGroup(int group) const;
@@ -97,4 +98,6 @@ class TForm1 : public QWidget {
     QDialog* rewarddlg_ = nullptr;
     QDialog* Form2_ = nullptr;
     bool started_ = false;
+    bool painted_ = false;           // the first frame is on screen
+    bool captionAfterFrame_ = false; // the caption waits for it
 };

@@ -1,6 +1,7 @@
 // Building the main window's controls: positions and sizes in pixels at
 // 96 dpi, fonts in points, colours as the game has always shown them.
 #include "AnswerColumn.h"
+#include "Fonts.h"
 #include "OpText.h"
 #include "U_Quorvale.h"
 
@@ -20,11 +21,9 @@ const QColor PanelPink(237, 192, 221);
 const QColor RulesYellow(255, 255, 0);
 const QColor AnswerAqua(0, 255, 255);
 
-QFont WithSize(const QWidget* parent, int points, bool bold = false) {
-    QFont f = parent->font();
-    f.setPointSize(points);
-    f.setBold(bold);
-    return f;
+// The window's own face at another size: one shared font per size and weight.
+QFont WithSize(int points, bool bold = false) {
+    return quorvale::InterfaceFont(points, bold);
 }
 
 void Colour(QWidget* w, const QColor& c) {
@@ -96,14 +95,14 @@ void TForm1::BuildPanels() {
             const QString letter(QChar(u'A' + k));
             QLabel* l = MakeLabel(panel, QStringLiteral("Label%1").arg(LetterLabelBase[g] + k),
                                   letter, LetterAt[k]);
-            l->setFont(WithSize(this, 10, true));
+            l->setFont(WithSize(10, true));
             l->adjustSize();
 
             auto* field = new QLineEdit(panel);
             field->setObjectName(QLatin1String(FieldNames[g][k]));
             field->setReadOnly(true);
             field->setGeometry(QRect(FieldAt[k], QSize(33, 32)));
-            field->setFont(WithSize(this, 14));
+            field->setFont(WithSize(14));
             field->setAlignment(Qt::AlignCenter);
             field->setAccessibleName(tr("Group %1, %2").arg(g + 1).arg(letter));
             NumberFields[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] = field;
@@ -126,9 +125,7 @@ void TForm1::BuildPanels() {
     // The rules are laid out line by line for this box; a thin margin and a
     // slightly condensed face keep each line on one row as intended.
     RulesText->document()->setDocumentMargin(2);
-    QFont rulesFont = font();
-    rulesFont.setStretch(94);
-    RulesText->setFont(rulesFont);
+    RulesText->setFont(quorvale::InterfaceFont(8, false, 94));
     Colour(RulesText, RulesYellow);
     QStringList rules;
     for (const char* line : RulesLines)
@@ -145,11 +142,11 @@ void TForm1::BuildAnswerPanel() {
     InstructLbl->resize(369, 44);
     InstructLbl->setWordWrap(true);
     InstructLbl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    InstructLbl->setFont(WithSize(this, 12));
+    InstructLbl->setFont(WithSize(12));
     InstructLbl->setAccessibleDescription(tr("Instruction"));
 
     EqLbl = MakeLabel(AnswerPanel, QStringLiteral("EqLbl"), QString(), QPoint(8, 56));
-    EqLbl->setFont(WithSize(this, 10, true));
+    EqLbl->setFont(WithSize(10, true));
     EqLbl->setAccessibleDescription(tr("Equation"));
 
     struct Column {
@@ -171,7 +168,7 @@ void TForm1::BuildAnswerPanel() {
         auto* box = new AnswerColumn(AnswerPanel);
         box->setObjectName(QLatin1String(c.name));
         box->setGeometry(c.left, 80, 17, 73);
-        box->setFont(WithSize(this, 10, true));
+        box->setFont(WithSize(10, true));
         box->setSelectionMode(QAbstractItemView::SingleSelection);
         box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -199,7 +196,7 @@ void TForm1::BuildAnswerPanel() {
             [this] { Guarded([this] { CheckBtnClick(); }); });
 
     ProbLbl = MakeLabel(AnswerPanel, QStringLiteral("ProbLbl"), QString(), QPoint(232, 136));
-    ProbLbl->setFont(WithSize(this, 12));
+    ProbLbl->setFont(WithSize(12));
     ProbLbl->setAccessibleDescription(tr("Problem count"));
 }
 
@@ -210,7 +207,7 @@ void TForm1::BuildButtons() {
         b->setObjectName(QLatin1String(name));
         b->setGeometry(r);
         if (points)
-            b->setFont(WithSize(this, points));
+            b->setFont(WithSize(points));
         connect(b, &QPushButton::clicked, this,
                 [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     };
@@ -223,7 +220,7 @@ void TForm1::BuildButtons() {
            &TForm1::OptionBtnClick);
 
     ScoreLbl = MakeLabel(this, QStringLiteral("ScoreLbl"), QString(), QPoint(456, 384));
-    ScoreLbl->setFont(WithSize(this, 14, true));
+    ScoreLbl->setFont(WithSize(14, true));
     ScoreLbl->setAccessibleDescription(tr("Score"));
 }
 

@@ -2,6 +2,7 @@
 #include "U_SetOptions.h"
 
 #include "AppSettings.h"
+#include "Fonts.h"
 #include "Layout.h"
 #include "Messages.h"
 #include "OpText.h"
@@ -95,7 +96,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Options"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(InterfaceFont(8));
     resize(403, 347);
 
     FieldsFrame = new QFrame(this);
@@ -120,7 +121,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
                               "played with the reward screen.")
                                .arg(*folder));
     NoteLabel->setObjectName(QStringLiteral("Label5"));
-    NoteLabel->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    NoteLabel->setFont(InterfaceFont(10));
     NoteLabel->setWordWrap(true);
     NoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     NoteLabel->setGeometry(40, 192, 297, 81);
@@ -130,9 +131,7 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     OpBox = new QListWidget(this);
     OpBox->setObjectName(QStringLiteral("OpBox"));
     OpBox->setGeometry(56, 64, 65, 97);
-    QFont opFont(QStringLiteral("MS Sans Serif"), 12);
-    opFont.setBold(true);
-    OpBox->setFont(opFont);
+    OpBox->setFont(InterfaceFont(12, true));
     OpBox->setSelectionMode(QAbstractItemView::SingleSelection);
     // Designed with "*" and "/"; every opening puts the real glyphs in.
     const int itemWidth = OpBox->width() - 2 * OpBox->frameWidth();

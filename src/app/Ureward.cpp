@@ -6,9 +6,9 @@
 #include "Messages.h"
 #include "Random.h"
 #include "SoundPlayer.h"
+#include "Wildcard.h"
 
 #include <QDirIterator>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
@@ -25,15 +25,19 @@ void ListFiles(const QString& mask, QStringList& list) {
     list.clear();
     // One folder in a program folder; a system install adds the player's own
     // folder before the shipped one, and a name found in both counts once.
+    // The mask ignores case. Matched here rather than through the iterator's
+    // name filters, which would compile it into a regular expression at every
+    // start. Unsorted, as listed.
+    const quorvale::WildcardMask wanted(mask);
     const QStringList folders = quorvale::CurrentFolders().Rewards;
     for (const QString& folder : folders) {
-        // No QDir::CaseSensitive: the mask ignores case. Unsorted, as listed.
-        QDirIterator entries(folder, QStringList{mask},
+        QDirIterator entries(folder,
                              QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         while (entries.hasNext()) {
             entries.next();
-            if (folders.size() == 1 || !list.contains(entries.fileName()))
-                list.append(entries.fileName());
+            const QString name = entries.fileName();
+            if (wanted.Matches(name) && (folders.size() == 1 || !list.contains(name)))
+                list.append(name);
         }
     }
 }
@@ -46,7 +50,7 @@ const QColor kTeal(0, 128, 128);
 QFont CheerFont() {
     const QString wanted = QStringLiteral("PT Broad Tip");
     QFont font(wanted);
-    if (!QFontDatabase::hasFamily(wanted))
+    if (!quorvale::FamilyInstalled(wanted))
         font = quorvale::CheeringStandIn();
     font.setPixelSize(32);
     return font;
@@ -64,9 +68,7 @@ Trewarddlg::Trewarddlg(QWidget* parent) : QDialog(parent) {
     palette.setColor(QPalette::Window, kMaroon);
     setPalette(palette);
     setAutoFillBackground(true);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(quorvale::InterfacePixelFont(11));
 
     // The controls sit at fixed places on a canvas; the scroll area gives the
     // dialog scroll bars when a large picture reaches beyond it.

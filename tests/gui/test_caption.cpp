@@ -2,6 +2,8 @@
 #include "UMakeCaption.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPixmap>
 #include <QWidget>
@@ -44,6 +46,8 @@ class TestCaption : public QObject {
     void widerWindowNeverGetsFewerSpaces();
     void longerTextGetsFewerSpaces();
     void measuringFontFollowsTitleFont();
+    void titlePixelSizeIsTheLoadedFontsOwn_data();
+    void titlePixelSizeIsTheLoadedFontsOwn();
     void noWindowIsHarmless();
 };
 
@@ -135,6 +139,39 @@ void TestCaption::measuringFontFollowsTitleFont() {
         QCOMPARE(m->font.pixelSize(), -metrics->font.height);
     QCOMPARE(m->captionButtonWidth, metrics->captionButtonWidth);
     QCOMPARE(m->borderWidth, metrics->borderWidth);
+}
+
+void TestCaption::titlePixelSizeIsTheLoadedFontsOwn_data() {
+    QTest::addColumn<QFont>("font");
+    QFont system = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    QTest::newRow("the system title font") << system;
+    const struct {
+        const char* family;
+        qreal points;
+        int pixels;
+        bool bold;
+    } cases[] = {
+        {"DejaVu Sans", 9, 0, false},         {"DejaVu Sans", 10.5, 0, true},
+        {"Liberation Sans", 8, 0, false},     {"Liberation Sans", 11.25, 0, false},
+        {"DejaVu Sans", 7.5, 0, false},       {"DejaVu Sans", 0, 13, false},
+        {"No Such Face At All", 9, 0, false},
+    };
+    for (const auto& c : cases) {
+        QFont f(QString::fromLatin1(c.family));
+        if (c.pixels > 0)
+            f.setPixelSize(c.pixels);
+        else
+            f.setPointSizeF(c.points);
+        f.setBold(c.bold);
+        QTest::addRow("%s %g pt %d px%s", c.family, c.points, c.pixels, c.bold ? " bold" : "") << f;
+    }
+}
+
+// Worked out without loading the font, the height must be the one the loaded
+// font reports.
+void TestCaption::titlePixelSizeIsTheLoadedFontsOwn() {
+    QFETCH(QFont, font);
+    QCOMPARE(TitleFontPixelSize(font), QFontInfo(font).pixelSize());
 }
 
 void TestCaption::noWindowIsHarmless() {

@@ -4,6 +4,7 @@
 #include "MainWindowControls.h"
 #include "ModalWatcher.h"
 #include "TempProgramFolder.h"
+#include "UMakeCaption.h"
 #include "U_Quorvale.h"
 
 #include <QDialog>
@@ -67,6 +68,29 @@ void SolveKnown(const MainWindowControls& c) {
 
 } // namespace
 
+// What the window's title was at its first paint, and how often it changed.
+class TitleWatch : public QObject {
+  public:
+    explicit TitleWatch(QWidget* w) : window_(w) { w->installEventFilter(this); }
+    bool painted = false;
+    QString titleAtFirstPaint;
+    int changes = 0;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == window_ && e->type() == QEvent::Paint && !painted) {
+            painted = true;
+            titleAtFirstPaint = window_->windowTitle();
+        }
+        if (o == window_ && e->type() == QEvent::WindowTitleChange)
+            ++changes;
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+};
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -86,10 +110,12 @@ class MainWindowTest : public QObject {
         if (!QTest::qWaitForWindowExposed(window_.get()) ||
             !QTest::qWaitForWindowActive(window_.get()))
             return nullptr;
-        // The start-up sequence runs right after the first show.
+        // The start-up sequence runs right after the first show; its caption
+        // comes once the first frame is painted.
         if (!QTest::qWaitFor([this] {
                 return MainWindowControls(*window_).ProbLbl->text().startsWith(
-                    QStringLiteral("Problem 0 of"));
+                           QStringLiteral("Problem 0 of")) &&
+                       !window_->windowTitle().isEmpty();
             }))
             return nullptr;
         return window_.get();
@@ -107,6 +133,26 @@ class MainWindowTest : public QObject {
         reward_.reset();
         watcher_.reset();
         folder_.reset();
+    }
+
+    // Measuring the caption loads a font the window does not draw; it waits
+    // for the first frame, and is set once.
+    void captionComesAfterTheFirstFrameOnce() {
+        window_ = std::make_unique<TForm1>();
+        TitleWatch watch(window_.get());
+        window_->SetDialogs(nullptr, nullptr);
+        window_->show();
+        QVERIFY(QTest::qWaitFor([&] { return !window_->windowTitle().isEmpty(); }));
+        QVERIFY(watch.painted);
+        QCOMPARE(watch.titleAtFirstPaint, QString());
+        QVERIFY(window_->windowTitle().startsWith(QStringLiteral("Quorvale ")));
+        QVERIFY(window_->windowTitle().endsWith(CreditLine()));
+        // Later paints and activations leave it alone.
+        window_->update();
+        QTest::qWait(50);
+        window_->activateWindow();
+        QTest::qWait(50);
+        QCOMPARE(watch.changes, 1);
     }
 
     void startUpShowsTheSampleSolved() {

@@ -1,6 +1,7 @@
 // The Options dialog: what each opening shows, what OK stores, the tick rules,
 // Cancel, typed input, Enter, and a settings file that cannot be written.
 #include "AppSettings.h"
+#include "Fonts.h"
 #include "ModalWatcher.h"
 #include "ProgramFolder.h"
 #include "Settings.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -293,7 +295,9 @@ void TestOptions::layout() {
 void TestOptions::texts() {
     TForm2 dlg;
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Options"));
-    QCOMPARE(dlg.font().family(), QStringLiteral("MS Sans Serif"));
+    // The stand-in for "MS Sans Serif", asked for by name, and really used.
+    QCOMPARE(dlg.font().family(), quorvale::InterfaceFamily());
+    QCOMPARE(QFontInfo(dlg.font()).family(), quorvale::InterfaceFamily());
     QCOMPARE(dlg.font().pointSize(), 8);
     const std::pair<const char*, const char*> labels[] = {
         {"Label1", "Max Value"},
