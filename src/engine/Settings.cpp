@@ -2,6 +2,8 @@
 // dialog's seven keys back into it.
 #include "Settings.h"
 
+#include "OutsideFile.h"
+#include "ProfileEncoding.h"
 #include "ProfileFile.h"
 #include "ValueParse.h"
 
@@ -18,15 +20,19 @@ namespace {
 // The operator keys, in the order of OpChars.
 constexpr std::array<std::string_view, 4> OpKeys = {"UsePlus", "UseMinus", "UseTimes", "UseDivide"};
 
-std::optional<int32_t> ReadWhole(std::string_view fileText, std::string_view key) {
-    const auto text = FindProfileString(fileText, SettingsSection, key);
+// Every key the loader reads, looked up together in one pass over the file.
+enum KeyIndex : std::size_t { kProblemsPerSet = 4, kRewardLevel, kMaxVal, kKeyCount };
+constexpr std::array<std::string_view, kKeyCount> AllKeys = {
+    "UsePlus", "UseMinus", "UseTimes", "UseDivide", "ProblemsPerSet", "RewardLevel", "MaxVal"};
+
+std::optional<int32_t> ReadWhole(const std::optional<std::string>& text) {
     if (!text)
         return std::nullopt;
     return ParseWholeNumber(*text);
 }
 
-std::optional<float> ReadLevel(std::string_view fileText, std::string_view decimalSeparator) {
-    const auto text = FindProfileString(fileText, SettingsSection, "RewardLevel");
+std::optional<float> ReadLevel(const std::optional<std::string>& text,
+                               std::string_view decimalSeparator) {
     if (!text)
         return std::nullopt;
     const auto value = ParseDecimal(*text, decimalSeparator);
@@ -41,24 +47,26 @@ std::optional<float> ReadLevel(std::string_view fileText, std::string_view decim
 } // namespace
 
 Settings ParseSettings(std::string_view fileText, std::string_view decimalSeparator) {
+    const auto values = FindProfileStrings(fileText, SettingsSection, AllKeys);
     Settings settings;
     settings.OpsAllowed.Clear();
     for (std::size_t i = 0; i < OpKeys.size(); ++i) {
         // Missing or not a whole number reads as allowed; only a real 0 forbids.
-        const auto flag = ReadWhole(fileText, OpKeys[i]);
+        const auto flag = ReadWhole(values[i]);
         if (!flag || *flag != 0)
             settings.OpsAllowed.Insert(OpChars[i]);
     }
     // Values outside the Options dialog's ranges are kept as read; the
     // dialog and the game bring them into range where they use them.
-    settings.ProblemsPerSet = ReadWhole(fileText, "ProblemsPerSet").value_or(10);
-    settings.RewardLevel = ReadLevel(fileText, decimalSeparator).value_or(0.75f);
-    settings.MaxVal = ReadWhole(fileText, "MaxVal").value_or(99);
+    settings.ProblemsPerSet = ReadWhole(values[kProblemsPerSet]).value_or(10);
+    settings.RewardLevel = ReadLevel(values[kRewardLevel], decimalSeparator).value_or(0.75f);
+    settings.MaxVal = ReadWhole(values[kMaxVal]).value_or(99);
     return settings;
 }
 
 Settings LoadSettingsFile(const std::string& path, std::string_view decimalSeparator) {
-    return ParseSettings(ReadWholeFile(path).value_or(std::string()), decimalSeparator);
+    const ProfileText file = DecodeProfileFile(ReadWholeFile(path).value_or(std::string()));
+    return ParseSettings(file.text, decimalSeparator);
 }
 
 std::string FormatRewardLevel(double level, std::string_view decimalSeparator) {
@@ -84,19 +92,35 @@ std::string FormatRewardLevel(double level, std::string_view decimalSeparator) {
     return text;
 }
 
-void SaveOptions(const std::string& path, const StoredOptions& options,
-                 std::string_view decimalSeparator) {
-    std::string text = ReadFileForUpdate(path);
+std::string SettingsFileWithOptions(std::string fileBytes, const StoredOptions& options,
+                                    std::string_view decimalSeparator) {
+    ProfileText file = DecodeProfileFile(std::move(fileBytes));
     const std::array<bool, 4> uses = {options.UsePlus, options.UseMinus, options.UseTimes,
                                       options.UseDivide};
+    const std::string perSet = std::to_string(options.ProblemsPerSet);
+    const std::string level = FormatRewardLevel(options.RewardLevel, decimalSeparator);
+    const std::string maxVal = std::to_string(options.MaxVal);
+    std::array<ProfileEntry, kKeyCount> entries{};
     for (std::size_t i = 0; i < OpKeys.size(); ++i)
-        text = WriteProfileString(text, SettingsSection, OpKeys[i], uses[i] ? "1" : "0");
-    text = WriteProfileString(text, SettingsSection, "ProblemsPerSet",
-                              std::to_string(options.ProblemsPerSet));
-    text = WriteProfileString(text, SettingsSection, "RewardLevel",
-                              FormatRewardLevel(options.RewardLevel, decimalSeparator));
-    text = WriteProfileString(text, SettingsSection, "MaxVal", std::to_string(options.MaxVal));
-    WriteFileAtomically(path, text);
+        entries[i] = {AllKeys[i], uses[i] ? "1" : "0"};
+    entries[kProblemsPerSet] = {AllKeys[kProblemsPerSet], perSet};
+    entries[kRewardLevel] = {AllKeys[kRewardLevel], level};
+    entries[kMaxVal] = {AllKeys[kMaxVal], maxVal};
+    file.text = WriteProfileStrings(file.text, SettingsSection, entries);
+    return EncodeProfileFile(file);
+}
+
+void SaveOptions(const std::string& path, const StoredOptions& options,
+                 std::string_view decimalSeparator) {
+    try {
+        // Steps of a save, each its own: read what is there, make the new
+        // text, replace the file.
+        std::string old = ReadFileForUpdate(path);
+        const std::string text = SettingsFileWithOptions(std::move(old), options, decimalSeparator);
+        WriteFileAtomically(path, text);
+    } catch (const FileError& e) {
+        throw SettingsWriteError(e.what());
+    }
 }
 
 } // namespace quorvale

@@ -1,7 +1,7 @@
 // Tests of the profile-file text layer and of whole-file reading and atomic
 // replacement on disk.
+#include "OutsideFile.h"
 #include "ProfileFile.h"
-#include "Settings.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -104,11 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"EmptyText", "", "General", "K", std::nullopt}),
     [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
 
-TEST(ProfileTextRead, DefaultOnlyWhenMissing) {
-    EXPECT_EQ(ReadProfileString("[General]\nK=\n", "General", "K", "dflt"), "");
-    EXPECT_EQ(ReadProfileString("[General]\nK=3\n", "General", "K", "dflt"), "3");
-    EXPECT_EQ(ReadProfileString("[General]\nL=3\n", "General", "K", "dflt"), "dflt");
-    EXPECT_EQ(ReadProfileString("", "General", "K", "dflt"), "dflt");
+TEST(ProfileTextRead, EmptyValueIsNotMissing) {
+    EXPECT_EQ(FindProfileString("[General]\nK=\n", "General", "K"), "");
+    EXPECT_EQ(FindProfileString("[General]\nK=3\n", "General", "K"), "3");
+    EXPECT_EQ(FindProfileString("[General]\nL=3\n", "General", "K"), std::nullopt);
+    EXPECT_EQ(FindProfileString("", "General", "K"), std::nullopt);
 }
 
 // ---- Writing keys ----
@@ -283,7 +283,7 @@ int TryWrite(const std::string& path, std::string_view text) {
     try {
         WriteFileAtomically(path, text);
         return Written;
-    } catch (const SettingsWriteError&) {
+    } catch (const FileError&) {
         return Refused;
     } catch (...) {
         return OtherFailure;
@@ -303,7 +303,7 @@ TEST_F(ProfileFileOnDisk, MissingOrUnreadableFileReadsAsNothing) {
     EXPECT_EQ(ReadFileForUpdate(Path("missing.ini")), "");
     // An existing file that cannot be read must not be taken as empty when
     // it is about to be rewritten.
-    EXPECT_THROW(ReadFileForUpdate(dir_), SettingsWriteError);
+    EXPECT_THROW(ReadFileForUpdate(dir_), FileError);
 }
 
 TEST_F(ProfileFileOnDisk, WriteCreatesNewFile) {
@@ -362,7 +362,7 @@ TEST_F(ProfileFileOnDisk, WriteIntoMissingFolderFails) {
     try {
         WriteFileAtomically(Path("nowhere/a.ini"), "x");
         FAIL() << "no error raised";
-    } catch (const SettingsWriteError& e) {
+    } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find(Path("nowhere/a.ini")), std::string::npos)
             << "the message names the file: " << e.what();
     }
