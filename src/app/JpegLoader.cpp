@@ -1,5 +1,6 @@
 #include "JpegLoader.h"
 
+#include "FileName.h"
 #include "RegularFile.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,7 @@ QString Tr(const char* text) {
 }
 
 [[noreturn]] void Fail(const QString& name, const QString& cause) {
-    throw PictureError(Tr("Cannot show the picture \"%1\": %2").arg(name, cause));
+    throw PictureError(Tr("Cannot show the picture \"%1\": %2").arg(DisplayFileName(name), cause));
 }
 
 // Everything the decoding frame shares with libjpeg's callbacks. Plain data
@@ -211,7 +212,7 @@ QImage LoadPicture(const QString& path) {
     try {
         bytes = ReadRegularFile(path, kMaxPicturePixelBytes);
     } catch (const FileReadError& e) {
-        Fail(path, e.Cause());
+        Fail(path, e.Text());
     }
     return DecodeJpeg(bytes, path).image;
 }

@@ -3,22 +3,18 @@
 // an exit() or an empty picture.
 #pragma once
 
+#include "UserError.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-#include <stdexcept>
 
 namespace quorvale {
 
 // A picture that cannot be shown; the text names the file and the cause.
-class PictureError : public std::runtime_error {
+class PictureError : public UserError {
   public:
-    explicit PictureError(const QString& text)
-        : std::runtime_error(text.toStdString()), text_(text) {}
-    const QString& Text() const { return text_; }
-
-  private:
-    QString text_;
+    using UserError::UserError;
 };
 
 // A decoded picture needs at most this many bytes of pixels (4 per pixel).

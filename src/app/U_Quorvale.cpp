@@ -3,6 +3,7 @@
 #include "U_Quorvale.h"
 
 #include "AppSettings.h"
+#include "FileName.h"
 #include "Generator.h"
 #include "Halt.h"
 #include "Messages.h"
@@ -75,7 +76,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LoadSettings() {
-    const Settings s = LoadSettingsFile(QFile::encodeName(SettingsFilePath()).toStdString(),
+    const Settings s = LoadSettingsFile(FileNameToBytes(SettingsFilePath()).toStdString(),
                                         LocaleDecimalSeparator());
     SetCurrentSettings(s);
 

@@ -2,6 +2,7 @@
 #include "U_SetOptions.h"
 
 #include "AppSettings.h"
+#include "FileName.h"
 #include "Messages.h"
 #include "OpText.h"
 #include "SpinField.h"
@@ -203,7 +204,7 @@ void TForm2::OkBtnClick() {
 
     const QString path = SettingsFilePath();
     try {
-        SaveOptions(QFile::encodeName(path).toStdString(), options, LocaleDecimalSeparator());
+        SaveOptions(FileNameToBytes(path).toStdString(), options, LocaleDecimalSeparator());
     } catch (const std::exception&) {
         ShowError(this, tr("Unable to write to %1.").arg(path));
     }

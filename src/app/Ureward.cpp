@@ -1,12 +1,12 @@
 #include "Ureward.h"
 
+#include "FileName.h"
 #include "JpegLoader.h"
 #include "Messages.h"
 #include "ProgramFolder.h"
 #include "Random.h"
 #include "SoundPlayer.h"
 
-#include <QDirIterator>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,16 +19,58 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstring>
+#include <dirent.h>
+
+namespace {
+
+char AsciiLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether name matches mask ('*' any run, '?' any one byte), without
+// regard to ASCII case. Bytes, so that any name in the folder can match.
+bool MatchesMask(const char* mask, const char* name) {
+    const char* star = nullptr; // the last '*' seen, and where it began to match
+    const char* resume = nullptr;
+    while (*name) {
+        if (*mask == '*') {
+            star = mask++;
+            resume = name;
+        } else if (*mask && (*mask == '?' || AsciiLower(*mask) == AsciiLower(*name))) {
+            ++mask;
+            ++name;
+        } else if (star) {
+            mask = star + 1;
+            name = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (*mask == '*')
+        ++mask;
+    return *mask == '\0';
+}
+
+} // namespace
 
 void ListFiles(const QString& mask, QStringList& list) {
     list.clear();
-    // No QDir::CaseSensitive: the mask ignores case. Unsorted, as listed.
-    QDirIterator entries(quorvale::ProgramFolder(), QStringList{mask},
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (entries.hasNext()) {
-        entries.next();
-        list.append(entries.fileName());
+    // Every entry whose bytes match, whatever their encoding; unsorted, as
+    // the folder lists them.
+    const QByteArray folder = quorvale::FileNameToBytes(quorvale::ProgramFolder());
+    const QByteArray pattern = quorvale::FileNameToBytes(mask);
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        if (MatchesMask(pattern.constData(), name))
+            list.append(quorvale::FileNameFromBytes(QByteArray(name)));
     }
+    ::closedir(dir);
 }
 
 namespace {
@@ -204,7 +246,7 @@ void Trewarddlg::FormActivate() {
             MediaPlayer1->Open();
             MediaPlayer1->Play();
         } catch (const std::exception& e) {
-            errors.append(QString::fromUtf8(e.what()));
+            errors.append(quorvale::ErrorText(e));
         }
     }
 
@@ -221,7 +263,7 @@ void Trewarddlg::FormActivate() {
             Memo1->hide();
             BitBtn1->raise();
         } catch (const std::exception& e) {
-            errors.append(QString::fromUtf8(e.what()));
+            errors.append(quorvale::ErrorText(e));
             ShowCheeringText();
         }
     }

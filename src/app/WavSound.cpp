@@ -192,7 +192,7 @@ void WavSound::Open() {
     try {
         bytes = ReadRegularFile(fileName_, kMaxFileBytes);
     } catch (const FileReadError& e) {
-        Fail(fileName_, e.Cause());
+        Fail(fileName_, e.Text());
     }
     Decoded sound = DecodeWav(bytes, fileName_);
     bytes.clear();
