@@ -1,6 +1,7 @@
 #include "ProfileEncoding.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace quorvale {
 
@@ -95,9 +96,9 @@ ProfileText DecodeProfileFile(std::string bytes) {
     return result;
 }
 
-std::string EncodeProfileFile(const ProfileText& text) {
+std::string EncodeProfileFile(ProfileText text) {
     if (text.encoding == ProfileEncoding::Bytes)
-        return text.text;
+        return std::move(text.text);
     std::string out(kUtf16Mark);
     out.reserve(2 * text.text.size() + 3);
     for (std::size_t pos = 0; pos < text.text.size();)

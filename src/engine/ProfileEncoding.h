@@ -22,6 +22,6 @@ struct ProfileText {
 ProfileText DecodeProfileFile(std::string bytes);
 
 // The bytes of a profile file: text.text in text.encoding.
-std::string EncodeProfileFile(const ProfileText& text);
+std::string EncodeProfileFile(ProfileText text);
 
 } // namespace quorvale

@@ -107,7 +107,7 @@ std::string SettingsFileWithOptions(std::string fileBytes, const StoredOptions& 
     entries[kRewardLevel] = {AllKeys[kRewardLevel], level};
     entries[kMaxVal] = {AllKeys[kMaxVal], maxVal};
     file.text = WriteProfileStrings(file.text, SettingsSection, entries);
-    return EncodeProfileFile(file);
+    return EncodeProfileFile(std::move(file));
 }
 
 void SaveOptions(const std::string& path, const StoredOptions& options,
