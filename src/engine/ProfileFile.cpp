@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -379,12 +380,25 @@ void RewriteFileInPlace(const std::string& path, std::string_view contents) {
     const auto oldSize = static_cast<off_t>(info.st_size);
     const auto newSize = static_cast<off_t>(contents.size());
     if (newSize > oldSize) {
-        // The room first: a full disk or a quota must fail here, while the
-        // old bytes are still untouched.
-        if (const int err = ::posix_fallocate(fd.get(), 0, newSize); err != 0) {
-            [[maybe_unused]] const int ignored = ::ftruncate(fd.get(), oldSize);
-            ThrowWriteError(path, "not enough room for the file", err);
+        // The room first: a full disk, a quota or a file-size limit must fail
+        // here, while the old bytes are still untouched. The blocks are
+        // allocated without changing the length, so a kill meanwhile leaves
+        // the old file as it was.
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+            static_cast<rlim_t>(newSize) > limit.rlim_cur)
+            ThrowWriteError(path, "not enough room for the file", EFBIG);
+        int err = ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, newSize) == 0 ? 0 : errno;
+        if (err == EOPNOTSUPP) {
+            // A file system that cannot allocate ahead: the length grows with
+            // the room (zero bytes after the old text until the write).
+            err = ::posix_fallocate(fd.get(), 0, newSize);
+            if (err != 0) {
+                [[maybe_unused]] const int ignored = ::ftruncate(fd.get(), oldSize);
+            }
         }
+        if (err != 0)
+            ThrowWriteError(path, "not enough room for the file", err);
     }
     if (::lseek(fd.get(), 0, SEEK_SET) != 0)
         ThrowWriteError(path, "cannot write the file", errno);
