@@ -53,6 +53,7 @@ struct Job {
     ErrorManager errors;
     bool cmyk;
     bool adobeInverted;
+    int scans;
 };
 
 extern "C" void ErrorExit(j_common_ptr cinfo) {
@@ -184,6 +185,7 @@ Outcome Run(Job* job) {
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
+    job->scans = cinfo.input_scan_number;
     jpeg_destroy_decompress(&cinfo);
     return Outcome::Ok;
 }
@@ -242,6 +244,7 @@ DecodedJpeg DecodeJpeg(const QByteArray& data, const QString& name) {
     if (job.cmyk)
         CmykToRgb(result.image, job.adobeInverted);
     result.warnings = job.errors.warnings;
+    result.scans = job.scans;
     return result;
 }
 

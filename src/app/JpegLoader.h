@@ -39,6 +39,7 @@ struct DecodedJpeg {
     // Warnings libjpeg gave. A truncated or partly damaged file still decodes
     // (the missing part comes out grey) but leaves a warning here.
     int warnings = 0;
+    int scans = 0; // scans read, at most MaxJpegScans for the picture's size
 };
 
 // Decodes a whole JPEG file held in memory. name only goes into error texts.
