@@ -462,8 +462,8 @@ void CheckLargeFile(std::string_view text, unsigned times, const quorvale::Store
     const bool within = big.size() <= quorvale::kMaxProfileFileBytes;
 
     const quorvale::Settings fromText = quorvale::ParseSettings(big, ".");
-    // The reference keeps a record per line: only for texts of a few MiB.
-    if (big.size() <= (std::size_t(4) << 20) && !std::string_view(big).starts_with("\xFF\xFE"))
+    // The reference keeps a record per line: only for texts of up to 8 MiB.
+    if (big.size() <= (std::size_t(8) << 20) + 64 && !std::string_view(big).starts_with("\xFF\xFE"))
         FUZZ_CHECK(Same(fromText, RefSettings(big, ".")),
                    "large text of " + std::to_string(big.size()) + " bytes reads differently");
     const std::string& path = ScratchFile();
@@ -531,12 +531,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         const std::string again = quorvale::EncodeProfileFile(quorvale::DecodeProfileFile(text));
         FUZZ_CHECK(again == text, "UTF-16 text does not come back: " + Quoted(again));
     }
-    // The top bits choose a large file: many lines, or past the bound.
+    // The top bits choose a large file now and then: many lines (up to
+    // 8 MiB), or just past the bound (rarely: each costs a second under the
+    // sanitizers).
     const unsigned kind = flags >> 5;
-    if (kind >= 4 && !text.empty()) {
+    if (kind >= 6 && !text.empty()) {
         const std::size_t past = quorvale::kMaxProfileFileBytes / text.size() + 1;
-        const std::size_t times[] = {64, 4096, 65536, past};
-        CheckLargeFile(text, static_cast<unsigned>(std::min(times[kind - 4], past)), options);
+        const std::size_t many = (std::size_t(8) << 20) / text.size() + 1;
+        const std::size_t times[] = {64, 1024, past, many};
+        const std::size_t n = kind == 6 ? 16 : times[text.size() % 4];
+        CheckLargeFile(text, static_cast<unsigned>(std::min(n, past)), options);
     }
     return 0;
 }

@@ -79,7 +79,7 @@ void Classify(Line& line, std::size_t skip) {
 // lines the text holds.
 class LineCursor {
   public:
-    explicit LineCursor(std::string_view text) : text_(text) {}
+    explicit LineCursor(std::string_view text, std::size_t start = 0) : text_(text), pos_(start) {}
     bool Next(Line& line) {
         if (pos_ >= text_.size())
             return false;
@@ -99,14 +99,40 @@ class LineCursor {
             pos_ = nl + 1;
         }
         // A UTF-8 byte order mark in front of the first line is not part of it.
-        const std::size_t skip = (line.begin == 0 && line.body.starts_with("\xEF\xBB\xBF")) ? 3 : 0;
+        const std::size_t skip = (line.begin == 0 && line.body.starts_with(kUtf8Mark)) ? 3 : 0;
         Classify(line, skip);
         return true;
     }
 
+    // Moves to the next line whose first non-blank is '[' (a possible
+    // section header), passing the lines before it unread: outside the
+    // section that counts, nothing else matters, and a search for '[' runs
+    // through a file of padding far faster than line by line.
+    void SkipToPossibleHeader() {
+        while (pos_ < text_.size()) {
+            const std::size_t at = text_.find('[', pos_);
+            if (at == std::string_view::npos) {
+                pos_ = text_.size();
+                return;
+            }
+            std::size_t b = at;
+            while (b > pos_ && IsBlank(text_[b - 1]))
+                --b;
+            if (b == pos_ || text_[b - 1] == '\n') {
+                pos_ = b; // the start of that line
+                return;
+            }
+            if (pos_ == 0 && b == 3 && text_.starts_with(kUtf8Mark))
+                return; // the first line, after its byte order mark
+            const std::size_t nl = text_.find('\n', at);
+            pos_ = nl == std::string_view::npos ? text_.size() : nl + 1;
+        }
+    }
+
   private:
+    static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
     std::string_view text_;
-    std::size_t pos_ = 0;
+    std::size_t pos_;
 };
 
 // The value as the standard reader gives it: a matching pair of quotation
@@ -135,6 +161,17 @@ std::string_view Completion(const Line& last, std::string_view eol) {
     return eol;
 }
 
+// Where the text's last line begins (0 for an empty text).
+std::size_t LastLineBegin(std::string_view text) {
+    if (text.empty())
+        return 0;
+    const std::size_t searchEnd = text.back() == '\n' ? text.size() - 1 : text.size();
+    if (searchEnd == 0)
+        return 0;
+    const std::size_t nl = text.find_last_of('\n', searchEnd - 1);
+    return nl == std::string_view::npos ? 0 : nl + 1;
+}
+
 void RejectLineBreaks(std::string_view s, const char* what) {
     if (s.find_first_of("\r\n") != std::string_view::npos)
         throw std::invalid_argument(std::string("profile ") + what + " holds a line break");
@@ -156,7 +193,11 @@ std::vector<std::optional<std::string>> FindProfileStrings(std::string_view file
     LineCursor cursor(fileText);
     Line line;
     bool inSection = false;
-    while (missing > 0 && cursor.Next(line)) {
+    while (missing > 0) {
+        if (!inSection)
+            cursor.SkipToPossibleHeader();
+        if (!cursor.Next(line))
+            break;
         if (line.kind == LineKind::Section) {
             if (inSection)
                 break; // only the first matching section counts
@@ -200,25 +241,24 @@ std::string WriteProfileStrings(std::string_view fileText, std::string_view sect
         std::size_t begin, end; // value bounds in the text
     };
     std::vector<std::optional<Replacement>> found(wanted.size());
-    bool sectionFound = false, inSection = false, hasLines = false;
+    bool sectionFound = false, inSection = false;
     Line insertAfter; // last key (or other content) of the section, or its header
-    Line last;
     LineCursor cursor(fileText);
     Line line;
-    while (cursor.Next(line)) {
-        last = line;
-        hasLines = true;
+    for (;;) {
+        if (!inSection)
+            cursor.SkipToPossibleHeader();
+        if (!cursor.Next(line))
+            break;
         if (line.kind == LineKind::Section) {
             if (inSection)
-                inSection = false; // only the first matching section counts
-            else if (!sectionFound && SameName(line.name, section)) {
+                break; // only the first matching section counts
+            if (SameName(line.name, section)) {
                 sectionFound = inSection = true;
                 insertAfter = line;
             }
             continue;
         }
-        if (!inSection)
-            continue;
         if (line.kind == LineKind::Key) {
             for (std::size_t k = 0; k < wanted.size(); ++k)
                 if (!found[k] && SameName(line.name, wanted[k].first))
@@ -242,7 +282,8 @@ std::string WriteProfileStrings(std::string_view fileText, std::string_view sect
 
     if (!sectionFound) {
         out.append(fileText);
-        if (hasLines) {
+        Line last;
+        if (LineCursor(fileText, LastLineBegin(fileText)).Next(last)) {
             if (last.eol.empty())
                 out.append(Completion(last, eol));
             if (last.kind != LineKind::Blank)
