@@ -238,6 +238,7 @@ std::string WriteProfileStrings(std::string_view fileText, std::string_view sect
     // Where each existing key's value lies, and after which line the missing
     // keys go. One look at every line; the text is copied once below.
     struct Replacement {
+        std::size_t line;       // where its line begins
         std::size_t begin, end; // value bounds in the text
     };
     std::vector<std::optional<Replacement>> found(wanted.size());
@@ -262,8 +263,8 @@ std::string WriteProfileStrings(std::string_view fileText, std::string_view sect
         if (line.kind == LineKind::Key) {
             for (std::size_t k = 0; k < wanted.size(); ++k)
                 if (!found[k] && SameName(line.name, wanted[k].first))
-                    found[k] =
-                        Replacement{line.begin + line.valueBegin, line.begin + line.valueEnd};
+                    found[k] = Replacement{line.begin, line.begin + line.valueBegin,
+                                           line.begin + line.valueEnd};
         }
         if (line.kind == LineKind::Key || line.kind == LineKind::Other)
             insertAfter = line;
@@ -299,6 +300,10 @@ std::string WriteProfileStrings(std::string_view fileText, std::string_view sect
     for (std::size_t k = 0; k < wanted.size(); ++k)
         if (found[k])
             cuts.emplace_back(found[k]->begin, k);
+    // The added lines go in before the first replaced value whose line
+    // starts after insertAfter. A value that ends an unterminated last line
+    // lies at the very end of the text, where the added lines go too: the
+    // value comes first.
     std::sort(cuts.begin(), cuts.end());
     const std::size_t insertAt = insertAfter.End();
     bool inserted = added.empty();
@@ -312,7 +317,7 @@ std::string WriteProfileStrings(std::string_view fileText, std::string_view sect
         inserted = true;
     };
     for (const auto& [begin, k] : cuts) {
-        if (!inserted && insertAt <= begin)
+        if (!inserted && insertAt <= found[k]->line)
             insertAdded();
         out.append(fileText.substr(pos, begin - pos));
         out.append(wanted[k].second);
