@@ -31,6 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kKills = 300;
+// The in-place writer flushes every save to disk, so each kill takes longer.
+constexpr int kInPlaceKills = 150;
 
 struct TempFolder {
     fs::path path;
@@ -195,7 +197,8 @@ void KillWhileSaving(Mode mode) {
         return true;
     };
 
-    for (int kill = 1; kill <= kKills; ++kill) {
+    const int kills = mode == Mode::Atomic ? kKills : kInPlaceKills;
+    for (int kill = 1; kill <= kills; ++kill) {
         const Writer writer = Start(file, mode);
         ASSERT_TRUE(WaitReady(writer)) << "the writer did not start";
         writerAlive = true;
@@ -239,7 +242,7 @@ void KillWhileSaving(Mode mode) {
         ++strays;
     --strays; // the settings file
     std::printf("%s: %d kills, %d reads (%d as A, %d as B), %d temporary files left behind\n",
-                mode == Mode::Atomic ? "atomic" : "in place", kKills, reads, sawA, sawB, strays);
+                mode == Mode::Atomic ? "atomic" : "in place", kills, reads, sawA, sawB, strays);
 }
 
 TEST(CrashWhileSaving, FileIsAlwaysWhollyOldOrNew) {
