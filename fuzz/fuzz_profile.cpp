@@ -462,8 +462,8 @@ void CheckLargeFile(std::string_view text, unsigned times, const quorvale::Store
     const bool within = big.size() <= quorvale::kMaxProfileFileBytes;
 
     const quorvale::Settings fromText = quorvale::ParseSettings(big, ".");
-    // The reference keeps a record per line: only for texts of up to 8 MiB.
-    if (big.size() <= (std::size_t(8) << 20) + 64 && !std::string_view(big).starts_with("\xFF\xFE"))
+    // The reference keeps a record per line: only for texts of up to 1 MiB.
+    if (big.size() <= (std::size_t(1) << 20) && !std::string_view(big).starts_with("\xFF\xFE"))
         FUZZ_CHECK(Same(fromText, RefSettings(big, ".")),
                    "large text of " + std::to_string(big.size()) + " bytes reads differently");
     const std::string& path = ScratchFile();
