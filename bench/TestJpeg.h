@@ -11,4 +11,9 @@ namespace bench {
 // given quality to path. Returns false when the file cannot be written.
 bool WriteTestJpeg(const std::string& path, int width, int height, int quality);
 
+// Writes a flat grey progressive JPEG (libjpeg's own progression), with its
+// last scan repeated `repeats` times more: a few hundred kilobytes that
+// cost the decoder a whole pass over the picture per repeat.
+bool WriteRepeatedScanJpeg(const std::string& path, int width, int height, int repeats);
+
 } // namespace bench

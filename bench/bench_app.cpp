@@ -320,6 +320,37 @@ void BM_Jpeg_LoaderVsDjpeg(benchmark::State& state) {
     state.counters["ratio"] = loader / djpeg;
 }
 BENCHMARK(BM_Jpeg_LoadPicture)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// An 8000 x 8000 progressive picture whose last scan is repeated: refused by
+// the decoder's work bound. Arg 0 is the same picture without repeats,
+// which shows.
+void BM_Jpeg_RepeatedScan_8000(benchmark::State& state) {
+    const int repeats = static_cast<int>(state.range(0));
+    const QString path = Scratch().filePath(QStringLiteral("repeated_%1.jpg").arg(repeats));
+    if (!QFile::exists(path) &&
+        !bench::WriteRepeatedScanJpeg(QFile::encodeName(path).toStdString(), 8000, 8000, repeats))
+        Die(QStringLiteral("cannot write the repeated-scan picture"));
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        bool shown = true;
+        try {
+            benchmark::DoNotOptimize(quorvale::LoadPicture(path));
+        } catch (const quorvale::PictureError&) {
+            shown = false;
+        }
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (shown != (repeats == 0))
+            Die(QStringLiteral("the repeated-scan picture was not handled as expected"));
+    }
+    state.counters["file_KiB"] = static_cast<double>(QFile(path).size()) / 1024;
+}
+BENCHMARK(BM_Jpeg_RepeatedScan_8000)
+    ->Arg(0)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_Jpeg_Djpeg)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Jpeg_LoaderVsDjpeg)->UseManualTime()->Unit(benchmark::kMillisecond);
 

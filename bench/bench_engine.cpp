@@ -270,6 +270,46 @@ void BM_DrawWorksheet(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawWorksheet)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// A hostile file: 50 MiB of blank lines before the game's section. Read
+// from the file and saved back (the save includes flushing 50 MiB to disk).
+const std::string& BlankLinesFile() {
+    static const std::string path = [] {
+        const std::string p = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
+                              "/bench_quorvale_blank_" + std::to_string(::getpid()) + ".ini";
+        std::string text(std::size_t(50) << 20, '\n');
+        text += TypicalSettings;
+        std::FILE* f = std::fopen(p.c_str(), "wb");
+        if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fclose(f))
+            Die("cannot write the 50 MiB settings file");
+        std::atexit([] { std::remove(BlankLinesFile().c_str()); });
+        return p;
+    }();
+    return path;
+}
+
+void BM_LoadSettingsFile_50MiB_BlankLines(benchmark::State& state) {
+    const std::string& path = BlankLinesFile();
+    if (LoadSettingsFile(path, ".").MaxVal != 50)
+        Die("the 50 MiB file does not read as written");
+    for (auto _ : state) {
+        Settings s = LoadSettingsFile(path, ".");
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK(BM_LoadSettingsFile_50MiB_BlankLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SaveOptions_50MiB_BlankLines(benchmark::State& state) {
+    const std::string& path = BlankLinesFile();
+    StoredOptions o;
+    for (auto _ : state) {
+        o.MaxVal = o.MaxVal == 50 ? 51 : 50;
+        SaveOptions(path, o, ".");
+    }
+    if (LoadSettingsFile(path, ".").MaxVal != o.MaxVal)
+        Die("the 50 MiB file does not read back as saved");
+}
+BENCHMARK(BM_SaveOptions_50MiB_BlankLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -26,6 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                    "picture of " + std::to_string(image.width()) + " x " +
                        std::to_string(image.height()) + " beyond the bound");
         FUZZ_CHECK(decoded.warnings >= 0, "negative warning count");
+        // The work bound: never more scans than a picture of this size may have.
+        FUZZ_CHECK(decoded.scans >= 1 &&
+                       decoded.scans <= quorvale::MaxJpegScans(image.width(), image.height()),
+                   std::to_string(decoded.scans) + " scans decoded for " +
+                       std::to_string(image.width()) + " x " + std::to_string(image.height()));
         // RGB32 requires every pixel opaque; a stray fourth byte would show
         // through wherever the picture is blended. Small pictures only, to
         // keep the runs fast.

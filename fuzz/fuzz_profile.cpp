@@ -24,19 +24,33 @@
 //       change that line), a blank line unless the text already ends in
 //       one, and "[section]" eol "key=value" eol.
 //   eol is the file's first line ending, "\n" for a text without one;
-// - writing the seven stored keys into any text reads back as those options.
+// - a value in a matching pair of quotation marks reads without them;
+// - writing the seven stored keys into any text reads back as those options,
+//   and in one pass gives what seven single writes give;
+// - a UTF-16 text (after FF FE) decodes and encodes back to the same bytes;
+// - large texts (the input repeated up to past the file bound) read as the
+//   reference reads them, from memory and from a file; a file within the
+//   bound is saved whole, one beyond it is refused and left as it was.
 #include "FuzzCheck.h"
+#include "ProfileEncoding.h"
 #include "ProfileFile.h"
 #include "Settings.h"
+#include "ValueParse.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -158,12 +172,19 @@ Where Locate(const std::vector<RefLine>& lines, std::string_view section, std::s
     return w;
 }
 
+// The standard reader drops one matching pair of quotation marks.
+std::string_view Unquote(std::string_view v) {
+    if (v.size() >= 2 && (v[0] == '"' || v[0] == '\'') && v.back() == v[0])
+        return v.substr(1, v.size() - 2);
+    return v;
+}
+
 std::optional<std::string> RefFind(const std::vector<RefLine>& lines, std::string_view section,
                                    std::string_view key) {
     const Where w = Locate(lines, section, key);
     if (w.key == SIZE_MAX)
         return std::nullopt;
-    return std::string(KeyOf(lines[w.key])->second);
+    return std::string(Unquote(KeyOf(lines[w.key])->second));
 }
 
 std::string Show(const std::optional<std::string>& v) {
@@ -176,12 +197,11 @@ void CheckRead(std::string_view text, const std::vector<RefLine>& lines, std::st
     const auto want = RefFind(lines, section, key);
     FUZZ_CHECK(got == want, "FindProfileString(" + Quoted(text) + ", " + Quoted(section) + ", " +
                                 Quoted(key) + ") = " + Show(got) + ", expected " + Show(want));
-    const std::string read = quorvale::ReadProfileString(text, section, key,
-                                                         "\x01"
-                                                         "default");
-    FUZZ_CHECK(read == want.value_or("\x01"
-                                     "default"),
-               "ReadProfileString default");
+    // The same key among others, looked up in one pass.
+    const std::string_view keys[] = {"UsePlus", key, "MaxVal"};
+    const auto several = quorvale::FindProfileStrings(text, section, keys);
+    FUZZ_CHECK(several.size() == 3 && several[1] == want,
+               "FindProfileStrings differs from the reference for " + Quoted(key));
 }
 
 // ---- The writer ----
@@ -236,7 +256,7 @@ void CheckWrite(std::string_view text, const std::vector<RefLine>& lines, std::s
     const std::string_view newValue = Trim(value);
     if (Expressible(section, key)) {
         const auto back = quorvale::FindProfileString(out, section, key);
-        FUZZ_CHECK(back == std::string(newValue),
+        FUZZ_CHECK(back == std::string(Unquote(newValue)),
                    call() + " reads back as " + Show(back) + " from " + Quoted(out));
     }
 
@@ -343,7 +363,7 @@ void CheckSettings(std::string_view text) {
 
 void CheckStoredOptions(std::string_view text, const quorvale::StoredOptions& o,
                         std::string_view separator) {
-    // What SaveOptions does to the text before it replaces the file.
+    // Seven single writes, the way the writer once went.
     std::string t(text);
     const std::array<std::pair<const char*, bool>, 4> ops = {std::pair{"UsePlus", o.UsePlus},
                                                              {"UseMinus", o.UseMinus},
@@ -357,14 +377,117 @@ void CheckStoredOptions(std::string_view text, const quorvale::StoredOptions& o,
                                      quorvale::FormatRewardLevel(o.RewardLevel, separator));
     t = quorvale::WriteProfileString(t, "General", "MaxVal", std::to_string(o.MaxVal));
 
-    const quorvale::Settings s = quorvale::ParseSettings(t, separator);
+    // What SaveOptions writes, in one pass and in the file's own encoding.
+    const std::string saved = quorvale::SettingsFileWithOptions(std::string(text), o, separator);
+    const quorvale::ProfileText back = quorvale::DecodeProfileFile(saved);
+    const bool utf16 = std::string_view(text).starts_with("\xFF\xFE");
+    FUZZ_CHECK(back.encoding ==
+                   (utf16 ? quorvale::ProfileEncoding::Utf16 : quorvale::ProfileEncoding::Bytes),
+               "the save changed the encoding of " + Quoted(text));
+    // Single writes take their line ending anew each time, which differs
+    // only for a text whose one line ends in a bare CR without any LF.
+    if (!utf16 && (text.find('\n') != std::string_view::npos || !text.ends_with('\r')))
+        FUZZ_CHECK(saved == t,
+                   "one-pass save " + Quoted(saved) + " differs from single writes " + Quoted(t));
+
+    const quorvale::Settings s = quorvale::ParseSettings(back.text, separator);
     quorvale::OpSet want;
     for (std::size_t i = 0; i < 4; ++i)
         if (ops[i].second)
             want.Insert(quorvale::OpChars[i]);
     FUZZ_CHECK(s.OpsAllowed == want && s.ProblemsPerSet == o.ProblemsPerSet &&
                    s.MaxVal == o.MaxVal && s.RewardLevel == static_cast<float>(o.RewardLevel),
-               "stored options do not read back from " + Quoted(t));
+               "stored options do not read back from " + Quoted(saved));
+}
+
+// The settings as an independent reading gives them.
+quorvale::Settings RefSettings(std::string_view text, std::string_view separator) {
+    const std::vector<RefLine> lines = Lines(text);
+    const auto whole = [&](std::string_view key) {
+        const auto v = RefFind(lines, "General", key);
+        return v ? quorvale::ParseWholeNumber(*v) : std::nullopt;
+    };
+    quorvale::Settings s;
+    s.OpsAllowed.Clear();
+    const std::array<std::string_view, 4> opKeys = {"UsePlus", "UseMinus", "UseTimes", "UseDivide"};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (const auto f = whole(opKeys[i]); !f || *f != 0)
+            s.OpsAllowed.Insert(quorvale::OpChars[i]);
+    s.ProblemsPerSet = whole("ProblemsPerSet").value_or(10);
+    s.MaxVal = whole("MaxVal").value_or(99);
+    if (const auto v = RefFind(lines, "General", "RewardLevel")) {
+        const auto d = quorvale::ParseDecimal(*v, separator);
+        if (d && std::fabs(*d) <= 3.4028234663852886e38)
+            s.RewardLevel = static_cast<float>(*d);
+    }
+    return s;
+}
+
+bool Same(const quorvale::Settings& a, const quorvale::Settings& b) {
+    return a.OpsAllowed == b.OpsAllowed && a.ProblemsPerSet == b.ProblemsPerSet &&
+           a.MaxVal == b.MaxVal && a.RewardLevel == b.RewardLevel;
+}
+
+// A private file for the file checks, on a memory file system where there is one.
+const std::string& ScratchFile() {
+    static const std::string path = [] {
+        const char* base = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+        return std::string(base) + "/fuzz_profile." + std::to_string(::getpid()) + ".ini";
+    }();
+    return path;
+}
+
+void PutFile(const std::string& path, std::string_view text) {
+    ::unlink(path.c_str());
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    FUZZ_CHECK(fd >= 0, "cannot make the scratch file");
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        FUZZ_CHECK(n > 0, "cannot write the scratch file");
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+}
+
+// The text repeated into a large file (many lines, or past the file bound),
+// then read and saved through the file layer.
+void CheckLargeFile(std::string_view text, unsigned times, const quorvale::StoredOptions& o) {
+    std::string big;
+    big.reserve(text.size() * times + 32);
+    for (unsigned i = 0; i < times; ++i)
+        big.append(text);
+    // A section at the end, so that a reader that stops early misses it.
+    big.append("\n[General]\nMaxVal=77\n");
+    const bool within = big.size() <= quorvale::kMaxProfileFileBytes;
+
+    const quorvale::Settings fromText = quorvale::ParseSettings(big, ".");
+    // The reference keeps a record per line: only for texts of up to 1 MiB.
+    if (big.size() <= (std::size_t(1) << 20) && !std::string_view(big).starts_with("\xFF\xFE"))
+        FUZZ_CHECK(Same(fromText, RefSettings(big, ".")),
+                   "large text of " + std::to_string(big.size()) + " bytes reads differently");
+    const std::string& path = ScratchFile();
+    PutFile(path, big);
+    const quorvale::Settings fromFile = quorvale::LoadSettingsFile(path, ".");
+    const quorvale::Settings expected =
+        within ? quorvale::ParseSettings(quorvale::DecodeProfileFile(big).text, ".")
+               : quorvale::Settings{};
+    FUZZ_CHECK(Same(fromFile, expected),
+               "file of " + std::to_string(big.size()) + " bytes loads as other settings");
+    bool saved = true;
+    try {
+        quorvale::SaveOptions(path, o, ".");
+    } catch (const quorvale::SettingsWriteError&) {
+        saved = false;
+    }
+    FUZZ_CHECK(saved == within, "a file of " + std::to_string(big.size()) + " bytes was " +
+                                    (saved ? "saved" : "refused"));
+    struct stat st {};
+    FUZZ_CHECK(::stat(path.c_str(), &st) == 0, "the scratch file is gone");
+    if (!within)
+        FUZZ_CHECK(static_cast<std::size_t>(st.st_size) == big.size(),
+                   "a refused save changed the file");
+    ::unlink(path.c_str());
 }
 
 } // namespace
@@ -404,5 +527,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     CheckSettings(text);
     CheckWrite(text, lines, section, key, value);
     CheckStoredOptions(text, options, (flags & 16) ? "," : ".");
+    if (std::string_view(text).starts_with("\xFF\xFE")) {
+        const std::string again = quorvale::EncodeProfileFile(quorvale::DecodeProfileFile(text));
+        FUZZ_CHECK(again == text, "UTF-16 text does not come back: " + Quoted(again));
+    }
+    // The top bits choose a large file now and then: many lines (up to
+    // 8 MiB), or just past the bound (rarely: each costs a second under the
+    // sanitizers).
+    const unsigned kind = flags >> 5;
+    if (kind >= 6 && !text.empty()) {
+        const std::size_t past = quorvale::kMaxProfileFileBytes / text.size() + 1;
+        const std::size_t many = (std::size_t(8) << 20) / text.size() + 1;
+        const std::size_t times[] = {64, 1024, past, many};
+        const std::size_t n = kind == 6 ? 16 : times[text.size() % 4];
+        CheckLargeFile(text, static_cast<unsigned>(std::min(n, past)), options);
+    }
     return 0;
 }

@@ -78,6 +78,37 @@ bool Write(const std::string& folder, const Seed& s) {
 
 } // namespace
 
+namespace {
+
+// Copies the picture at from to to with its last scan (from the last SOS
+// marker up to EOI) repeated times more.
+bool RepeatLastScan(const std::string& from, const std::string& to, int times) {
+    std::FILE* in = std::fopen(from.c_str(), "rb");
+    if (!in)
+        return false;
+    std::string bytes;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        bytes.append(buffer, n);
+    std::fclose(in);
+    const std::size_t sos = bytes.rfind("\xFF\xDA");
+    if (sos == std::string::npos || bytes.size() < 2 ||
+        bytes.compare(bytes.size() - 2, 2, "\xFF\xD9"))
+        return false;
+    const std::string scan = bytes.substr(sos, bytes.size() - 2 - sos);
+    std::string out = bytes.substr(0, bytes.size() - 2);
+    for (int i = 0; i < times; ++i)
+        out += scan;
+    out += "\xFF\xD9";
+    std::FILE* f = std::fopen(to.c_str(), "wb");
+    if (!f)
+        return false;
+    const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
@@ -100,5 +131,10 @@ int main(int argc, char** argv) {
     for (const Seed& s : seeds)
         if (!Write(argv[1], s))
             return 1;
-    return 0;
+    // The progressive seed with its last scan repeated: what the decoder's
+    // work bound refuses.
+    return RepeatLastScan(std::string(argv[1]) + "/progressive.jpg",
+                          std::string(argv[1]) + "/repeated_scan.jpg", 3)
+               ? 0
+               : 1;
 }

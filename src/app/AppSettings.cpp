@@ -1,5 +1,6 @@
 #include "AppSettings.h"
 
+#include "FileName.h"
 #include "Layout.h"
 
 #include <QFile>
@@ -28,7 +29,7 @@ QString SettingsFilePath() {
 }
 
 std::string SettingsFileBytes() {
-    return QFile::encodeName(SettingsFilePath()).toStdString();
+    return FileNameToBytes(SettingsFilePath()).toStdString();
 }
 
 std::string LocaleDecimalSeparator() {

@@ -1,13 +1,17 @@
 #include "JpegLoader.h"
 
+#include "FileName.h"
 #include "RegularFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <jpeglib.h>
+// After jpeglib.h, which it needs.
+#include <jerror.h>
 #include <new>
 #include <sys/mman.h>
 
@@ -20,8 +24,8 @@ QString Tr(const char* text) {
 }
 
 [[noreturn]] void Fail(const QString& name, const QString& cause) {
-    throw PictureError(
-        Tr(QT_TRANSLATE_NOOP("Picture", "Cannot show the picture \"%1\": %2")).arg(name, cause));
+    throw PictureError(Tr(QT_TRANSLATE_NOOP("Picture", "Cannot show the picture \"%1\": %2"))
+                           .arg(DisplayFileName(name), cause));
 }
 
 // Everything the decoding frame shares with libjpeg's callbacks. Plain data
@@ -33,7 +37,15 @@ struct ErrorManager {
     int warnings;
 };
 
-enum class Outcome { Ok, LibraryError, TooLarge, NoMemory };
+// Watches the scans as libjpeg reads them; the frame it lives in is the
+// decoding frame, so plain data only.
+struct ScanWatch {
+    jpeg_progress_mgr base;
+    int maxScans;
+    bool tooManyScans;
+};
+
+enum class Outcome { Ok, LibraryError, TooLarge, NoMemory, TooManyScans };
 
 struct Job {
     const unsigned char* data;
@@ -42,6 +54,7 @@ struct Job {
     ErrorManager errors;
     bool cmyk;
     bool adobeInverted;
+    int scans;
 };
 
 extern "C" void ErrorExit(j_common_ptr cinfo) {
@@ -52,8 +65,24 @@ extern "C" void ErrorExit(j_common_ptr cinfo) {
 
 extern "C" void EmitMessage(j_common_ptr cinfo, int level) {
     // Negative levels are warnings (damaged data); the others are traces.
-    if (level < 0)
-        ++reinterpret_cast<ErrorManager*>(cinfo->err)->warnings;
+    if (level >= 0)
+        return;
+    auto* errors = reinterpret_cast<ErrorManager*>(cinfo->err);
+    ++errors->warnings;
+    // A scan that refines bits an earlier scan already gave is no real
+    // picture's, and is how a small file makes the decoder work for minutes.
+    if (cinfo->err->msg_code == JWRN_BOGUS_PROGRESSION)
+        ErrorExit(cinfo);
+}
+
+extern "C" void WatchScans(j_common_ptr cinfo) {
+    if (!cinfo->is_decompressor)
+        return;
+    auto* watch = reinterpret_cast<ScanWatch*>(cinfo->progress);
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number > watch->maxScans) {
+        watch->tooManyScans = true;
+        std::longjmp(reinterpret_cast<ErrorManager*>(cinfo->err)->jump, 1);
+    }
 }
 
 // A fresh picture of tens of megabytes is otherwise filled in 4 KiB page
@@ -117,10 +146,13 @@ Outcome Run(Job* job) {
     job->errors.base.emit_message = EmitMessage;
     job->errors.warnings = 0;
     job->errors.message[0] = '\0';
+    ScanWatch watch{};
+    watch.base.progress_monitor = WatchScans;
+    watch.maxScans = kMaxJpegScans;
 
     if (setjmp(job->errors.jump)) {
         jpeg_destroy_decompress(&cinfo);
-        return Outcome::LibraryError;
+        return watch.tooManyScans ? Outcome::TooManyScans : Outcome::LibraryError;
     }
     jpeg_create_decompress(&cinfo);
     jpeg_mem_src(&cinfo, job->data, job->size);
@@ -132,6 +164,9 @@ Outcome Run(Job* job) {
         jpeg_destroy_decompress(&cinfo);
         return Outcome::TooLarge;
     }
+
+    watch.maxScans = MaxJpegScans(cinfo.image_width, cinfo.image_height);
+    cinfo.progress = &watch.base;
 
     job->cmyk = cinfo.jpeg_color_space == JCS_CMYK || cinfo.jpeg_color_space == JCS_YCCK;
     // Adobe applications store CMYK inverted and say so with their marker.
@@ -151,6 +186,7 @@ Outcome Run(Job* job) {
         jpeg_read_scanlines(&cinfo, &row, 1);
     }
     jpeg_finish_decompress(&cinfo);
+    job->scans = cinfo.input_scan_number;
     jpeg_destroy_decompress(&cinfo);
     return Outcome::Ok;
 }
@@ -177,6 +213,11 @@ void CmykToRgb(QImage& image, bool inverted) {
 
 } // namespace
 
+int MaxJpegScans(qint64 width, qint64 height) {
+    const qint64 pixels = std::max<qint64>(1, width * height);
+    return static_cast<int>(std::clamp<qint64>(kMaxJpegScanPixels / pixels, 1, kMaxJpegScans));
+}
+
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "BGRX scanlines are RGB32 on little-endian only");
 
 DecodedJpeg DecodeJpeg(const QByteArray& data, const QString& name) {
@@ -197,10 +238,14 @@ DecodedJpeg DecodeJpeg(const QByteArray& data, const QString& name) {
     case Outcome::NoMemory:
         result.image = QImage();
         Fail(name, Tr(QT_TRANSLATE_NOOP("Picture", "not enough memory for the picture")));
+    case Outcome::TooManyScans:
+        result.image = QImage();
+        Fail(name, Tr(QT_TRANSLATE_NOOP("Picture", "the picture has too many scans")));
     }
     if (job.cmyk)
         CmykToRgb(result.image, job.adobeInverted);
     result.warnings = job.errors.warnings;
+    result.scans = job.scans;
     return result;
 }
 
@@ -212,7 +257,7 @@ QImage LoadPicture(const QString& path) {
     try {
         bytes = ReadRegularFile(path, kMaxPicturePixelBytes);
     } catch (const FileReadError& e) {
-        Fail(path, e.Cause());
+        Fail(path, e.Text());
     }
     return DecodeJpeg(bytes, path).image;
 }

@@ -3,32 +3,43 @@
 // an exit() or an empty picture.
 #pragma once
 
+#include "UserError.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
-#include <stdexcept>
 
 namespace quorvale {
 
 // A picture that cannot be shown; the text names the file and the cause.
-class PictureError : public std::runtime_error {
+class PictureError : public UserError {
   public:
-    explicit PictureError(const QString& text)
-        : std::runtime_error(text.toStdString()), text_(text) {}
-    const QString& Text() const { return text_; }
-
-  private:
-    QString text_;
+    using UserError::UserError;
 };
 
 // A decoded picture needs at most this many bytes of pixels (4 per pixel).
 inline constexpr qint64 kMaxPicturePixelBytes = qint64(256) << 20;
+
+// The decoder's work is bounded too: every scan of a progressive picture
+// passes over the whole picture, so a file of a few hundred kilobytes that
+// repeats a scan a thousand times would hold the game for a minute. Real
+// encoders write about ten scans (libjpeg's own progression: 10, or 6 for
+// grey). A picture may have at most kMaxJpegScans scans and at most
+// kMaxJpegScanPixels pixels over all its scans (16 scans of the largest
+// picture); a scan that repeats what an earlier one already refined is
+// refused at once.
+inline constexpr int kMaxJpegScans = 100;
+inline constexpr qint64 kMaxJpegScanPixels = 16 * (kMaxPicturePixelBytes / 4);
+
+// The most scans a picture of width x height pixels may have.
+int MaxJpegScans(qint64 width, qint64 height);
 
 struct DecodedJpeg {
     QImage image; // Format_RGB32
     // Warnings libjpeg gave. A truncated or partly damaged file still decodes
     // (the missing part comes out grey) but leaves a warning here.
     int warnings = 0;
+    int scans = 0; // scans read, at most MaxJpegScans for the picture's size
 };
 
 // Decodes a whole JPEG file held in memory. name only goes into error texts.

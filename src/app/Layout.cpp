@@ -1,5 +1,6 @@
 #include "Layout.h"
 
+#include "FileName.h"
 #include "ProgramFolder.h"
 
 #include <QCoreApplication>
@@ -135,8 +136,9 @@ QString RewardFilePath(const QString& name) {
     const Folders folders = CurrentFolders();
     if (folders.Rewards.size() > 1) {
         for (const QString& folder : folders.Rewards) {
-            const QFileInfo entry(folder + name);
-            if (entry.exists() || entry.isSymLink())
+            // By its bytes: a name in another encoding must be found too.
+            struct stat entry {};
+            if (::lstat(FileNameToBytes(folder + name).constData(), &entry) == 0)
                 return folder + name;
         }
     }

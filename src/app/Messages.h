@@ -3,6 +3,8 @@
 // after which the program goes on.
 #pragma once
 
+#include "UserError.h"
+
 #include <QString>
 #include <exception>
 #include <utility>
@@ -22,7 +24,7 @@ template <typename F> void RunGuarded(QWidget* parent, F&& handler) {
     try {
         std::forward<F>(handler)();
     } catch (const std::exception& e) {
-        ShowError(parent, QString::fromLocal8Bit(e.what()));
+        ShowError(parent, ErrorText(e));
     }
 }
 

@@ -1,6 +1,7 @@
 // The program's entry: the main window, then the reward dialog, then the
 // Options dialog, and the event loop until the main window closes.
 #include "CommandLine.h"
+#include "DisplayCheck.h"
 #include "FilesReport.h"
 #include "FocusMark.h"
 #include "Fonts.h"
@@ -13,22 +14,7 @@
 
 #include <QApplication>
 #include <cstdio>
-#include <cstdlib>
-
-namespace {
-
-// Qt aborts with a long diagnostic when it finds no display; say it plainly.
-bool DisplayReachable() {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform && *platform && std::string_view(platform).rfind("xcb", 0) != 0 &&
-        std::string_view(platform).rfind("wayland", 0) != 0)
-        return true; // offscreen, vnc, ...: nothing to check here
-    const char* display = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (display && *display) || (wayland && *wayland);
-}
-
-} // namespace
+#include <optional>
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Quorvale"));
@@ -46,12 +32,11 @@ int main(int argc, char* argv[]) {
     if (start.Worksheet)
         return quorvale::RunWorksheet(*start.Worksheet, start.Seed, argc, argv);
     const uint64_t seed = quorvale::UseStartSeed(start);
-    if (!DisplayReachable()) {
-        std::fprintf(stderr, "Quorvale: no display found (DISPLAY is not set); start it from a "
-                             "desktop session.\n");
+    if (!quorvale::CheckDisplayNamed())
         return 1;
-    }
+    std::optional<quorvale::DisplayFailureGuard> displayGuard(std::in_place);
     QApplication app(argc, argv);
+    displayGuard.reset();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvale.quorvale"));
     quorvale::InstallFontSubstitutes();

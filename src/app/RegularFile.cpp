@@ -1,12 +1,10 @@
 #include "RegularFile.h"
 
+#include "FileName.h"
+#include "OutsideFile.h"
+
 #include <QCoreApplication>
-#include <QFile>
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace quorvale {
 
@@ -16,61 +14,39 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("RegularFile", text);
 }
 
-QString ErrnoText(int error) {
-    switch (error) {
-    case ENOENT:
+QString Cause(const FileError& e) {
+    switch (e.Failure()) {
+    case FileFailure::Missing:
         return Tr(QT_TRANSLATE_NOOP("RegularFile", "the file does not exist"));
-    case EACCES:
+    case FileFailure::AccessDenied:
         return Tr(QT_TRANSLATE_NOOP("RegularFile", "access is denied"));
-    default:
-        return QString::fromLocal8Bit(std::strerror(error));
+    case FileFailure::Folder:
+        return Tr(QT_TRANSLATE_NOOP("RegularFile", "it is a folder, not a file"));
+    case FileFailure::NotRegular:
+        return Tr(QT_TRANSLATE_NOOP("RegularFile", "it is not a regular file"));
+    case FileFailure::TooLarge:
+        return Tr(QT_TRANSLATE_NOOP("RegularFile", "the file is too large"));
+    case FileFailure::ReadFailed:
+    case FileFailure::WriteFailed:
+        break;
     }
+    return QString::fromLocal8Bit(std::strerror(e.Errno()));
 }
-
-// Closes the descriptor on every way out.
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 } // namespace
 
 QByteArray ReadRegularFile(const QString& path, qint64 maxBytes) {
-    const QByteArray name = QFile::encodeName(path);
-    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
-    Descriptor file{::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0)
-        throw FileReadError(ErrnoText(errno));
-
-    struct stat info {};
-    if (::fstat(file.fd, &info) != 0)
-        throw FileReadError(ErrnoText(errno));
-    if (S_ISDIR(info.st_mode))
-        throw FileReadError(Tr(QT_TRANSLATE_NOOP("RegularFile", "it is a folder, not a file")));
-    if (!S_ISREG(info.st_mode))
-        throw FileReadError(Tr(QT_TRANSLATE_NOOP("RegularFile", "it is not a regular file")));
-    if (info.st_size > maxBytes)
-        throw FileReadError(Tr(QT_TRANSLATE_NOOP("RegularFile", "the file is too large")));
-
-    QByteArray bytes;
-    bytes.resize(static_cast<qsizetype>(info.st_size));
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(file.fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw FileReadError(ErrnoText(errno));
-        }
-        if (got == 0) // the file shrank while we read it
-            break;
-        done += got;
+    const std::string name = FileNameToBytes(path).toStdString();
+    try {
+        const OpenedFile file =
+            OpenRegularFile(name, maxBytes < 0 ? 0 : static_cast<std::uint64_t>(maxBytes));
+        QByteArray bytes(static_cast<qsizetype>(file.size), Qt::Uninitialized);
+        bytes.truncate(static_cast<qsizetype>(
+            ReadOpenedFile(file, bytes.data(), static_cast<std::size_t>(bytes.size()), name)));
+        return bytes;
+    } catch (const FileError& e) {
+        throw FileReadError(Cause(e));
     }
-    bytes.truncate(done);
-    return bytes;
 }
 
 } // namespace quorvale

@@ -3,25 +3,22 @@
 // or crashes the game.
 #pragma once
 
+#include "UserError.h"
+
 #include <QByteArray>
 #include <QString>
-#include <stdexcept>
 
 namespace quorvale {
 
 // Why a file could not be read, in words for the player.
-class FileReadError : public std::runtime_error {
+class FileReadError : public UserError {
   public:
-    explicit FileReadError(const QString& cause)
-        : std::runtime_error(cause.toStdString()), cause_(cause) {}
-    const QString& Cause() const { return cause_; }
-
-  private:
-    QString cause_;
+    using UserError::UserError;
 };
 
-// The whole content of the file at path; throws FileReadError when it is
-// missing, not a regular file, unreadable or larger than maxBytes.
+// The whole content of the file at path (a name as FileName.h keeps it);
+// throws FileReadError when it is missing, not a regular file, unreadable or
+// larger than maxBytes.
 QByteArray ReadRegularFile(const QString& path, qint64 maxBytes);
 
 } // namespace quorvale

@@ -4,11 +4,13 @@
 // a sound to play maps none of the audio libraries.
 #pragma once
 
+#include "FileName.h"
+#include "UserError.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <memory>
-#include <stdexcept>
 
 namespace quorvale {
 
@@ -18,19 +20,14 @@ inline QString SoundText(const char* text) {
 }
 
 // A sound that cannot be opened; the text names the file and the cause.
-class SoundError : public std::runtime_error {
+class SoundError : public UserError {
   public:
-    explicit SoundError(const QString& text)
-        : std::runtime_error(text.toStdString()), text_(text) {}
+    using UserError::UserError;
     // The one wording of a sound failure, for the game and the module alike.
     static SoundError For(const QString& name, const QString& cause) {
         return SoundError(SoundText(QT_TRANSLATE_NOOP("Sound", "Cannot play the sound \"%1\": %2"))
-                              .arg(name, cause));
+                              .arg(DisplayFileName(name), cause));
     }
-    const QString& Text() const { return text_; }
-
-  private:
-    QString text_;
 };
 
 // What the sound module provides. Open decodes the whole file and finds the

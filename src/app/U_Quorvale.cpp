@@ -4,6 +4,7 @@
 
 #include "AppSettings.h"
 #include "CheckMessages.h"
+#include "FileName.h"
 #include "Fonts.h"
 #include "Generator.h"
 #include "Halt.h"
@@ -32,6 +33,24 @@
 using namespace quorvale;
 
 namespace {
+
+// True while no problem was ever put on the board (none could be made with
+// the settings): Show and Check then have nothing to read.
+bool BoardEmpty(const std::array<std::array<QLineEdit*, 4>, 4>& fields) {
+    for (const auto& group : fields)
+        for (const QLineEdit* field : group)
+            if (!field->text().isEmpty())
+                return false;
+    return true;
+}
+
+bool AnswerWithoutProblem(QWidget* window, const std::array<std::array<QLineEdit*, 4>, 4>& fields) {
+    if (!BoardEmpty(fields))
+        return false;
+    ShowMessage(window, TForm1::tr("There is no problem on the board: no problem could be made "
+                                   "with these settings. Choose others in Options."));
+    return true;
+}
 
 QString ProblemLine(int32_t problemNbr, int32_t problemsPerSet) {
     return TForm1::tr("Problem %1 of %2").arg(problemNbr).arg(problemsPerSet);
@@ -248,6 +267,8 @@ void TForm1::ShowScore() {
 }
 
 void TForm1::SolveBtnClick() {
+    if (AnswerWithoutProblem(this, NumberFields))
+        return;
     for (int g = 1; g <= 4; ++g)
         Values[static_cast<std::size_t>(g - 1)] = ReadGroup(g);
     for (QLabel* line : SolutionLines)
@@ -288,6 +309,8 @@ void TForm1::BoxClick() {
 }
 
 void TForm1::CheckBtnClick() {
+    if (AnswerWithoutProblem(this, NumberFields))
+        return;
     AnswerChoice choice;
     for (std::size_t i = 0; i < Boxes.size(); ++i) {
         if (!Boxes[i])

@@ -1,5 +1,6 @@
 #include "Ureward.h"
 
+#include "FileName.h"
 #include "Fonts.h"
 #include "JpegLoader.h"
 #include "Layout.h"
@@ -8,37 +9,58 @@
 #include "SoundPlayer.h"
 #include "Wildcard.h"
 
-#include <QDirIterator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cstring>
+#include <dirent.h>
+
+namespace {
+
+// Whether name was new to the set.
+bool Insert(QSet<QString>& set, const QString& name) {
+    const auto before = set.size();
+    set.insert(name);
+    return set.size() != before;
+}
+
+} // namespace
 
 void ListFiles(const QString& mask, QStringList& list) {
     list.clear();
     // One folder in a program folder; a system install adds the player's own
     // folder before the shipped one, and a name found in both counts once.
-    // The mask ignores case. Matched here rather than through the iterator's
-    // name filters, which would compile it into a regular expression at every
-    // start. Unsorted, as listed.
+    // Every entry whose name matches, whatever its encoding: names are read
+    // as bytes and kept so that they open as the same bytes. The mask
+    // ignores case, matched without a regular-expression engine. Unsorted,
+    // as each folder lists them.
     const quorvale::WildcardMask wanted(mask);
     const QStringList folders = quorvale::CurrentFolders().Rewards;
+    QSet<QString> seen;
     for (const QString& folder : folders) {
-        QDirIterator entries(folder,
-                             QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        while (entries.hasNext()) {
-            entries.next();
-            const QString name = entries.fileName();
-            if (wanted.Matches(name) && (folders.size() == 1 || !list.contains(name)))
-                list.append(name);
+        DIR* dir = ::opendir(quorvale::FileNameToBytes(folder).constData());
+        if (!dir)
+            continue;
+        while (const dirent* entry = ::readdir(dir)) {
+            if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
+                continue;
+            const QString name = quorvale::FileNameFromBytes(QByteArray(entry->d_name));
+            if (!wanted.Matches(name))
+                continue;
+            if (folders.size() > 1 && !Insert(seen, name))
+                continue;
+            list.append(name);
         }
+        ::closedir(dir);
     }
 }
 
@@ -210,7 +232,7 @@ void Trewarddlg::FormActivate() {
             Sound->Open();
             Sound->Play();
         } catch (const std::exception& e) {
-            errors.append(QString::fromUtf8(e.what()));
+            errors.append(quorvale::ErrorText(e));
         }
     }
 
@@ -227,7 +249,7 @@ void Trewarddlg::FormActivate() {
             CheerText->hide();
             ContinueBtn->raise();
         } catch (const std::exception& e) {
-            errors.append(QString::fromUtf8(e.what()));
+            errors.append(quorvale::ErrorText(e));
             ShowCheeringText();
         }
     }

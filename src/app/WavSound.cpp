@@ -185,7 +185,7 @@ void WavSound::Open() {
     try {
         bytes = ReadRegularFile(fileName_, kMaxFileBytes);
     } catch (const FileReadError& e) {
-        throw SoundError::For(fileName_, e.Cause());
+        throw SoundError::For(fileName_, e.Text());
     }
     Decoded sound = DecodeWav(bytes, fileName_);
     bytes.clear();

@@ -2,6 +2,8 @@
 // dialog's seven keys back into it.
 #include "Settings.h"
 
+#include "OutsideFile.h"
+#include "ProfileEncoding.h"
 #include "ProfileFile.h"
 #include "ValueParse.h"
 
@@ -15,15 +17,26 @@ namespace quorvale {
 
 namespace {
 
-std::optional<int32_t> ReadWhole(std::string_view fileText, std::string_view key) {
-    const auto text = FindProfileString(fileText, SettingsSection, key);
+// Every key the file holds, looked up together in one pass over the file:
+// the operator keys in the order of OpSettings, then the three values.
+enum KeyIndex : std::size_t {
+    kProblemsPerSet = OpSettings.size(),
+    kRewardLevel,
+    kMaxVal,
+    kKeyCount
+};
+constexpr std::array<std::string_view, kKeyCount> AllKeys = {
+    OpSettings[0].Key,         OpSettings[1].Key,      OpSettings[2].Key, OpSettings[3].Key,
+    ProblemsPerSetSetting.Key, RewardLevelSetting.Key, MaxValSetting.Key};
+
+std::optional<int32_t> ReadWhole(const std::optional<std::string>& text) {
     if (!text)
         return std::nullopt;
     return ParseWholeNumber(*text);
 }
 
-std::optional<float> ReadLevel(std::string_view fileText, std::string_view decimalSeparator) {
-    const auto text = FindProfileString(fileText, SettingsSection, RewardLevelSetting.Key);
+std::optional<float> ReadLevel(const std::optional<std::string>& text,
+                               std::string_view decimalSeparator) {
     if (!text)
         return std::nullopt;
     const auto value = ParseDecimal(*text, decimalSeparator);
@@ -38,26 +51,28 @@ std::optional<float> ReadLevel(std::string_view fileText, std::string_view decim
 } // namespace
 
 Settings ParseSettings(std::string_view fileText, std::string_view decimalSeparator) {
+    const auto values = FindProfileStrings(fileText, SettingsSection, AllKeys);
     Settings settings;
     settings.OpsAllowed.Clear();
-    for (const OpSetting& op : OpSettings) {
+    for (std::size_t i = 0; i < OpSettings.size(); ++i) {
         // Missing or not a whole number reads as allowed; only a real 0 forbids.
-        const auto flag = ReadWhole(fileText, op.Key);
+        const auto flag = ReadWhole(values[i]);
         if (!flag || *flag != 0)
-            settings.OpsAllowed.Insert(op.Op);
+            settings.OpsAllowed.Insert(OpSettings[i].Op);
     }
     // Values outside the Options dialog's ranges are kept as read; the
     // dialog and the game bring them into range where they use them.
     settings.ProblemsPerSet =
-        ReadWhole(fileText, ProblemsPerSetSetting.Key).value_or(ProblemsPerSetSetting.Default);
+        ReadWhole(values[kProblemsPerSet]).value_or(ProblemsPerSetSetting.Default);
     settings.RewardLevel =
-        ReadLevel(fileText, decimalSeparator).value_or(RewardLevelSetting.Default);
-    settings.MaxVal = ReadWhole(fileText, MaxValSetting.Key).value_or(MaxValSetting.Default);
+        ReadLevel(values[kRewardLevel], decimalSeparator).value_or(RewardLevelSetting.Default);
+    settings.MaxVal = ReadWhole(values[kMaxVal]).value_or(MaxValSetting.Default);
     return settings;
 }
 
 Settings LoadSettingsFile(const std::string& path, std::string_view decimalSeparator) {
-    return ParseSettings(ReadWholeFile(path).value_or(std::string()), decimalSeparator);
+    const ProfileText file = DecodeProfileFile(ReadWholeFile(path).value_or(std::string()));
+    return ParseSettings(file.text, decimalSeparator);
 }
 
 std::string FormatRewardLevel(double level, std::string_view decimalSeparator) {
@@ -83,18 +98,33 @@ std::string FormatRewardLevel(double level, std::string_view decimalSeparator) {
     return text;
 }
 
+std::string SettingsFileWithOptions(std::string fileBytes, const StoredOptions& options,
+                                    std::string_view decimalSeparator) {
+    ProfileText file = DecodeProfileFile(std::move(fileBytes));
+    const std::string perSet = std::to_string(options.ProblemsPerSet);
+    const std::string level = FormatRewardLevel(options.RewardLevel, decimalSeparator);
+    const std::string maxVal = std::to_string(options.MaxVal);
+    std::array<ProfileEntry, kKeyCount> entries{};
+    for (std::size_t i = 0; i < OpSettings.size(); ++i)
+        entries[i] = {AllKeys[i], options.*OpSettings[i].Stored ? "1" : "0"};
+    entries[kProblemsPerSet] = {AllKeys[kProblemsPerSet], perSet};
+    entries[kRewardLevel] = {AllKeys[kRewardLevel], level};
+    entries[kMaxVal] = {AllKeys[kMaxVal], maxVal};
+    file.text = WriteProfileStrings(file.text, SettingsSection, entries);
+    return EncodeProfileFile(std::move(file));
+}
+
 void SaveOptions(const std::string& path, const StoredOptions& options,
                  std::string_view decimalSeparator) {
-    std::string text = ReadFileForUpdate(path);
-    for (const OpSetting& op : OpSettings)
-        text = WriteProfileString(text, SettingsSection, op.Key, options.*op.Stored ? "1" : "0");
-    text = WriteProfileString(text, SettingsSection, ProblemsPerSetSetting.Key,
-                              std::to_string(options.ProblemsPerSet));
-    text = WriteProfileString(text, SettingsSection, RewardLevelSetting.Key,
-                              FormatRewardLevel(options.RewardLevel, decimalSeparator));
-    text = WriteProfileString(text, SettingsSection, MaxValSetting.Key,
-                              std::to_string(options.MaxVal));
-    WriteFileAtomically(path, text);
+    try {
+        // Steps of a save, each its own: read what is there, make the new
+        // text, replace the file.
+        std::string old = ReadFileForUpdate(path);
+        const std::string text = SettingsFileWithOptions(std::move(old), options, decimalSeparator);
+        WriteFileAtomically(path, text);
+    } catch (const FileError& e) {
+        throw SettingsWriteError(e.what());
+    }
 }
 
 } // namespace quorvale

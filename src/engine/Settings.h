@@ -48,8 +48,9 @@ inline constexpr std::string_view SettingsSection = "General";
 // defaults. decimalSeparator is the user's locale separator for RewardLevel.
 Settings ParseSettings(std::string_view fileText, std::string_view decimalSeparator);
 
-// Reads the settings file at path; a missing or unreadable file gives the
-// defaults. Never creates or writes the file.
+// Reads the settings file at path; a missing or unreadable file (not a
+// regular file, or larger than the profile bound) gives the defaults. Never
+// blocks, creates or writes the file.
 Settings LoadSettingsFile(const std::string& path, std::string_view decimalSeparator);
 
 // What the Options dialog stores: all seven keys on every OK.
@@ -93,6 +94,12 @@ class SettingsWriteError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
+
+// The new bytes of a settings file that held fileBytes, with the seven keys
+// set, in their fixed order, and every other line kept; in the file's own
+// encoding.
+std::string SettingsFileWithOptions(std::string fileBytes, const StoredOptions& options,
+                                    std::string_view decimalSeparator);
 
 // Writes the seven keys, in their fixed order, into section General of the
 // settings file at path, keeping every other line; the file is replaced

@@ -1,6 +1,8 @@
 // Locale-free readers for the whole and decimal numbers of the settings file.
 #include "ValueParse.h"
 
+#include "Blanks.h"
+
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -10,9 +12,6 @@ namespace quorvale {
 
 namespace {
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -25,19 +24,6 @@ int HexDigitValue(char c) {
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
     return -1;
-}
-
-std::string_view SkipLeadingBlanks(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    return s;
-}
-
-std::string_view TrimBlanks(std::string_view s) {
-    s = SkipLeadingBlanks(s);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 std::optional<int32_t> ParseHex(std::string_view digits) {
@@ -81,7 +67,7 @@ std::string_view TakeDigits(std::string_view text, std::size_t& pos, std::string
 } // namespace
 
 std::optional<int32_t> ParseWholeNumber(std::string_view text) {
-    text = SkipLeadingBlanks(text);
+    text = TrimLeadingBlanks(text);
     if (text.empty())
         return std::nullopt;
 
@@ -114,7 +100,7 @@ std::optional<int32_t> ParseWholeNumber(std::string_view text) {
 std::optional<double> ParseDecimal(std::string_view text, std::string_view decimalSeparator) {
     if (decimalSeparator.empty())
         decimalSeparator = ".";
-    text = TrimBlanks(text);
+    text = Trim(text);
 
     // Scan the grammar by hand and rebuild the number in the fixed form that
     // std::from_chars reads: [-]digits[.digits][e[-]digits].

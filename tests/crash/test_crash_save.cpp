@@ -3,11 +3,16 @@
 // between creating its temporary file and renaming it leaves that file
 // behind (it holds nothing the game reads); there is at most one per kill,
 // and the settings file itself is never touched until the rename.
+// Rewritten in place (where the folder forbids new files), a file of up to
+// a page goes out in one write, which a kill cannot cut; only the last step,
+// shortening a file that got shorter, can be missed, and leaves the end of
+// the old bytes after the whole new text.
 #include "CrashOptions.h"
 #include "ProfileFile.h"
 #include "Settings.h"
 #include "StaleTempFiles.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -28,6 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kKills = 300;
+// The in-place writer flushes every save to disk, so each kill takes longer.
+constexpr int kInPlaceKills = 150;
 
 struct TempFolder {
     fs::path path;
@@ -53,9 +60,27 @@ std::string Preamble() {
     return text + "\r\n[General]\r\nUseTimes = 1 ; keep this blank style\r\n\r\n[Tail]\r\nx=y\r\n";
 }
 
+// A settings file of less than a page, for the in-place writer.
+std::string ShortPreamble() {
+    std::string text = "; Quorvale settings, edited by hand\r\n[Other]\r\n";
+    for (int i = 0; i < 40; ++i)
+        text += "Line" + std::to_string(i) + " = kept as it was\r\n";
+    return text + "\r\n[General]\r\nUseTimes = 1 ; keep this blank style\r\n\r\n[Tail]\r\nx=y\r\n";
+}
+
+enum class Mode { Atomic, InPlace };
+
 std::string Saved(const fs::path& file, const StoredOptions& options) {
     SaveOptions(file.string(), options, crash::Separator);
     return ReadWholeFile(file.string()).value();
+}
+
+// Whether text is whole wholeText. In place, a missed final shortening
+// leaves bytes of the old end after the whole new text, and later saves keep
+// them as they keep any other line; the text must still begin with the
+// whole of one version.
+bool IsWhole(std::string_view text, std::string_view wholeText, Mode mode) {
+    return mode == Mode::InPlace ? text.starts_with(wholeText) : text == wholeText;
 }
 
 bool SameSettings(const Settings& a, const Settings& b) {
@@ -68,7 +93,7 @@ struct Writer {
     int out = -1; // its standard output
 };
 
-Writer Start(const fs::path& file) {
+Writer Start(const fs::path& file, Mode mode) {
     int fds[2];
     if (::pipe(fds) != 0)
         throw std::runtime_error("pipe failed");
@@ -77,7 +102,12 @@ Writer Start(const fs::path& file) {
         ::dup2(fds[1], STDOUT_FILENO);
         ::close(fds[0]);
         ::close(fds[1]);
-        ::execl(QUORVALE_SAVE_LOOP, QUORVALE_SAVE_LOOP, file.c_str(), static_cast<char*>(nullptr));
+        if (mode == Mode::InPlace)
+            ::execl(QUORVALE_SAVE_LOOP, QUORVALE_SAVE_LOOP, "--in-place", file.c_str(),
+                    static_cast<char*>(nullptr));
+        else
+            ::execl(QUORVALE_SAVE_LOOP, QUORVALE_SAVE_LOOP, file.c_str(),
+                    static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(fds[1]);
@@ -103,7 +133,7 @@ bool WaitReady(const Writer& w) {
     return true;
 }
 
-TEST(CrashWhileSaving, FileIsAlwaysWhollyOldOrNew) {
+void KillWhileSaving(Mode mode) {
     TempFolder folder;
     const fs::path file = folder.path / std::string(SettingsFileName);
 
@@ -111,7 +141,7 @@ TEST(CrashWhileSaving, FileIsAlwaysWhollyOldOrNew) {
     {
         std::FILE* f = std::fopen(file.c_str(), "wb");
         ASSERT_NE(f, nullptr);
-        const std::string preamble = Preamble();
+        const std::string preamble = mode == Mode::Atomic ? Preamble() : ShortPreamble();
         ASSERT_EQ(std::fwrite(preamble.data(), 1, preamble.size(), f), preamble.size());
         ASSERT_EQ(std::fclose(f), 0);
     }
@@ -119,7 +149,10 @@ TEST(CrashWhileSaving, FileIsAlwaysWhollyOldOrNew) {
     const std::string textB = Saved(file, crash::OptionsB());
     ASSERT_EQ(Saved(file, crash::OptionsA()), textA) << "saving A over B must give A again";
     ASSERT_NE(textA, textB);
-    ASSERT_NE(textA.find("Line1999 = kept as it was, number 1999\r\n"), std::string::npos);
+    if (mode == Mode::Atomic)
+        ASSERT_NE(textA.find("Line1999 = kept as it was, number 1999\r\n"), std::string::npos);
+    else
+        ASSERT_LT(textA.size(), 4096u) << "the in-place case needs a file of less than a page";
     const Settings settingsA = ParseSettings(textA, crash::Separator);
     const Settings settingsB = ParseSettings(textB, crash::Separator);
     ASSERT_FALSE(SameSettings(settingsA, settingsB));
@@ -141,10 +174,16 @@ TEST(CrashWhileSaving, FileIsAlwaysWhollyOldOrNew) {
             ADD_FAILURE() << when << " kill " << kill << ": the settings file is missing";
             return false;
         }
-        const bool isA = *text == textA, isB = *text == textB;
+        const bool isA = IsWhole(*text, textA, mode), isB = IsWhole(*text, textB, mode);
         if (!isA && !isB) {
+            const auto differs = [&](const std::string& other) {
+                return std::mismatch(text->begin(), text->end(), other.begin(), other.end()).first -
+                       text->begin();
+            };
             ADD_FAILURE() << when << " kill " << kill << ": the file is neither A nor B ("
-                          << text->size() << " bytes)";
+                          << text->size() << " bytes; A " << textA.size() << ", B " << textB.size()
+                          << "; differs from A at " << differs(textA) << ", from B at "
+                          << differs(textB) << ")";
             return false;
         }
         // While the writer runs the file may be replaced between two reads,
@@ -161,16 +200,19 @@ TEST(CrashWhileSaving, FileIsAlwaysWhollyOldOrNew) {
     };
 
     std::set<long> killed;
-    for (int kill = 1; kill <= kKills; ++kill) {
-        const Writer writer = Start(file);
+    const int kills = mode == Mode::Atomic ? kKills : kInPlaceKills;
+    for (int kill = 1; kill <= kills; ++kill) {
+        const Writer writer = Start(file, mode);
         ASSERT_TRUE(WaitReady(writer)) << "the writer did not start";
         writerAlive = true;
         // Read the file while the writer works, for the random time until the kill.
         const auto until =
             std::chrono::steady_clock::now() + std::chrono::microseconds(waitMicros(random));
+        // Rewritten in place, the file is only whole between writes, so it
+        // is read once the writer is dead.
         bool whole = true;
         while (whole && std::chrono::steady_clock::now() < until)
-            whole = check("during", kill);
+            whole = mode == Mode::InPlace || check("during", kill);
         ::kill(writer.pid, SIGKILL);
         killed.insert(static_cast<long>(writer.pid));
         int status = 0;
@@ -206,8 +248,16 @@ TEST(CrashWhileSaving, FileIsAlwaysWhollyOldOrNew) {
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder.path))
         ++strays;
     --strays; // the settings file
-    std::printf("%d kills, %d reads (%d as A, %d as B), %d temporary files left behind\n", kKills,
-                reads, sawA, sawB, strays);
+    std::printf("%s: %d kills, %d reads (%d as A, %d as B), %d temporary files left behind\n",
+                mode == Mode::Atomic ? "atomic" : "in place", kills, reads, sawA, sawB, strays);
+}
+
+TEST(CrashWhileSaving, FileIsAlwaysWhollyOldOrNew) {
+    KillWhileSaving(Mode::Atomic);
+}
+
+TEST(CrashWhileSaving, FileRewrittenInPlaceIsAlwaysWhollyOldOrNew) {
+    KillWhileSaving(Mode::InPlace);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 // Tests of the profile-file text layer and of whole-file reading and atomic
 // replacement on disk.
+#include "OutsideFile.h"
 #include "ProfileFile.h"
-#include "Settings.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,11 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"EmptyText", "", "General", "K", std::nullopt}),
     [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
 
-TEST(ProfileTextRead, DefaultOnlyWhenMissing) {
-    EXPECT_EQ(ReadProfileString("[General]\nK=\n", "General", "K", "dflt"), "");
-    EXPECT_EQ(ReadProfileString("[General]\nK=3\n", "General", "K", "dflt"), "3");
-    EXPECT_EQ(ReadProfileString("[General]\nL=3\n", "General", "K", "dflt"), "dflt");
-    EXPECT_EQ(ReadProfileString("", "General", "K", "dflt"), "dflt");
+TEST(ProfileTextRead, EmptyValueIsNotMissing) {
+    EXPECT_EQ(FindProfileString("[General]\nK=\n", "General", "K"), "");
+    EXPECT_EQ(FindProfileString("[General]\nK=3\n", "General", "K"), "3");
+    EXPECT_EQ(FindProfileString("[General]\nL=3\n", "General", "K"), std::nullopt);
+    EXPECT_EQ(FindProfileString("", "General", "K"), std::nullopt);
 }
 
 // ---- Writing keys ----
@@ -283,7 +285,7 @@ int TryWrite(const std::string& path, std::string_view text) {
     try {
         WriteFileAtomically(path, text);
         return Written;
-    } catch (const SettingsWriteError&) {
+    } catch (const FileError&) {
         return Refused;
     } catch (...) {
         return OtherFailure;
@@ -303,7 +305,7 @@ TEST_F(ProfileFileOnDisk, MissingOrUnreadableFileReadsAsNothing) {
     EXPECT_EQ(ReadFileForUpdate(Path("missing.ini")), "");
     // An existing file that cannot be read must not be taken as empty when
     // it is about to be rewritten.
-    EXPECT_THROW(ReadFileForUpdate(dir_), SettingsWriteError);
+    EXPECT_THROW(ReadFileForUpdate(dir_), FileError);
 }
 
 TEST_F(ProfileFileOnDisk, WriteCreatesNewFile) {
@@ -362,7 +364,7 @@ TEST_F(ProfileFileOnDisk, WriteIntoMissingFolderFails) {
     try {
         WriteFileAtomically(Path("nowhere/a.ini"), "x");
         FAIL() << "no error raised";
-    } catch (const SettingsWriteError& e) {
+    } catch (const FileError& e) {
         EXPECT_NE(std::string(e.what()).find(Path("nowhere/a.ini")), std::string::npos)
             << "the message names the file: " << e.what();
     }
@@ -417,6 +419,119 @@ TEST_F(ProfileFileOnDisk, ReadOnlyFolderCannotCreateFile) {
         GTEST_SKIP() << "running as root and cannot drop to an unprivileged user";
     EXPECT_EQ(*result, Refused);
     EXPECT_EQ(ReadWholeFile(Path("a.ini")), std::nullopt);
+}
+
+// A disk that holds only `room` bytes of the file: the file-size limit makes
+// writes (and allocations) beyond it fail, as a full disk or a quota does.
+void LimitFileSize(rlim_t room) {
+    std::signal(SIGXFSZ, SIG_IGN); // a plain error, not the end of the process
+    const rlimit limit{room, room};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+struct InPlaceCase {
+    const char* name;
+    std::string before;
+    std::string after;
+    rlim_t room; // bytes the disk holds for the file
+    bool written;
+};
+
+class InPlaceRewrite : public ProfileFileOnDisk, public testing::WithParamInterface<InPlaceCase> {};
+
+// Rewritten in place, the file is either the new text or the old one, byte
+// for byte: never the new text cut where the disk ran out.
+TEST_P(InPlaceRewrite, IsWholeOrUntouched) {
+    const InPlaceCase& c = GetParam();
+    Put(Path("a.ini"), c.before);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        LimitFileSize(c.room);
+        try {
+            RewriteFileInPlace(Path("a.ini"), c.after);
+            ::_exit(Written);
+        } catch (const FileError&) {
+            ::_exit(Refused);
+        } catch (...) {
+            ::_exit(OtherFailure);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), c.written ? Written : Refused);
+    EXPECT_EQ(ReadWholeFile(Path("a.ini")), c.written ? c.after : c.before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FullDisk, InPlaceRewrite,
+    testing::Values(InPlaceCase{"LongerThanTheRoom", "[General]\nMaxVal=10\n",
+                                "[General]\nMaxVal=100\n", 20, false},
+                    InPlaceCase{"MuchLongerThanTheRoom", "[General]\nMaxVal=10\n",
+                                "[General]\nMaxVal=99\n" + std::string(100000, ';') + "\n", 8192,
+                                false},
+                    InPlaceCase{"LongerWithinTheRoom", "[General]\nMaxVal=10\n",
+                                "[General]\nMaxVal=100\n", 21, true},
+                    InPlaceCase{"SameLengthOnAFullDisk", "[General]\nMaxVal=10\n",
+                                "[General]\nMaxVal=42\n", 20, true},
+                    InPlaceCase{"ShorterOnAFullDisk", "[General]\nMaxVal=10\n",
+                                "[General]\nMaxVal=9\n", 20, true}),
+    [](const testing::TestParamInfo<InPlaceCase>& info) { return std::string(info.param.name); });
+
+// The same through the whole save, where a folder that forbids new files
+// leaves only the in-place way.
+TEST_F(ProfileFileOnDisk, ReadOnlyFolderOnAFullDiskKeepsTheOldFile) {
+    const std::string before = "[General]\nMaxVal=99\n";
+    Put(Path("a.ini"), before, 0644);
+    const auto result = RunWherePermissionsBind([this, &before] {
+        if (::chmod(dir_.c_str(), 0555) != 0)
+            return OtherFailure;
+        LimitFileSize(before.size());
+        return TryWrite(Path("a.ini"), "[General]\nMaxVal=12\nMinVal=1\n");
+    });
+    if (!result)
+        GTEST_SKIP() << "running as root and cannot drop to an unprivileged user";
+    EXPECT_EQ(*result, Refused);
+    EXPECT_EQ(ReadWholeFile(Path("a.ini")), before);
+    EXPECT_EQ(Entries(), std::vector<std::string>{"a.ini"});
+}
+
+TEST_F(ProfileFileOnDisk, NothingButARegularFileIsReadOrRewritten) {
+    ASSERT_EQ(::mkfifo(Path("fifo.ini").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink("/dev/zero", Path("zero.ini").c_str()), 0);
+    for (const std::string name : {"fifo.ini", "zero.ini"}) {
+        SCOPED_TRACE(name);
+        // Opening a FIFO nobody writes to, or reading /dev/zero, never ends.
+        EXPECT_EQ(ReadWholeFile(Path(name)), std::nullopt);
+        EXPECT_THROW(ReadFileForUpdate(Path(name)), FileError);
+        EXPECT_THROW(WriteFileAtomically(Path(name), "x"), FileError);
+        EXPECT_THROW(RewriteFileInPlace(Path(name), "x"), FileError);
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(Path("fifo.ini").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    ASSERT_EQ(::lstat(Path("zero.ini").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST_F(ProfileFileOnDisk, AFileBeyondTheBoundIsNeitherReadNorRewritten) {
+    const std::string text = "[General]\nMaxVal=42\n";
+    for (const std::uint64_t size : {kMaxProfileFileBytes + 1, std::uint64_t(8) << 30}) {
+        SCOPED_TRACE(size);
+        Put(Path("big.ini"), text);
+        // Sparse: no disk is spent on it, but a reader would take it whole.
+        ASSERT_EQ(::truncate(Path("big.ini").c_str(), static_cast<off_t>(size)), 0);
+        EXPECT_EQ(ReadWholeFile(Path("big.ini")), std::nullopt);
+        EXPECT_THROW(ReadFileForUpdate(Path("big.ini")), FileError);
+        EXPECT_EQ(std::filesystem::file_size(Path("big.ini")), size);
+    }
+    // At the bound it still reads.
+    ASSERT_EQ(::truncate(Path("big.ini").c_str(), static_cast<off_t>(kMaxProfileFileBytes)), 0);
+    const auto whole = ReadWholeFile(Path("big.ini"));
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->size(), kMaxProfileFileBytes);
+    EXPECT_TRUE(whole->starts_with(text));
 }
 
 } // namespace

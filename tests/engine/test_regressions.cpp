@@ -30,5 +30,16 @@ TEST(Regressions, AddingAfterLastKeyKeepsItsFinalCr) {
     EXPECT_EQ(FindProfileString(written, "General", "L"), "2");
 }
 
+// Several keys written in one pass into a text whose unterminated last line
+// is one of those keys with an empty value: the added keys went in between
+// that key's "=" and its new value (found by fuzz_profile).
+TEST(Regressions, OnePassWriteIntoAnUnterminatedLastKey) {
+    const ProfileEntry entries[] = {{"UsePlus", "1"}, {"UseMinus", "0"}};
+    EXPECT_EQ(WriteProfileStrings("[General]\nUsePlus=", "General", entries),
+              "[General]\nUsePlus=1\nUseMinus=0\n");
+    EXPECT_EQ(WriteProfileStrings("[General]\nUsePlus = 7", "General", entries),
+              "[General]\nUsePlus = 1\nUseMinus=0\n");
+}
+
 } // namespace
 } // namespace quorvale

@@ -1,0 +1,104 @@
+#include "FileName.h"
+
+namespace quorvale {
+
+namespace {
+
+constexpr char16_t kKeptByteBase = 0xDC00; // bytes 0x80..0xFF land on U+DC80..U+DCFF
+
+bool IsKeptByte(char16_t c) {
+    return c >= kKeptByteBase + 0x80 && c <= kKeptByteBase + 0xFF;
+}
+
+// Length of the well-formed UTF-8 sequence at name[i], 0 when there is none
+// (overlong forms, surrogates and values beyond U+10FFFF are not well formed).
+int SequenceLength(const QByteArray& name, qsizetype i) {
+    const auto at = [&](qsizetype k) { return static_cast<unsigned char>(name[k]); };
+    const unsigned char b = at(i);
+    int length = 0;
+    unsigned char low = 0x80, high = 0xBF; // bounds of the second byte
+    if (b < 0x80)
+        return 1;
+    if (b >= 0xC2 && b <= 0xDF)
+        length = 2;
+    else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        if (b == 0xE0)
+            low = 0xA0;
+        if (b == 0xED)
+            high = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        if (b == 0xF0)
+            low = 0x90;
+        if (b == 0xF4)
+            high = 0x8F;
+    } else
+        return 0;
+    if (i + length > name.size())
+        return 0;
+    if (at(i + 1) < low || at(i + 1) > high)
+        return 0;
+    for (int k = 2; k < length; ++k)
+        if ((at(i + k) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+} // namespace
+
+QString FileNameFromBytes(const QByteArray& name) {
+    QString out;
+    out.reserve(name.size());
+    qsizetype i = 0;
+    while (i < name.size()) {
+        const int length = SequenceLength(name, i);
+        if (length == 0) {
+            out +=
+                QChar(static_cast<char16_t>(kKeptByteBase + static_cast<unsigned char>(name[i])));
+            ++i;
+            continue;
+        }
+        out += QString::fromUtf8(name.constData() + i, length);
+        i += length;
+    }
+    return out;
+}
+
+QByteArray FileNameToBytes(const QString& name) {
+    QByteArray out;
+    out.reserve(name.size());
+    qsizetype start = 0; // of the run of ordinary text not yet converted
+    const auto flush = [&](qsizetype end) {
+        if (end > start)
+            out += QStringView(name).mid(start, end - start).toUtf8();
+    };
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (IsKeptByte(c)) {
+            flush(i);
+            out += static_cast<char>(c - kKeptByteBase);
+            start = i + 1;
+        }
+    }
+    flush(name.size());
+    return out;
+}
+
+QString DisplayFileName(const QString& name) {
+    QString out;
+    out.reserve(name.size());
+    for (const QChar c : name) {
+        if (IsKeptByte(c.unicode()))
+            out += QStringLiteral("\\x%1")
+                       .arg(static_cast<unsigned>(c.unicode() - kKeptByteBase), 2, 16,
+                            QLatin1Char('0'))
+                       .toUpper()
+                       .replace(QLatin1String("\\X"), QLatin1String("\\x"));
+        else
+            out += c;
+    }
+    return out;
+}
+
+} // namespace quorvale
