@@ -57,6 +57,7 @@ fr_FR.UTF-8|--help|out|générateur aléatoire
 fr_FR.UTF-8|--help|out|^Utilisation : Quorvale
 pt_BR.UTF-8|--worksheet 0|err|o número de problemas deve ser
 nl_NL.UTF-8|--max-value 50|err|alleen met --worksheet
+es_ES.UTF-8|--worksheet 3 -o /|err|no se puede escribir /: es una carpeta
 C.UTF-8|--seed 12x|err|the seed must be a whole number
 TABLE
 # --files of a program folder: everything beside the executable, and every
