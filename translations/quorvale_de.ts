@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
-        <translation>Mit --worksheet: der Höchstwert (%1 bis %2) statt dessen aus der Einstellungsdatei.</translation>
+        <translation>Mit --worksheet: der Höchstwert (%1 bis %2) statt des Werts aus der Einstellungsdatei.</translation>
     </message>
     <message>
         <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>

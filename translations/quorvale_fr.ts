@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Pour jouer ces problèmes dans cet ordre, règle ces options et lance&#xa0;: Quorvale --seed %1</translation>
+        <translation>Pour retrouver ces problèmes dans cet ordre, règle ces options et lance&#xa0;: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>

@@ -487,11 +487,11 @@
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Per giocare questi problemi in quest’ordine, imposta queste opzioni e avvia: Quorvale --seed %1</translation>
+        <translation>Per risolverli in quest’ordine nel gioco, imposta queste opzioni e avvia: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
-        <translation>Trova un’equazione (N1 op1 N2) op2 N3 = N4 valida in tutti e quattro i gruppi e scrivila con le lettere.</translation>
+        <translation>Trova un’equazione (N1 op1 N2) op2 N3 = N4 valida in tutti e quattro i gruppi e scrivila in lettere.</translation>
     </message>
     <message>
         <source>Problem %1</source>

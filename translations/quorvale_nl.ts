@@ -487,7 +487,7 @@
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Om deze opgaven in deze volgorde te spelen, stel je deze opties in en start je: Quorvale --seed %1</translation>
+        <translation>Voor deze opgaven in deze volgorde in het spel stel je deze opties in en start je: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
