@@ -11,6 +11,62 @@
         <source>Quorvale: unexpected argument &apos;%1&apos;</source>
         <translation>Quorvale: unerwartetes Argument „%1“</translation>
     </message>
+    <message>
+        <source>the number of problems must be a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>die Anzahl der Aufgaben muss eine ganze Zahl von 1 bis %1 sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--worksheet needs -o FILE.pdf</source>
+        <translation>--worksheet erfordert -o FILE.pdf</translation>
+    </message>
+    <message>
+        <source>-o needs the name of the PDF file to write</source>
+        <translation>-o erfordert den Namen der zu schreibenden PDF-Datei</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos; in &apos;%2&apos; (use + - x /)</source>
+        <translation>unbekannte Rechenart „%1“ in „%2“ (verwende + - x /)</translation>
+    </message>
+    <message>
+        <source>--operations needs at least one of + - x /</source>
+        <translation>--operations erfordert mindestens eines der Zeichen + - x /</translation>
+    </message>
+    <message>
+        <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <translation>der Höchstwert muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>Lists the settings file and every reward picture and sound the game would use.</source>
+        <translation>Listet die Einstellungsdatei und alle Belohnungsbilder und -klänge auf, die das Spiel verwenden würde.</translation>
+    </message>
+    <message>
+        <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
+        <translation>Startet den Zufallsgenerator mit N statt mit der Uhrzeit: Derselbe Startwert und dieselben Einstellungen ergeben dieselben Aufgaben in derselben Reihenfolge.</translation>
+    </message>
+    <message>
+        <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
+        <translation>Schreibt ein druckbares Arbeitsblatt mit COUNT Aufgaben (1 bis %1) samt Lösungen in die mit -o angegebene PDF-Datei und beendet sich.</translation>
+    </message>
+    <message>
+        <source>The PDF file that --worksheet writes.</source>
+        <translation>Die PDF-Datei, die --worksheet schreibt.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
+        <translation>Mit --worksheet: die erlaubten Rechenarten statt derer aus der Einstellungsdatei, z.&#xa0;B. &quot;+-x/&quot; oder &quot;+x&quot;.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
+        <translation>Mit --worksheet: der Höchstwert (%1 bis %2) statt des Werts aus der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <translation>der Startwert muss eine ganze Zahl von 0 bis %1 sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --worksheet</source>
+        <translation>--%1 gilt nur zusammen mit --worksheet</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -118,6 +174,13 @@
     <message>
         <source>no sound device</source>
         <translation>kein Audiogerät</translation>
+    </message>
+</context>
+<context>
+    <name>StartSeed</name>
+    <message>
+        <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
+        <translation>Startwert %1: Starte Quorvale mit --seed %1 und denselben Optionen, dann kommen dieselben Aufgaben in derselben Reihenfolge.</translation>
     </message>
 </context>
 <context>
@@ -341,6 +404,10 @@
         <source>Unable to write to %1.</source>
         <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
+        <translation>Hinweis: .jpg-Bilder in %1 werden zufällig im Belohnungsfenster gezeigt, .wav-Klänge in diesem Ordner werden zufällig dazu abgespielt.</translation>
+    </message>
 </context>
 <context>
     <name>Trewarddlg</name>
@@ -386,6 +453,89 @@
     <message>
         <source>Made by the Quorvale developers</source>
         <translation>Gemacht von den Quorvale-Entwicklern</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>no operations are allowed; name some with --operations</source>
+        <translation>keine Rechenarten erlaubt; nenne welche mit --operations</translation>
+    </message>
+    <message>
+        <source>no problem can be made with these operations and a largest value of %1</source>
+        <translation>mit diesen Rechenarten und dem Höchstwert %1 lässt sich keine Aufgabe bilden</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet</source>
+        <translation>Quorvale-Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Operations: %1    Largest value: %2    Problems: %3</source>
+        <translation>Rechenarten: %1    Höchstwert: %2    Aufgaben: %3</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Startwert: %1</translation>
+    </message>
+    <message>
+        <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
+        <translation>Zum Nachspielen in dieser Reihenfolge stelle diese Optionen ein und starte: Quorvale --seed %1</translation>
+    </message>
+    <message>
+        <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
+        <translation>Finde eine Gleichung (N1 op1 N2) op2 N3 = N4 für alle vier Gruppen und schreibe sie in Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Answer key (continued)</source>
+        <translation>Lösungen (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>The first equation the solution search finds; other equations may hold as well.</source>
+        <translation>Die erste Gleichung, die die Lösungssuche findet; auch andere Gleichungen können gelten.</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet, seed %1, page %2 of %3</source>
+        <translation>Quorvale-Arbeitsblatt, Startwert %1, Seite %2 von %3</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Gleichung:</translation>
+    </message>
+    <message>
+        <source>cannot start a new page</source>
+        <translation>keine neue Seite möglich</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>the PDF writer did not start</source>
+        <translation>die PDF-Ausgabe ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>die PDF-Ausgabe ist fehlgeschlagen</translation>
     </message>
 </context>
 </TS>

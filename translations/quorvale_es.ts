@@ -11,6 +11,62 @@
         <source>Quorvale: unexpected argument &apos;%1&apos;</source>
         <translation>Quorvale: argumento inesperado «%1»</translation>
     </message>
+    <message>
+        <source>the number of problems must be a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>el número de problemas debe ser un número entero de 1 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--worksheet needs -o FILE.pdf</source>
+        <translation>--worksheet necesita -o FILE.pdf</translation>
+    </message>
+    <message>
+        <source>-o needs the name of the PDF file to write</source>
+        <translation>-o necesita el nombre del archivo PDF que se va a escribir</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos; in &apos;%2&apos; (use + - x /)</source>
+        <translation>operación desconocida «%1» en «%2» (usa + - x /)</translation>
+    </message>
+    <message>
+        <source>--operations needs at least one of + - x /</source>
+        <translation>--operations necesita al menos uno de los signos + - x /</translation>
+    </message>
+    <message>
+        <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <translation>el valor máximo debe ser un número entero de %1 a %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>Lists the settings file and every reward picture and sound the game would use.</source>
+        <translation>Muestra el archivo de configuración y todas las imágenes y sonidos de premio que usaría el juego.</translation>
+    </message>
+    <message>
+        <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
+        <translation>Inicia el generador aleatorio con N en lugar del reloj: la misma semilla y la misma configuración dan los mismos problemas en el mismo orden.</translation>
+    </message>
+    <message>
+        <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
+        <translation>Escribe una hoja de ejercicios imprimible de COUNT problemas (1 a %1) con sus soluciones en el archivo PDF indicado con -o, y termina.</translation>
+    </message>
+    <message>
+        <source>The PDF file that --worksheet writes.</source>
+        <translation>El archivo PDF que escribe --worksheet.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
+        <translation>Con --worksheet: las operaciones permitidas en lugar de las del archivo de configuración, p.&#xa0;ej. &quot;+-x/&quot; o &quot;+x&quot;.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
+        <translation>Con --worksheet: el valor máximo (%1 a %2) en lugar del que indica el archivo de configuración.</translation>
+    </message>
+    <message>
+        <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <translation>la semilla debe ser un número entero de 0 a %1, no «%2»</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --worksheet</source>
+        <translation>--%1 solo se usa con --worksheet</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -118,6 +174,13 @@
     <message>
         <source>no sound device</source>
         <translation>no hay dispositivo de sonido</translation>
+    </message>
+</context>
+<context>
+    <name>StartSeed</name>
+    <message>
+        <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
+        <translation>Semilla %1: inicia Quorvale con --seed %1 y las mismas opciones para obtener los mismos problemas en el mismo orden.</translation>
     </message>
 </context>
 <context>
@@ -341,6 +404,10 @@
         <source>Unable to write to %1.</source>
         <translation>No se puede escribir en %1.</translation>
     </message>
+    <message>
+        <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
+        <translation>Nota: las imágenes .jpg de %1 se muestran al azar con la pantalla de premio, y los sonidos .wav de esa carpeta se reproducen al azar con ella.</translation>
+    </message>
 </context>
 <context>
     <name>Trewarddlg</name>
@@ -386,6 +453,89 @@
     <message>
         <source>Made by the Quorvale developers</source>
         <translation>Hecho por los desarrolladores de Quorvale</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>no operations are allowed; name some with --operations</source>
+        <translation>no hay ninguna operación permitida; indica alguna con --operations</translation>
+    </message>
+    <message>
+        <source>no problem can be made with these operations and a largest value of %1</source>
+        <translation>no se puede crear ningún problema con estas operaciones y un valor máximo de %1</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet</source>
+        <translation>Hoja de ejercicios de Quorvale</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Operations: %1    Largest value: %2    Problems: %3</source>
+        <translation>Operaciones: %1    Valor máximo: %2    Problemas: %3</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Semilla: %1</translation>
+    </message>
+    <message>
+        <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
+        <translation>Para resolverlos en este orden en el juego, elige estas opciones e inicia: Quorvale --seed %1</translation>
+    </message>
+    <message>
+        <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
+        <translation>Encuentra una ecuación (N1 op1 N2) op2 N3 = N4 válida en los cuatro grupos y escríbela con letras.</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problema %1</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>Answer key (continued)</source>
+        <translation>Soluciones (continuación)</translation>
+    </message>
+    <message>
+        <source>The first equation the solution search finds; other equations may hold as well.</source>
+        <translation>La primera ecuación que halla la búsqueda de soluciones; otras también pueden cumplirse.</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet, seed %1, page %2 of %3</source>
+        <translation>Hoja de ejercicios de Quorvale, semilla %1, página %2 de %3</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Ecuación:</translation>
+    </message>
+    <message>
+        <source>cannot start a new page</source>
+        <translation>no se puede empezar una página nueva</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>the PDF writer did not start</source>
+        <translation>no se pudo iniciar la escritura del PDF</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>falló la escritura del PDF</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,62 @@
         <source>Quorvale: unexpected argument &apos;%1&apos;</source>
         <translation>Quorvale&#xa0;: argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>the number of problems must be a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>le nombre de problèmes doit être un nombre entier de 1 à %1, pas «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--worksheet needs -o FILE.pdf</source>
+        <translation>--worksheet nécessite -o FILE.pdf</translation>
+    </message>
+    <message>
+        <source>-o needs the name of the PDF file to write</source>
+        <translation>-o nécessite le nom du fichier PDF à écrire</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos; in &apos;%2&apos; (use + - x /)</source>
+        <translation>opération inconnue «&#xa0;%1&#xa0;» dans «&#xa0;%2&#xa0;» (utilise + - x /)</translation>
+    </message>
+    <message>
+        <source>--operations needs at least one of + - x /</source>
+        <translation>--operations nécessite au moins un des signes + - x /</translation>
+    </message>
+    <message>
+        <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <translation>la valeur maximale doit être un nombre entier de %1 à %2, pas «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Lists the settings file and every reward picture and sound the game would use.</source>
+        <translation>Affiche le fichier de réglages et toutes les images et tous les sons de récompense que le jeu utiliserait.</translation>
+    </message>
+    <message>
+        <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
+        <translation>Démarre le générateur aléatoire à partir de N au lieu de l’horloge&#xa0;: la même graine et les mêmes réglages donnent les mêmes problèmes dans le même ordre.</translation>
+    </message>
+    <message>
+        <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
+        <translation>Écrit une fiche d’exercices imprimable de COUNT problèmes (1 à %1) avec son corrigé dans le fichier PDF indiqué par -o, puis quitte.</translation>
+    </message>
+    <message>
+        <source>The PDF file that --worksheet writes.</source>
+        <translation>Le fichier PDF qu’écrit --worksheet.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
+        <translation>Avec --worksheet&#xa0;: les opérations permises à la place de celles du fichier de réglages, par exemple &quot;+-x/&quot; ou &quot;+x&quot;.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
+        <translation>Avec --worksheet&#xa0;: la valeur maximale (%1 à %2) à la place de celle du fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <translation>la graine doit être un nombre entier de 0 à %1, pas «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --worksheet</source>
+        <translation>--%1 ne sert qu’avec --worksheet</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -118,6 +174,13 @@
     <message>
         <source>no sound device</source>
         <translation>aucun périphérique audio</translation>
+    </message>
+</context>
+<context>
+    <name>StartSeed</name>
+    <message>
+        <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
+        <translation>Graine %1&#xa0;: lance Quorvale avec --seed %1 et les mêmes options pour avoir les mêmes problèmes dans le même ordre.</translation>
     </message>
 </context>
 <context>
@@ -341,6 +404,10 @@
         <source>Unable to write to %1.</source>
         <translation>Impossible d’écrire dans %1.</translation>
     </message>
+    <message>
+        <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
+        <translation>Remarque&#xa0;: les images .jpg dans %1 s’affichent au hasard avec la récompense, les sons .wav de ce dossier sont joués au hasard avec elle.</translation>
+    </message>
 </context>
 <context>
     <name>Trewarddlg</name>
@@ -386,6 +453,89 @@
     <message>
         <source>Made by the Quorvale developers</source>
         <translation>Réalisé par les développeurs de Quorvale</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>no operations are allowed; name some with --operations</source>
+        <translation>aucune opération n’est permise&#xa0;; indiques-en avec --operations</translation>
+    </message>
+    <message>
+        <source>no problem can be made with these operations and a largest value of %1</source>
+        <translation>aucun problème ne peut être créé avec ces opérations et une valeur maximale de %1</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet</source>
+        <translation>Fiche d’exercices Quorvale</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Operations: %1    Largest value: %2    Problems: %3</source>
+        <translation>Opérations&#xa0;: %1    Valeur maximale&#xa0;: %2    Problèmes&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Graine&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
+        <translation>Pour retrouver ces problèmes dans cet ordre, règle ces options et lance&#xa0;: Quorvale --seed %1</translation>
+    </message>
+    <message>
+        <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
+        <translation>Trouve une équation (N1 op1 N2) op2 N3 = N4 juste dans les quatre groupes, et écris-la en lettres.</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problème %1</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Answer key (continued)</source>
+        <translation>Corrigé (suite)</translation>
+    </message>
+    <message>
+        <source>The first equation the solution search finds; other equations may hold as well.</source>
+        <translation>La première équation que trouve la recherche de solution&#xa0;; d’autres équations peuvent aussi être justes.</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet, seed %1, page %2 of %3</source>
+        <translation>Fiche d’exercices Quorvale, graine %1, page %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Équation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>cannot start a new page</source>
+        <translation>impossible de commencer une nouvelle page</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>the PDF writer did not start</source>
+        <translation>l’écriture du PDF n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>l’écriture du PDF a échoué</translation>
     </message>
 </context>
 </TS>

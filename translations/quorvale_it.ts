@@ -11,6 +11,62 @@
         <source>Quorvale: unexpected argument &apos;%1&apos;</source>
         <translation>Quorvale: argomento inatteso «%1»</translation>
     </message>
+    <message>
+        <source>the number of problems must be a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>il numero di problemi deve essere un numero intero da 1 a %1, non «%2»</translation>
+    </message>
+    <message>
+        <source>--worksheet needs -o FILE.pdf</source>
+        <translation>--worksheet richiede -o FILE.pdf</translation>
+    </message>
+    <message>
+        <source>-o needs the name of the PDF file to write</source>
+        <translation>-o richiede il nome del file PDF da scrivere</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos; in &apos;%2&apos; (use + - x /)</source>
+        <translation>operazione sconosciuta «%1» in «%2» (usa + - x /)</translation>
+    </message>
+    <message>
+        <source>--operations needs at least one of + - x /</source>
+        <translation>--operations richiede almeno uno dei segni + - x /</translation>
+    </message>
+    <message>
+        <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <translation>il valore massimo deve essere un numero intero da %1 a %2, non «%3»</translation>
+    </message>
+    <message>
+        <source>Lists the settings file and every reward picture and sound the game would use.</source>
+        <translation>Elenca il file delle impostazioni e tutte le immagini e i suoni del premio che il gioco userebbe.</translation>
+    </message>
+    <message>
+        <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
+        <translation>Avvia il generatore casuale da N invece che dall’orologio: lo stesso seme e le stesse impostazioni danno gli stessi problemi nello stesso ordine.</translation>
+    </message>
+    <message>
+        <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
+        <translation>Scrive una scheda di esercizi stampabile di COUNT problemi (da 1 a %1) con le soluzioni nel file PDF indicato da -o, poi esce.</translation>
+    </message>
+    <message>
+        <source>The PDF file that --worksheet writes.</source>
+        <translation>Il file PDF che scrive --worksheet.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
+        <translation>Con --worksheet: le operazioni consentite al posto di quelle del file delle impostazioni, ad es. &quot;+-x/&quot; o &quot;+x&quot;.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
+        <translation>Con --worksheet: il valore massimo (da %1 a %2) al posto di quello del file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <translation>il seme deve essere un numero intero da 0 a %1, non «%2»</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --worksheet</source>
+        <translation>--%1 si usa solo con --worksheet</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -118,6 +174,13 @@
     <message>
         <source>no sound device</source>
         <translation>nessun dispositivo audio</translation>
+    </message>
+</context>
+<context>
+    <name>StartSeed</name>
+    <message>
+        <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
+        <translation>Seme %1: avvia Quorvale con --seed %1 e le stesse opzioni per avere gli stessi problemi nello stesso ordine.</translation>
     </message>
 </context>
 <context>
@@ -341,6 +404,10 @@
         <source>Unable to write to %1.</source>
         <translation>Impossibile scrivere in %1.</translation>
     </message>
+    <message>
+        <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
+        <translation>Nota: le immagini .jpg in %1 vengono mostrate a caso con la schermata del premio, i suoni .wav in quella cartella vengono riprodotti a caso con essa.</translation>
+    </message>
 </context>
 <context>
     <name>Trewarddlg</name>
@@ -386,6 +453,89 @@
     <message>
         <source>Made by the Quorvale developers</source>
         <translation>Realizzato dagli sviluppatori di Quorvale</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>no operations are allowed; name some with --operations</source>
+        <translation>nessuna operazione consentita; indicane qualcuna con --operations</translation>
+    </message>
+    <message>
+        <source>no problem can be made with these operations and a largest value of %1</source>
+        <translation>non si può creare nessun problema con queste operazioni e un valore massimo di %1</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet</source>
+        <translation>Scheda di esercizi Quorvale</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Operations: %1    Largest value: %2    Problems: %3</source>
+        <translation>Operazioni: %1    Valore massimo: %2    Problemi: %3</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Seme: %1</translation>
+    </message>
+    <message>
+        <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
+        <translation>Per risolverli in quest’ordine nel gioco, imposta queste opzioni e avvia: Quorvale --seed %1</translation>
+    </message>
+    <message>
+        <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
+        <translation>Trova un’equazione (N1 op1 N2) op2 N3 = N4 valida in tutti e quattro i gruppi e scrivila in lettere.</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problema %1</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Soluzioni</translation>
+    </message>
+    <message>
+        <source>Answer key (continued)</source>
+        <translation>Soluzioni (continua)</translation>
+    </message>
+    <message>
+        <source>The first equation the solution search finds; other equations may hold as well.</source>
+        <translation>La prima equazione trovata dalla ricerca della soluzione; anche altre equazioni possono essere valide.</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet, seed %1, page %2 of %3</source>
+        <translation>Scheda di esercizi Quorvale, seme %1, pagina %2 di %3</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Equazione:</translation>
+    </message>
+    <message>
+        <source>cannot start a new page</source>
+        <translation>impossibile iniziare una nuova pagina</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>the PDF writer did not start</source>
+        <translation>impossibile avviare la scrittura del PDF</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>la scrittura del PDF non è riuscita</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,62 @@
         <source>Quorvale: unexpected argument &apos;%1&apos;</source>
         <translation>Quorvale: onverwacht argument &apos;%1&apos;</translation>
     </message>
+    <message>
+        <source>the number of problems must be a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>het aantal opgaven moet een geheel getal van 1 tot en met %1 zijn, niet &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--worksheet needs -o FILE.pdf</source>
+        <translation>--worksheet vereist -o FILE.pdf</translation>
+    </message>
+    <message>
+        <source>-o needs the name of the PDF file to write</source>
+        <translation>-o vereist de naam van het te schrijven PDF-bestand</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos; in &apos;%2&apos; (use + - x /)</source>
+        <translation>onbekende bewerking &apos;%1&apos; in &apos;%2&apos; (gebruik + - x /)</translation>
+    </message>
+    <message>
+        <source>--operations needs at least one of + - x /</source>
+        <translation>--operations vereist minstens één van de tekens + - x /</translation>
+    </message>
+    <message>
+        <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <translation>de maximumwaarde moet een geheel getal van %1 tot en met %2 zijn, niet &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>Lists the settings file and every reward picture and sound the game would use.</source>
+        <translation>Toont het instellingenbestand en alle beloningsafbeeldingen en -geluiden die het spel zou gebruiken.</translation>
+    </message>
+    <message>
+        <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
+        <translation>Start de toevalsgenerator met N in plaats van met de klok: hetzelfde startgetal en dezelfde instellingen geven dezelfde opgaven in dezelfde volgorde.</translation>
+    </message>
+    <message>
+        <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
+        <translation>Schrijft een afdrukbaar werkblad met COUNT opgaven (1 tot en met %1) en de antwoorden naar het met -o opgegeven PDF-bestand, en stopt dan.</translation>
+    </message>
+    <message>
+        <source>The PDF file that --worksheet writes.</source>
+        <translation>Het PDF-bestand dat --worksheet schrijft.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
+        <translation>Met --worksheet: de toegestane bewerkingen in plaats van die uit het instellingenbestand, bijv. &quot;+-x/&quot; of &quot;+x&quot;.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
+        <translation>Met --worksheet: de maximumwaarde (%1 tot en met %2) in plaats van die uit het instellingenbestand.</translation>
+    </message>
+    <message>
+        <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <translation>het startgetal moet een geheel getal van 0 tot en met %1 zijn, niet &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --worksheet</source>
+        <translation>--%1 wordt alleen met --worksheet gebruikt</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -118,6 +174,13 @@
     <message>
         <source>no sound device</source>
         <translation>geen geluidsapparaat</translation>
+    </message>
+</context>
+<context>
+    <name>StartSeed</name>
+    <message>
+        <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
+        <translation>Startgetal %1: start Quorvale met --seed %1 en dezelfde opties om dezelfde opgaven in dezelfde volgorde te krijgen.</translation>
     </message>
 </context>
 <context>
@@ -341,6 +404,10 @@
         <source>Unable to write to %1.</source>
         <translation>Kan niet schrijven naar %1.</translation>
     </message>
+    <message>
+        <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
+        <translation>Let op: .jpg-afbeeldingen in %1 worden willekeurig getoond bij het beloningsscherm, .wav-geluiden in die map worden er willekeurig bij afgespeeld.</translation>
+    </message>
 </context>
 <context>
     <name>Trewarddlg</name>
@@ -386,6 +453,89 @@
     <message>
         <source>Made by the Quorvale developers</source>
         <translation>Gemaakt door de ontwikkelaars van Quorvale</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>no operations are allowed; name some with --operations</source>
+        <translation>geen bewerkingen toegestaan; geef er een of meer op met --operations</translation>
+    </message>
+    <message>
+        <source>no problem can be made with these operations and a largest value of %1</source>
+        <translation>met deze bewerkingen en een maximumwaarde van %1 kan geen opgave worden gemaakt</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet</source>
+        <translation>Quorvale-werkblad</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Operations: %1    Largest value: %2    Problems: %3</source>
+        <translation>Bewerkingen: %1    Maximumwaarde: %2    Opgaven: %3</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Startgetal: %1</translation>
+    </message>
+    <message>
+        <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
+        <translation>Voor deze opgaven in deze volgorde in het spel stel je deze opties in en start je: Quorvale --seed %1</translation>
+    </message>
+    <message>
+        <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
+        <translation>Vind een vergelijking (N1 op1 N2) op2 N3 = N4 die in alle vier groepen klopt en schrijf die in letters.</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Opgave %1</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Antwoorden</translation>
+    </message>
+    <message>
+        <source>Answer key (continued)</source>
+        <translation>Antwoorden (vervolg)</translation>
+    </message>
+    <message>
+        <source>The first equation the solution search finds; other equations may hold as well.</source>
+        <translation>De eerste vergelijking die het zoeken naar een oplossing vindt; andere vergelijkingen kunnen ook kloppen.</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet, seed %1, page %2 of %3</source>
+        <translation>Quorvale-werkblad, startgetal %1, pagina %2 van %3</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Vergelijking:</translation>
+    </message>
+    <message>
+        <source>cannot start a new page</source>
+        <translation>kan geen nieuwe pagina beginnen</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>the PDF writer did not start</source>
+        <translation>het schrijven van de PDF kon niet beginnen</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>het schrijven van de PDF is mislukt</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,62 @@
         <source>Quorvale: unexpected argument &apos;%1&apos;</source>
         <translation>Quorvale: argumento inesperado &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>the number of problems must be a whole number from 1 to %1, not &apos;%2&apos;</source>
+        <translation>o número de problemas deve ser um número inteiro de 1 a %1, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--worksheet needs -o FILE.pdf</source>
+        <translation>--worksheet precisa de -o FILE.pdf</translation>
+    </message>
+    <message>
+        <source>-o needs the name of the PDF file to write</source>
+        <translation>-o precisa do nome do arquivo PDF a ser gravado</translation>
+    </message>
+    <message>
+        <source>unknown operation &apos;%1&apos; in &apos;%2&apos; (use + - x /)</source>
+        <translation>operação desconhecida &quot;%1&quot; em &quot;%2&quot; (use + - x /)</translation>
+    </message>
+    <message>
+        <source>--operations needs at least one of + - x /</source>
+        <translation>--operations precisa de pelo menos um dos sinais + - x /</translation>
+    </message>
+    <message>
+        <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <translation>o valor máximo deve ser um número inteiro de %1 a %2, não &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Lists the settings file and every reward picture and sound the game would use.</source>
+        <translation>Lista o arquivo de configurações e todas as imagens e sons de recompensa que o jogo usaria.</translation>
+    </message>
+    <message>
+        <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
+        <translation>Inicia o gerador aleatório a partir de N em vez do relógio: a mesma semente e as mesmas configurações dão os mesmos problemas na mesma ordem.</translation>
+    </message>
+    <message>
+        <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
+        <translation>Grava uma folha de exercícios para imprimir com COUNT problemas (1 a %1) e o gabarito no arquivo PDF indicado por -o, e sai.</translation>
+    </message>
+    <message>
+        <source>The PDF file that --worksheet writes.</source>
+        <translation>O arquivo PDF que --worksheet grava.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
+        <translation>Com --worksheet: as operações permitidas em vez das do arquivo de configurações, por exemplo &quot;+-x/&quot; ou &quot;+x&quot;.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
+        <translation>Com --worksheet: o valor máximo (%1 a %2) em vez do que está no arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
+        <translation>a semente deve ser um número inteiro de 0 a %1, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>--%1 is only used with --worksheet</source>
+        <translation>--%1 só é usado com --worksheet</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -118,6 +174,13 @@
     <message>
         <source>no sound device</source>
         <translation>nenhum dispositivo de som</translation>
+    </message>
+</context>
+<context>
+    <name>StartSeed</name>
+    <message>
+        <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
+        <translation>Semente %1: inicie o Quorvale com --seed %1 e as mesmas opções para ter os mesmos problemas na mesma ordem.</translation>
     </message>
 </context>
 <context>
@@ -341,6 +404,10 @@
         <source>Unable to write to %1.</source>
         <translation>Não é possível gravar em %1.</translation>
     </message>
+    <message>
+        <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
+        <translation>Observação: imagens .jpg em %1 são mostradas ao acaso na tela de recompensa, e sons .wav nessa pasta são tocados ao acaso com ela.</translation>
+    </message>
 </context>
 <context>
     <name>Trewarddlg</name>
@@ -386,6 +453,89 @@
     <message>
         <source>Made by the Quorvale developers</source>
         <translation>Feito pelos desenvolvedores do Quorvale</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>no operations are allowed; name some with --operations</source>
+        <translation>nenhuma operação permitida; indique alguma com --operations</translation>
+    </message>
+    <message>
+        <source>no problem can be made with these operations and a largest value of %1</source>
+        <translation>nenhum problema pode ser criado com essas operações e um valor máximo de %1</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet</source>
+        <translation>Folha de exercícios do Quorvale</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Operations: %1    Largest value: %2    Problems: %3</source>
+        <translation>Operações: %1    Valor máximo: %2    Problemas: %3</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Semente: %1</translation>
+    </message>
+    <message>
+        <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
+        <translation>Para ter estes problemas no jogo nesta ordem, escolha estas opções e inicie: Quorvale --seed %1</translation>
+    </message>
+    <message>
+        <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
+        <translation>Encontre uma equação (N1 op1 N2) op2 N3 = N4 válida nos quatro grupos e escreva-a com letras.</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problema %1</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Gabarito</translation>
+    </message>
+    <message>
+        <source>Answer key (continued)</source>
+        <translation>Gabarito (continuação)</translation>
+    </message>
+    <message>
+        <source>The first equation the solution search finds; other equations may hold as well.</source>
+        <translation>A primeira equação que a busca de solução encontra; outras equações também podem valer.</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet, seed %1, page %2 of %3</source>
+        <translation>Folha de exercícios do Quorvale, semente %1, página %2 de %3</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Equação:</translation>
+    </message>
+    <message>
+        <source>cannot start a new page</source>
+        <translation>não é possível começar uma nova página</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>the PDF writer did not start</source>
+        <translation>não foi possível iniciar a gravação do PDF</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>a gravação do PDF falhou</translation>
     </message>
 </context>
 </TS>

@@ -15,13 +15,25 @@
 #include <QApplication>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Quorvale"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
-    // Answered before any display is needed.
-    const quorvale::StartOptions start =
-        quorvale::ParseCommandLine(quorvale::ArgumentList(argc, argv));
+    // Answered before any display is needed, in the user's language: a core
+    // application holds the translations without touching a display.
+    quorvale::StartOptions start;
+    {
+        // Given only the program's name, which the help text shows as typed
+        // without its folder; Qt finds the executable's folder by itself.
+        std::string name = argc > 0 && argv[0] ? argv[0] : "quorvale";
+        name.erase(0, name.find_last_of('/') + 1);
+        int coreArgc = 1;
+        char* coreArgv[] = {name.data(), nullptr};
+        const QCoreApplication core(coreArgc, coreArgv);
+        quorvale::InstallTranslations();
+        start = quorvale::ParseCommandLine(quorvale::ArgumentList(argc, argv));
+    }
     if (start.ExitCode)
         return *start.ExitCode;
     if (start.ShowFiles) {

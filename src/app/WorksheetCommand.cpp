@@ -26,16 +26,17 @@ int Fail(const QString& reason) {
 
 int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, int& argc,
                  char* argv[]) {
+    // Written without any window, so no display is needed or touched.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    // Before the file is opened, so that its errors are translated too.
+    InstallTranslations();
     QSaveFile file(request.Output);
     try {
         OpenWorksheetFile(file);
     } catch (const WorksheetWriteError& e) {
         return Fail(QString::fromStdString(e.what()));
     }
-    // Written without any window, so no display is needed or touched.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    InstallTranslations();
 
     // The settings the game would start with, as the options override them.
     Settings settings = LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator());

@@ -11,7 +11,8 @@ trap 'rm -f "$out" "$err"' EXIT
 # args | expected status | pattern on stdout | lines on stderr
 while IFS='|' read -r args want pattern errlines; do
     # shellcheck disable=SC2086
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 10 "$exe" $args >"$out" 2>"$err"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG=C.UTF-8 timeout 10 "$exe" $args >"$out" 2>"$err"
     got=$?
     n=$(wc -l <"$err")
     if [[ $got -ne $want ]] || { [[ -n $pattern ]] && ! grep -q -- "$pattern" "$out"; } || [[ $n -ne $errlines ]]; then
@@ -36,6 +37,28 @@ stray-argument|2||1
 --seed|2||1
 --seed 12x|2||1
 --operations +|2||1
+TABLE
+# The help and the errors speak the user's language.
+# LANG | args | stream (out or err) | pattern
+while IFS='|' read -r lang args stream pattern; do
+    # shellcheck disable=SC2086
+    env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$lang" \
+        timeout 10 "$exe" $args >"$out" 2>"$err"
+    file=$out
+    [[ $stream == err ]] && file=$err
+    if ! grep -q -- "$pattern" "$file"; then
+        echo "FAIL: LANG=$lang '$args': no '$pattern' on std$stream"
+        sed 's/^/  out: /' "$out"; sed 's/^/  err: /' "$err"
+        fail=1
+    fi
+done <<'TABLE'
+de_DE.UTF-8|--seed 12x|err|der Startwert muss eine ganze Zahl
+fr_FR.UTF-8|--help|out|générateur aléatoire
+fr_FR.UTF-8|--help|out|^Utilisation : Quorvale
+pt_BR.UTF-8|--worksheet 0|err|o número de problemas deve ser
+nl_NL.UTF-8|--max-value 50|err|alleen met --worksheet
+es_ES.UTF-8|--worksheet 3 -o /|err|no se puede escribir /: es una carpeta
+C.UTF-8|--seed 12x|err|the seed must be a whole number
 TABLE
 # --files of a program folder: everything beside the executable, and every
 # picture and sound it names is there.

@@ -235,6 +235,13 @@ class TextFitTest : public QObject {
         add(LineFault(QStringLiteral("Label4"), label4->font(), label4->text(), label4->x(),
                       bevel->geometry().right() - 2));
         add(WrapFault(Find<QLabel>(o, "Label5"), Find<QLabel>(o, "Label5")->text()));
+        // The same box holds the note a system install shows, naming the
+        // player's own folder in its usual place.
+        add(WrapFault(Find<QLabel>(o, "Label5"),
+                      Tr("TForm2", "Note: any .jpg image files in %1 are randomly displayed with "
+                                   "the reward screen,  Any .wav sound files in that folder  are "
+                                   "randomly played with the reward screen.")
+                          .arg(QStringLiteral("~/.local/share/quorvale/"))));
         for (const char* name : {"OkBtn", "BitBtn2"})
             add(ButtonFault(Find<QPushButton>(o, name)));
         auto* ops = Find<QListWidget>(o, "OpBox");
