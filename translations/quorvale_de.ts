@@ -86,6 +86,10 @@
         <source>unknown picture format</source>
         <translation>unbekanntes Bildformat</translation>
     </message>
+    <message>
+        <source>the picture has too many scans</source>
+        <translation>das Bild hat zu viele Durchläufe</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -364,6 +368,10 @@
     <message>
         <source>Score</source>
         <translation>Punktestand</translation>
+    </message>
+    <message>
+        <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
+        <translation>Es gibt keine Aufgabe: Mit diesen Einstellungen ließ sich keine Aufgabe bilden. Wähle unter „Optionen“ andere.</translation>
     </message>
 </context>
 <context>

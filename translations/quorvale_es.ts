@@ -86,6 +86,10 @@
         <source>unknown picture format</source>
         <translation>formato de imagen desconocido</translation>
     </message>
+    <message>
+        <source>the picture has too many scans</source>
+        <translation>la imagen tiene demasiadas pasadas</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -364,6 +368,10 @@
     <message>
         <source>Score</source>
         <translation>Puntuación</translation>
+    </message>
+    <message>
+        <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
+        <translation>No hay ningún problema: con estos ajustes no se ha podido crear ninguno. Elige otros en Opciones.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,10 @@
         <source>unknown picture format</source>
         <translation>format d’image inconnu</translation>
     </message>
+    <message>
+        <source>the picture has too many scans</source>
+        <translation>l’image a trop de passes</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -364,6 +368,10 @@
     <message>
         <source>Score</source>
         <translation>Score</translation>
+    </message>
+    <message>
+        <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
+        <translation>Il n’y a pas de problème à résoudre : aucun problème n’a pu être créé avec ces réglages. Choisis-en d’autres dans Options.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,10 @@
         <source>unknown picture format</source>
         <translation>formato d’immagine sconosciuto</translation>
     </message>
+    <message>
+        <source>the picture has too many scans</source>
+        <translation>l’immagine ha troppe passate</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -364,6 +368,10 @@
     <message>
         <source>Score</source>
         <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
+        <translation>Non c’è nessun problema: con queste impostazioni non è stato possibile crearne uno. Scegline altre in Opzioni.</translation>
     </message>
 </context>
 <context>

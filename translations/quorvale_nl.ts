@@ -86,6 +86,10 @@
         <source>unknown picture format</source>
         <translation>onbekend afbeeldingsformaat</translation>
     </message>
+    <message>
+        <source>the picture has too many scans</source>
+        <translation>de afbeelding heeft te veel doorgangen</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -364,6 +368,10 @@
     <message>
         <source>Score</source>
         <translation>Score</translation>
+    </message>
+    <message>
+        <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
+        <translation>Er is geen opgave: met deze instellingen kon geen opgave worden gemaakt. Kies andere bij Opties.</translation>
     </message>
 </context>
 <context>

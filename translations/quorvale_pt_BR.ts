@@ -86,6 +86,10 @@
         <source>unknown picture format</source>
         <translation>formato de imagem desconhecido</translation>
     </message>
+    <message>
+        <source>the picture has too many scans</source>
+        <translation>a imagem tem passadas demais</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
@@ -364,6 +368,10 @@
     <message>
         <source>Score</source>
         <translation>Pontuação</translation>
+    </message>
+    <message>
+        <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
+        <translation>Não há nenhum problema: não foi possível criar um com estas configurações. Escolha outras em Opções.</translation>
     </message>
 </context>
 <context>
