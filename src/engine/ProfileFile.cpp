@@ -4,12 +4,10 @@
 
 #include "Blanks.h"
 #include "OutsideFile.h"
-#include "StaleTempFiles.h"
+#include "TempFiles.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -352,18 +350,6 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-std::string TempNameFor(const std::string& target) {
-    static std::atomic<unsigned> counter{0};
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
-    const auto ticks = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
-    return folder + "." + base + "." + std::to_string(::getpid()) + "-" +
-           std::to_string(counter.fetch_add(1)) + "-" + std::to_string(ticks % 1000000007ULL) +
-           ".tmp";
-}
-
 // What a symbolic link at path points at, or path itself.
 std::string ResolveTarget(const std::string& path) {
     struct stat linkInfo {};
@@ -382,7 +368,7 @@ std::string ResolveTarget(const std::string& path) {
 int CreateTempBeside(const std::string& target, std::string& tempName) {
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tempName = TempNameFor(target);
+        tempName = TempFileNameFor(target);
         // 0666 lets the umask decide for a new file; an existing one's bits are copied later.
         fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)

@@ -10,7 +10,7 @@
 #include "CrashOptions.h"
 #include "ProfileFile.h"
 #include "Settings.h"
-#include "StaleTempFiles.h"
+#include "TempFiles.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 // Leftovers of killed saves: which names are ours, and what a save removes.
 #include "ProfileFile.h"
-#include "StaleTempFiles.h"
+#include "TempFiles.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,8 +1,8 @@
-#include "StaleTempFiles.h"
+#include "TempFiles.h"
 
-#if defined(__unix__) || defined(__APPLE__)
-
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <dirent.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -33,6 +33,18 @@ bool Expect(const std::string& text, std::size_t& pos, char c) {
 }
 
 } // namespace
+
+std::string TempFileNameFor(const std::string& target) {
+    static std::atomic<unsigned> counter{0};
+    const std::size_t slash = target.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
+    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    const auto ticks = static_cast<unsigned long long>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+    return folder + "." + base + "." + std::to_string(::getpid()) + "-" +
+           std::to_string(counter.fetch_add(1)) + "-" + std::to_string(ticks % 1000000007ULL) +
+           ".tmp";
+}
 
 long TempFileOwner(const std::string& name, const std::string& base) {
     const std::string head = "." + base + ".";
@@ -77,14 +89,3 @@ void RemoveStaleTempFiles(const std::string& target) {
 }
 
 } // namespace quorvale
-
-#else
-
-namespace quorvale {
-long TempFileOwner(const std::string&, const std::string&) {
-    return 0;
-}
-void RemoveStaleTempFiles(const std::string&) {}
-} // namespace quorvale
-
-#endif

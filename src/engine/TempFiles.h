@@ -1,11 +1,14 @@
-// Leftovers of saves that died before their rename. A save writes
-// ".<name>.<pid>-<count>-<ticks>.tmp" beside the file it replaces; when the
-// process is killed in between, that file stays behind.
+// The temporary files of a save. A save writes
+// ".<name>.<pid>-<count>-<ticks>.tmp" beside the file it replaces and renames
+// it over that file; when the process is killed in between, it stays behind.
 #pragma once
 
 #include <string>
 
 namespace quorvale {
+
+// A new temporary file name of that pattern beside target.
+std::string TempFileNameFor(const std::string& target);
 
 // Whether name is a temporary file of that pattern for the file named base,
 // and if so which process made it (its pid, else 0).
