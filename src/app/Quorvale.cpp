@@ -23,7 +23,9 @@ int main(int argc, char* argv[]) {
     // Answered before any display is needed, in the user's language: a core
     // application holds the translations without touching a display.
     quorvale::StartOptions start;
-    {
+    // A plain start has nothing to answer: it spares itself that first
+    // application object, which would cost every start a few milliseconds.
+    if (argc > 1) {
         // Given only the program's name, which the help text shows as typed
         // without its folder; Qt finds the executable's folder by itself.
         std::string name = argc > 0 && argv[0] ? argv[0] : "quorvale";
