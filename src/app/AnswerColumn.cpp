@@ -2,6 +2,8 @@
 // selection signal that redraws the equation line fires as for a click.
 #include "AnswerColumn.h"
 
+#include "OpText.h"
+
 #include <QKeyEvent>
 #include <QStringList>
 
@@ -11,36 +13,17 @@ namespace {
 // "*" and "/" items are accepted too, so the column works before the
 // settings have replaced them with "×" and "÷".
 QStringList ItemTextsFor(QChar c) {
-    switch (c.unicode()) {
-    case u'a':
-    case u'A':
-        return {QStringLiteral("A")};
-    case u'b':
-    case u'B':
-        return {QStringLiteral("B")};
-    case u'c':
-    case u'C':
-        return {QStringLiteral("C")};
-    case u'd':
-    case u'D':
-        return {QStringLiteral("D")};
-    case u'+':
-        return {QStringLiteral("+")};
-    case u'-':
-    case u'\u2212': // minus sign, as some layouts type it
-        return {QStringLiteral("-")};
-    case u'*':
-    case u'x':
-    case u'X':
-    case u'\u00D7':
-        return {QStringLiteral("\u00D7"), QStringLiteral("*")};
-    case u'/':
-    case u':':
-    case u'\u00F7':
-        return {QStringLiteral("\u00F7"), QStringLiteral("/")};
-    default:
+    const QChar letter = c.toUpper();
+    if (letter >= u'A' && letter <= u'D')
+        return {QString(letter)};
+    const quorvale::OpChar op = quorvale::OpFromTyped(c);
+    if (op == 0)
         return {};
-    }
+    if (op == quorvale::OpTimes)
+        return {quorvale::OpText(op), QStringLiteral("*")};
+    if (op == quorvale::OpDivide)
+        return {quorvale::OpText(op), QStringLiteral("/")};
+    return {quorvale::OpText(op)};
 }
 
 } // namespace
