@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Operators.h"
+#include "Settings.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,8 +33,8 @@ struct StartOptions {
 
 // The largest values --max-value takes: those the Options dialog offers, so
 // that a learner can set the game to match a sheet.
-inline constexpr int32_t LeastMaxValOption = 10;
-inline constexpr int32_t GreatestMaxValOption = 99;
+inline constexpr int32_t LeastMaxValOption = MaxValSetting.OfferedLow;
+inline constexpr int32_t GreatestMaxValOption = MaxValSetting.OfferedHigh;
 
 // Reads the arguments (argv, the program's name first). --help, --version
 // and errors are answered here, on standard output and standard error, so
