@@ -211,7 +211,7 @@ void TForm1::GenerateBtnClick() {
 
 GroupNumbers TForm1::ReadGroup(int group) const {
     if (group < 1 || group > 4)
-        throw RangeError(tr("Range check error: group %1").arg(group).toLocal8Bit().toStdString());
+        throw RangeError(tr("Range check error: group %1").arg(group).toUtf8().toStdString());
     GroupNumbers n{};
     for (std::size_t k = 0; k < 4; ++k) {
         const QString text = NumberFields[static_cast<std::size_t>(group - 1)][k]->text();
@@ -219,7 +219,7 @@ GroupNumbers TForm1::ReadGroup(int group) const {
         const int value = text.toInt(&ok);
         if (!ok)
             throw std::invalid_argument(
-                tr("'%1' is not a valid integer value").arg(text).toLocal8Bit().toStdString());
+                tr("'%1' is not a valid integer value").arg(text).toUtf8().toStdString());
         n[k] = value;
     }
     return n;
@@ -238,8 +238,7 @@ void TForm1::ClearSelection(QListWidget* box) {
 
 void TForm1::SelectLetter(QListWidget* box, int letter) {
     if (letter < 1 || letter > box->count())
-        throw RangeError(
-            tr("Range check error: letter %1").arg(letter).toLocal8Bit().toStdString());
+        throw RangeError(tr("Range check error: letter %1").arg(letter).toUtf8().toStdString());
     const QSignalBlocker block(box);
     box->setCurrentRow(letter - 1);
 }
@@ -315,7 +314,7 @@ void TForm1::CheckBtnClick() {
     for (std::size_t i = 0; i < Boxes.size(); ++i) {
         if (!Boxes[i])
             throw RangeError(
-                tr("Range check error: answer column %1").arg(i + 1).toLocal8Bit().toStdString());
+                tr("Range check error: answer column %1").arg(i + 1).toUtf8().toStdString());
         const auto selected = Boxes[i]->selectedItems();
         choice.Positions[i] = selected.isEmpty() ? -1 : Boxes[i]->row(selected.first());
     }
