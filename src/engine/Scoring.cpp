@@ -4,15 +4,6 @@ namespace quorvale {
 
 namespace {
 
-constexpr const char* BlanksMsg = "Oh no, I'm not going to fill in those blanks for you!";
-constexpr const char* RepeatMsg = "Sorry, each variable must occur exactly one time";
-constexpr const char* WrongMsg = "Sorry";
-constexpr const char* TwiceMsg = "Hey! No extra credit for solving twice!";
-constexpr const char* FirstTryMsg = "You got it!";
-constexpr const char* HalfMsg = "Correct, but only half credit for multiple guesses";
-constexpr const char* NiceTryMsg =
-    "Nice try on this set of problems, but I'm sure you can do better.";
-
 bool GroupHolds(const GroupNumbers& n, const AnswerChoice& c) {
     auto at = [&n](int pos) {
         if (pos < 0 || pos > 3)
@@ -34,7 +25,7 @@ CheckOutcome CheckAnswer(GameCounters& game, const AnswerChoice& choice,
                          const GroupReader& readGroup, int32_t problemsPerSet, float rewardLevel) {
     for (int pos : choice.Positions)
         if (pos < 0)
-            return {BlanksMsg, AfterCheck::Stay};
+            return {std::string(BlanksMsg), AfterCheck::Stay};
 
     // Letter columns V1, V2, V3, Ans, compared pairwise in this order.
     const int letters[4] = {choice.Positions[0], choice.Positions[2], choice.Positions[4],
@@ -42,18 +33,18 @@ CheckOutcome CheckAnswer(GameCounters& game, const AnswerChoice& choice,
     for (int i = 0; i < 4; ++i)
         for (int j = i + 1; j < 4; ++j)
             if (letters[i] == letters[j])
-                return {RepeatMsg, AfterCheck::Stay};
+                return {std::string(RepeatMsg), AfterCheck::Stay};
 
     for (int g = 1; g <= 4; ++g)
         if (!GroupHolds(readGroup(g), choice)) {
             game.FirstTry = false;
-            return {WrongMsg, AfterCheck::Stay};
+            return {std::string(WrongMsg), AfterCheck::Stay};
         }
 
     if (game.SolutionShown)
-        return {TwiceMsg, AfterCheck::NextProblem};
+        return {std::string(TwiceMsg), AfterCheck::NextProblem};
 
-    std::string credit = game.FirstTry ? FirstTryMsg : HalfMsg;
+    std::string credit(game.FirstTry ? FirstTryMsg : HalfMsg);
     game.Score = game.Score + (game.FirstTry ? FullCredit : HalfCredit);
 
     if (game.ProblemNbr < problemsPerSet)
@@ -62,7 +53,9 @@ CheckOutcome CheckAnswer(GameCounters& game, const AnswerChoice& choice,
     // unless a hand-edited set length is 0 or negative and no problem was made.
     if (game.ProblemNbr > 0 && EarnsReward(game.Score, game.ProblemNbr, rewardLevel))
         return {credit, AfterCheck::Reward};
-    return {credit + '\r' + NiceTryMsg, AfterCheck::NewSet};
+    credit += '\r';
+    credit += NiceTryMsg;
+    return {credit, AfterCheck::NewSet};
 }
 
 } // namespace quorvale

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace quorvale {
 
@@ -27,6 +28,18 @@ struct AnswerChoice {
     OpChar Op1 = 0;
     OpChar Op2 = 0;
 };
+
+// The messages of a check, one line each; the end of a set below the level
+// joins its credit message and NiceTryMsg with a carriage return.
+inline constexpr std::string_view BlanksMsg =
+    "Oh no, I'm not going to fill in those blanks for you!";
+inline constexpr std::string_view RepeatMsg = "Sorry, each variable must occur exactly one time";
+inline constexpr std::string_view WrongMsg = "Sorry";
+inline constexpr std::string_view TwiceMsg = "Hey! No extra credit for solving twice!";
+inline constexpr std::string_view FirstTryMsg = "You got it!";
+inline constexpr std::string_view HalfMsg = "Correct, but only half credit for multiple guesses";
+inline constexpr std::string_view NiceTryMsg =
+    "Nice try on this set of problems, but I'm sure you can do better.";
 
 inline constexpr float FullCredit = 1.0f;
 inline constexpr float HalfCredit = 0.5f;
