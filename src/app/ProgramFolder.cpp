@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 
 namespace quorvale {
 
@@ -14,12 +13,7 @@ QString& Override() {
 } // namespace
 
 QString ProgramFolder() {
-    QString folder = Override();
-    if (folder.isEmpty())
-        // Before the application object (--help) Qt cannot say; the kernel can.
-        folder = QCoreApplication::instance()
-                     ? QCoreApplication::applicationDirPath()
-                     : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    QString folder = Override().isEmpty() ? QCoreApplication::applicationDirPath() : Override();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;

@@ -28,21 +28,20 @@ int main(int argc, char* argv[]) {
     if (argc > 1) {
         // Given only the program's name, which the help text shows as typed
         // without its folder; Qt finds the executable's folder by itself.
-        std::string name = argc > 0 && argv[0] ? argv[0] : "quorvale";
+        std::string name = argv[0] ? argv[0] : "quorvale";
         name.erase(0, name.find_last_of('/') + 1);
         int coreArgc = 1;
         char* coreArgv[] = {name.data(), nullptr};
         const QCoreApplication core(coreArgc, coreArgv);
         quorvale::InstallTranslations();
         start = quorvale::ParseCommandLine(quorvale::ArgumentList(argc, argv));
+        if (!start.ExitCode && start.ShowFiles) {
+            std::fputs(quorvale::FilesReport().toLocal8Bit().constData(), stdout);
+            return 0;
+        }
     }
     if (start.ExitCode)
         return *start.ExitCode;
-    if (start.ShowFiles) {
-        const QCoreApplication app(argc, argv); // no display needed
-        std::fputs(quorvale::FilesReport().toLocal8Bit().constData(), stdout);
-        return 0;
-    }
     if (start.Worksheet)
         return quorvale::RunWorksheet(*start.Worksheet, start.Seed, argc, argv);
     const uint64_t seed = quorvale::UseStartSeed(start);

@@ -30,10 +30,6 @@ uint64_t ClockSeed() {
     return static_cast<uint64_t>(now);
 }
 
-void SeedProgramRandomFromClock() {
-    ProgramRandom().Seed(ClockSeed());
-}
-
 void SetStartSeed(std::optional<uint64_t> seed) {
     StartSeed() = seed;
 }

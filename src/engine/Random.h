@@ -28,8 +28,6 @@ class MersenneRandom final : public RandomSource {
 
 // The program's one generator.
 MersenneRandom& ProgramRandom();
-// Seeds ProgramRandom() from the clock.
-void SeedProgramRandomFromClock();
 
 // A seed taken from the clock, for a run that was given none.
 uint64_t ClockSeed();
