@@ -9,7 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 
@@ -45,8 +45,8 @@ void AddToolkitOptions(QCommandLineParser& parser) {
 
 // Digits only: no sign, no blanks, no base prefix.
 bool AllDigits(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return digits.match(text).hasMatch();
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 std::optional<uint64_t> WholeNumber(const QString& text) {

@@ -24,17 +24,6 @@
 #include <cstring>
 #include <dirent.h>
 
-namespace {
-
-// Whether name was new to the set.
-bool Insert(QSet<QString>& set, const QString& name) {
-    const auto before = set.size();
-    set.insert(name);
-    return set.size() != before;
-}
-
-} // namespace
-
 void ListFiles(const QString& mask, QStringList& list) {
     list.clear();
     // One folder in a program folder; a system install adds the player's own
@@ -56,8 +45,11 @@ void ListFiles(const QString& mask, QStringList& list) {
             const QString name = quorvale::FileNameFromBytes(QByteArray(entry->d_name));
             if (!wanted.Matches(name))
                 continue;
-            if (folders.size() > 1 && !Insert(seen, name))
-                continue;
+            if (folders.size() > 1) {
+                if (seen.contains(name))
+                    continue;
+                seen.insert(name);
+            }
             list.append(name);
         }
         ::closedir(dir);
