@@ -22,9 +22,11 @@ test_pkgs=(
   poppler-utils python3
 )
 
-# Building and checking the Debian package (scripts/package.sh).
+# Building and checking the Debian package (scripts/package.sh); libjpeg-dev
+# is the package's own build dependency (the name that also builds where
+# libjpeg62-turbo is not the provider).
 package_pkgs=(
-  dpkg-dev debhelper lintian fakeroot util-linux
+  dpkg-dev debhelper lintian fakeroot util-linux libjpeg-dev
 )
 
 want=("${build_pkgs[@]}")
