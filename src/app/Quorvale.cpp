@@ -1,5 +1,6 @@
-// The program's entry: the main window, then the reward dialog, then the
-// Options dialog, and the event loop until the main window closes.
+// The program's entry: the main window, then (once its first frame is on
+// screen) the reward dialog and the Options dialog, and the event loop until
+// the main window closes.
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "FilesReport.h"
@@ -57,9 +58,14 @@ int main(int argc, char* argv[]) {
     quorvale::InstallFocusMark();
 
     TForm1 Form1;
-    Trewarddlg rewarddlg(&Form1);
-    TForm2 Form2(&Form1);
-    Form1.SetDialogs(&rewarddlg, &Form2);
+    // Gone before the window, their parent, as any child must be.
+    std::optional<Trewarddlg> rewarddlg;
+    std::optional<TForm2> Form2;
+    Form1.MakeDialogsAfterFirstFrame([&] {
+        rewarddlg.emplace(&Form1);
+        Form2.emplace(&Form1);
+        Form1.SetDialogs(&*rewarddlg, &*Form2);
+    });
     quorvale::ShowStartSeed(&Form1, seed);
     Form1.show();
     return QApplication::exec();

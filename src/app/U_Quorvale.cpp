@@ -91,6 +91,21 @@ void TForm1::SetDialogs(QDialog* rewardDialog, QDialog* optionsDialog) {
     Form2_ = optionsDialog;
 }
 
+void TForm1::MakeDialogsAfterFirstFrame(std::function<void()> makeDialogs) {
+    makeDialogs_ = std::move(makeDialogs);
+    if (painted_)
+        MakeDialogsNow();
+}
+
+void TForm1::MakeDialogsNow() {
+    if (!makeDialogs_)
+        return;
+    // Cleared first: the maker runs once, whatever it does.
+    const std::function<void()> make = std::move(makeDialogs_);
+    makeDialogs_ = nullptr;
+    make();
+}
+
 void TForm1::FormCreate() {
     LoadSettings();
 }
@@ -134,6 +149,9 @@ bool TForm1::event(QEvent* e) {
         if (captionAfterFrame_)
             QMetaObject::invokeMethod(
                 this, [this] { Guarded([this] { SetCaption(); }); }, Qt::QueuedConnection);
+        if (makeDialogs_)
+            QMetaObject::invokeMethod(
+                this, [this] { Guarded([this] { MakeDialogsNow(); }); }, Qt::QueuedConnection);
     }
     return handled;
 }
@@ -339,6 +357,7 @@ void TForm1::CheckBtnClick() {
         GenerateBtnClick();
         break;
     case AfterCheck::Reward:
+        MakeDialogsNow();
         if (rewarddlg_)
             rewarddlg_->exec();
         ResetBtnClick();
@@ -357,6 +376,7 @@ void TForm1::ResetBtnClick() {
 }
 
 void TForm1::OptionBtnClick() {
+    MakeDialogsNow();
     if (Form2_ && Form2_->exec() == QDialog::Accepted)
         LoadSettings();
 }

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 class QDialog;
 class QFrame;
@@ -28,6 +29,10 @@ class TForm1 : public QWidget {
 
     // The two dialogs the window opens; they are created after the window.
     void SetDialogs(QDialog* rewardDialog, QDialog* optionsDialog);
+    // Or made by MakeDialogs (which calls SetDialogs) once the first frame is
+    // on screen, or as soon as one is needed if that comes first: building
+    // them costs the start-up time the player waits for the window.
+    void MakeDialogsAfterFirstFrame(std::function<void()> makeDialogs);
 
     // Event handlers. Each is also safe to call directly: an error raised
     // inside is shown in a message box and the game goes on.
@@ -55,6 +60,7 @@ class TForm1 : public QWidget {
     void BuildButtons();
     void SetTabOrder();
     void SetCaption();
+    void MakeDialogsNow();
 
     void FillGroup(int group, const quorvale::ProblemValues& shown);
     quorvale::GroupNumbers ReadGroup(int group) const;
@@ -97,6 +103,7 @@ class TForm1 : public QWidget {
 
     QDialog* rewarddlg_ = nullptr;
     QDialog* Form2_ = nullptr;
+    std::function<void()> makeDialogs_; // until they are made
     bool started_ = false;
     bool painted_ = false;           // the first frame is on screen
     bool captionAfterFrame_ = false; // the caption waits for it

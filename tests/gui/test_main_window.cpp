@@ -155,6 +155,55 @@ class MainWindowTest : public QObject {
         QCOMPARE(watch.changes, 1);
     }
 
+    // The dialogs cost start-up time the player waits for: they are made
+    // once the first frame is on screen, and only once.
+    void dialogsAreMadeAfterTheFirstFrameOnce() {
+        window_ = std::make_unique<TForm1>();
+        TitleWatch watch(window_.get());
+        int made = 0;
+        bool paintedBeforeMade = false;
+        QDialog options;
+        window_->MakeDialogsAfterFirstFrame([&] {
+            ++made;
+            paintedBeforeMade = watch.painted;
+            window_->SetDialogs(nullptr, &options);
+        });
+        QCOMPARE(made, 0);
+        window_->show();
+        QVERIFY(QTest::qWaitFor([&] { return made > 0; }));
+        QVERIFY(paintedBeforeMade);
+        window_->update();
+        QTest::qWait(50);
+        QCOMPARE(made, 1);
+    }
+
+    // A player quicker than the first frame still gets the dialog: asking
+    // for it makes it, and the later pass after the frame makes nothing more.
+    void optionsAskedBeforeTheFirstFrameAreMadeThen() {
+        struct CountedOptions : QDialog {
+            int opened = 0;
+            int exec() override {
+                ++opened;
+                return QDialog::Rejected;
+            }
+        } options;
+        window_ = std::make_unique<TForm1>();
+        int made = 0;
+        window_->MakeDialogsAfterFirstFrame([&] {
+            ++made;
+            window_->SetDialogs(nullptr, &options);
+        });
+        window_->OptionBtnClick();
+        QCOMPARE(made, 1);
+        QCOMPARE(options.opened, 1);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QTest::qWait(50);
+        QCOMPARE(made, 1);
+        window_->OptionBtnClick();
+        QCOMPARE(options.opened, 2);
+    }
+
     void startUpShowsTheSampleSolved() {
         TForm1* started = StartWindow();
         QVERIFY(started);
