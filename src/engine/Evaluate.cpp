@@ -9,11 +9,6 @@ namespace quorvale {
 
 namespace {
 
-// Wrap-around arithmetic without signed-overflow UB.
-int32_t Wrap(int64_t v) {
-    return static_cast<int32_t>(static_cast<uint32_t>(v));
-}
-
 void CheckRange(const char* what, int value, int lo, int hi) {
     if (value < lo || value > hi)
         throw RangeError(std::string("Range check error: ") + what + " " + std::to_string(value) +
@@ -21,27 +16,6 @@ void CheckRange(const char* what, int value, int lo, int hi) {
 }
 
 } // namespace
-
-int32_t Calc(int32_t a, OpChar op, int32_t b) {
-    switch (op) {
-    case OpPlus:
-        return Wrap(int64_t{a} + b);
-    case OpMinus:
-        return Wrap(int64_t{a} - b);
-    case OpTimes:
-        return Wrap(int64_t{a} * b);
-    case OpDivide:
-        // The numbers on screen are all at least 1, so 0 never divides; a zero
-        // divisor still must not end the process, and gives 0 like a non-operator.
-        if (b == 0)
-            return 0;
-        if (a == std::numeric_limits<int32_t>::min() && b == -1)
-            return a;
-        return a / b;
-    default:
-        return 0;
-    }
-}
 
 bool TestGroup(const ProblemValues& values, int group, int arrangement, int pair, OpChar& op1,
                OpChar& op2, int32_t& result) {

@@ -21,7 +21,7 @@ struct GroupResult {
 
 // The generator's own test of one candidate group: every intermediate and
 // the answer within 1..maxVal, every division exact.
-GroupResult Try(const OpPair& p, int32_t n1, int32_t n2, int32_t n3, int32_t maxVal) {
+constexpr GroupResult Try(const OpPair& p, int32_t n1, int32_t n2, int32_t n3, int32_t maxVal) {
     const int32_t r1 = Calc(n1, p.Op1, n2);
     if (r1 <= 0 || r1 > maxVal || (p.Op1 == OpDivide && int64_t{n2} * r1 != n1))
         return {false, r1, 0};
@@ -31,7 +31,7 @@ GroupResult Try(const OpPair& p, int32_t n1, int32_t n2, int32_t n3, int32_t max
     return {true, r1, r2};
 }
 
-std::array<int32_t, OpPairCount> ComputeThresholds() {
+constexpr std::array<int32_t, OpPairCount> ComputeThresholds() {
     std::array<int32_t, OpPairCount> least{};
     const int32_t big = std::numeric_limits<int32_t>::max();
     for (int i = 0; i < OpPairCount; ++i) {
@@ -48,6 +48,10 @@ std::array<int32_t, OpPairCount> ComputeThresholds() {
     }
     return least;
 }
+
+// Worked out by the compiler: at run time the search through every draw
+// would come before the first problem could be shown.
+constexpr std::array<int32_t, OpPairCount> Thresholds = ComputeThresholds();
 
 int32_t Draw(RandomSource& random, const StoredRange& r) {
     return r.Lo + 1 + random.Random(r.Hi - r.Lo);
@@ -83,10 +87,9 @@ int ChoosePair(const OpSet& allowed, int32_t maxVal, RandomSource& random) {
 } // namespace
 
 int32_t SmallestWorkableMaxVal(int pair) {
-    static const std::array<int32_t, OpPairCount> thresholds = ComputeThresholds();
     if (pair < 0 || pair >= OpPairCount)
         throw RangeError("Range check error: operator pair " + std::to_string(pair));
-    return thresholds[static_cast<std::size_t>(pair)];
+    return Thresholds[static_cast<std::size_t>(pair)];
 }
 
 ProblemValues GeneratedProblem::Shown() const {
