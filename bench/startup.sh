@@ -19,7 +19,8 @@
 # Quorvale's libraries. -G leaves the GTK puzzles out. With -c, a second Quorvale build (another build's bin folder,
 # e.g. a copy made before a change) joins as "Quorvale@other", same run.
 # Besides wall time, the CPU time (user + system) of each start is shown:
-# on a busy machine it moves less than the wall time does.
+# on a busy machine it moves less than the wall time does. The ratios are
+# of the medians; each round's own ratios are summed up on a line of their own.
 #
 # Needs: xvfb dbus-daemon x11-utils (xwininfo) xdotool time python3;
 # sgt-puzzles for the GTK peers.
@@ -201,6 +202,16 @@ for label, _, _ in programs:
     print("%-22s %10.1f %8.3f %8.3f %8.3f %10.1f %8.3f %9.1f %8.3f"
           % (label, ms, ms / floor_ms, ms / label_ms, q_ms / ms, mib, mib / floor_mib, cpu,
              cpu / floor_cpu))
+# Within one round the programs start a second or two apart, so a slow spell
+# of the machine (it is shared) hits them alike; the median of each round's
+# own ratio leaves that drift out. It is not the verdict: with noise of each
+# start's own it lies above the ratio of the medians.
+def paired(a, b):
+    return median([x / y for x, y in zip(results[a][0], results[b][0])])
+
+print("per-round ratio medians, Quorvale / it: " + ", ".join(
+    "%s %.3f" % (label, paired("Quorvale", label)) for label, _, _ in programs
+    if label != "Quorvale"))
 print("min..max paint ms: " + ", ".join(
     "%s %.1f..%.1f" % (label, min(results[label][0]), max(results[label][0]))
     for label, _, _ in programs))
