@@ -16,8 +16,11 @@
 # With -f FILES, a third program is Quorvale with FILES empty files (half
 # *.wav, half *.jpg) in its folder, for the cost of the start-up folder scan.
 # With -d, a diagnostic floor joins: the bare window linked against all of
-# Quorvale's libraries. -G leaves the GTK puzzles out. With -c, a second Quorvale build (another build's bin folder,
-# e.g. a copy made before a change) joins as "Quorvale@other", same run.
+# Quorvale's libraries. -G leaves the GTK puzzles out; their first start also
+# starts the accessibility bus, as on any desktop, and without it every Qt
+# program waits some 25 ms for it, so -G wall times (not CPU times) run high.
+# With -c, a second Quorvale build (another build's bin folder, e.g. a copy
+# made before a change) joins as "Quorvale@other", same run.
 # Besides wall time, the CPU time (user + system) of each start is shown:
 # on a busy machine it moves less than the wall time does. The ratios are
 # of the medians; each round's own ratios are summed up on a line of their own.
