@@ -58,7 +58,8 @@ int main(int argc, char* argv[]) {
     quorvale::InstallFocusMark();
 
     TForm1 Form1;
-    // Gone before the window, their parent, as any child must be.
+    // Declared after the window, so destroyed before it: a window deletes the
+    // children it still has, and these two belong to main.
     std::optional<Trewarddlg> rewarddlg;
     std::optional<TForm2> Form2;
     Form1.MakeDialogsAfterFirstFrame([&] {
