@@ -16,9 +16,10 @@
 # With -f FILES, a third program is Quorvale with FILES empty files (half
 # *.wav, half *.jpg) in its folder, for the cost of the start-up folder scan.
 # With -d, a diagnostic floor joins: the bare window linked against all of
-# Quorvale's libraries. -G leaves the GTK puzzles out; their first start also
-# starts the accessibility bus, as on any desktop, and without it every Qt
-# program waits some 25 ms for it, so -G wall times (not CPU times) run high.
+# Quorvale's libraries. -G leaves the GTK puzzles out; in such runs every
+# program's wall time (not its CPU time) ran 15-25 ms higher here, for a cause
+# not found (not the accessibility bus, which the GTK puzzles start): compare
+# ratios from full runs only.
 # With -c, a second Quorvale build (another build's bin folder, e.g. a copy
 # made before a change) joins as "Quorvale@other", same run.
 # Besides wall time, the CPU time (user + system) of each start is shown:
