@@ -172,11 +172,13 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
          QStringLiteral("N")});
 
     StartOptions start;
-    if (!parser.parse(arguments)) {
-        Print(stderr, QStringLiteral("Quorvale: %1\n").arg(parser.errorText()));
+    auto fail = [&](const QString& error) {
+        Print(stderr, QStringLiteral("Quorvale: %1\n").arg(error));
         start.ExitCode = 2;
         return start;
-    }
+    };
+    if (!parser.parse(arguments))
+        return fail(parser.errorText());
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         // Without an application object Qt cannot name the program itself.
         const QString name = arguments.isEmpty() ? QStringLiteral("quorvale")
@@ -201,11 +203,6 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
     }
     start.ShowFiles = parser.isSet(files);
 
-    auto fail = [&](const QString& error) {
-        Print(stderr, QStringLiteral("Quorvale: %1\n").arg(error));
-        start.ExitCode = 2;
-        return start;
-    };
     if (parser.isSet(QStringLiteral("seed"))) {
         const QString seed = parser.value(QStringLiteral("seed"));
         start.Seed = WholeNumber(seed);

@@ -90,11 +90,7 @@ QString DisplayFileName(const QString& name) {
     out.reserve(name.size());
     for (const QChar c : name) {
         if (IsKeptByte(c.unicode()))
-            out += QStringLiteral("\\x%1")
-                       .arg(static_cast<unsigned>(c.unicode() - kKeptByteBase), 2, 16,
-                            QLatin1Char('0'))
-                       .toUpper()
-                       .replace(QLatin1String("\\X"), QLatin1String("\\x"));
+            out += QString::asprintf("\\x%02X", static_cast<unsigned>(c.unicode() - kKeptByteBase));
         else
             out += c;
     }

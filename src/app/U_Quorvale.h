@@ -29,7 +29,7 @@ class TForm1 : public QWidget {
 
     // The two dialogs the window opens; they are created after the window.
     void SetDialogs(QDialog* rewardDialog, QDialog* optionsDialog);
-    // Or made by MakeDialogs (which calls SetDialogs) once the first frame is
+    // Or made by makeDialogs (which calls SetDialogs) once the first frame is
     // on screen, or as soon as one is needed if that comes first: building
     // them costs the start-up time the player waits for the window.
     void MakeDialogsAfterFirstFrame(std::function<void()> makeDialogs);

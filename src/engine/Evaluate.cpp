@@ -2,7 +2,6 @@
 
 #include "Tables.h"
 
-#include <limits>
 #include <string>
 
 namespace quorvale {
