@@ -1,4 +1,4 @@
-# Which layout the game is built for (src/app/Layout.h):
+# Which layout the game is built for (src/app/places/Install.h):
 #   FOLDER  one program folder: the game, its sound module, the rewards and
 #           the settings file side by side (the default, and a build tree's)
 #   SYSTEM  a GNUInstallDirs install: bin/quorvale, the sound module under

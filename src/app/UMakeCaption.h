@@ -1,7 +1,7 @@
 // The main window's caption: program title at the left end, credit line at the right end.
 #pragma once
 
-#include "CaptionLayout.h"
+#include "CaptionSpacing.h"
 
 #include <QFont>
 #include <QString>

@@ -3,7 +3,7 @@
 
 #include "AppSettings.h"
 #include "Fonts.h"
-#include "Layout.h"
+#include "Install.h"
 #include "Messages.h"
 #include "OpText.h"
 #include "SpinField.h"

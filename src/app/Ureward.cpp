@@ -3,7 +3,7 @@
 #include "FileName.h"
 #include "Fonts.h"
 #include "JpegLoader.h"
-#include "Layout.h"
+#include "Install.h"
 #include "Messages.h"
 #include "Random.h"
 #include "SoundPlayer.h"

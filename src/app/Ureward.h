@@ -16,7 +16,7 @@ class SoundPlayer;
 }
 
 // Empties list and fills it with the bare names of the reward folders'
-// entries (the program folder's, Layout.h) that match mask (wildcards, case
+// entries (the program folder's, Install.h) that match mask (wildcards, case
 // ignored), of every kind: hidden files, system files and sub-folders too, in
 // the order the folder lists them.
 void ListFiles(const QString& mask, QStringList& list);

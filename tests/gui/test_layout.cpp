@@ -2,7 +2,7 @@
 // in-process (settings saved to the player's config folder, rewards from the
 // player's data folder and the shipped one, nothing written beside the game).
 #include "AppSettings.h"
-#include "Layout.h"
+#include "Install.h"
 #include "ModalWatcher.h"
 #include "ProgramFolder.h"
 #include "U_SetOptions.h"
@@ -69,13 +69,13 @@ class LayoutTest : public QObject {
 
   private slots:
     void cleanup() {
-        SetLayoutForTesting(std::nullopt);
+        SetInstallForTesting(std::nullopt);
         SetProgramFolderForTesting(QString());
     }
 
     void thisBuildIsAProgramFolder() {
         // The tests of every other window rely on it.
-        QCOMPARE(CurrentLayout(), Layout::ProgramFolder);
+        QCOMPARE(CurrentInstall(), Install::ProgramFolder);
     }
 
     void foldersOfEachLayout_data() {
@@ -86,18 +86,18 @@ class LayoutTest : public QObject {
         QTest::addColumn<QString>("player");
         const QString p = QStringLiteral("/games/Quorvale/");
         QTest::newRow("program folder")
-            << int(Layout::ProgramFolder) << p << p << QStringList{p} << p;
+            << int(Install::ProgramFolder) << p << p << QStringList{p} << p;
         QTest::newRow("program folder, no slash")
-            << int(Layout::ProgramFolder) << QStringLiteral("/games/Quorvale") << p
+            << int(Install::ProgramFolder) << QStringLiteral("/games/Quorvale") << p
             << QStringList{p} << p;
         QTest::newRow("system, /usr/bin")
-            << int(Layout::System) << QStringLiteral("/usr/bin/")
+            << int(Install::System) << QStringLiteral("/usr/bin/")
             << QStringLiteral("/home/ann/.config/quorvale/")
             << QStringList{QStringLiteral("/home/ann/.local/share/quorvale/"),
                            QStringLiteral("/usr/share/quorvale/")}
             << QStringLiteral("/home/ann/.local/share/quorvale/");
         QTest::newRow("system, /opt/quorvale/bin")
-            << int(Layout::System) << QStringLiteral("/opt/quorvale/bin")
+            << int(Install::System) << QStringLiteral("/opt/quorvale/bin")
             << QStringLiteral("/home/ann/.config/quorvale/")
             << QStringList{QStringLiteral("/home/ann/.local/share/quorvale/"),
                            QStringLiteral("/opt/quorvale/share/quorvale/")}
@@ -108,7 +108,7 @@ class LayoutTest : public QObject {
         QFETCH(QString, program);
         const UserFolders ann{QStringLiteral("/home/ann"), QStringLiteral("/home/ann/.config"),
                               QStringLiteral("/home/ann/.local/share")};
-        const Folders f = FoldersFor(Layout(layout), program, ann);
+        const Folders f = FoldersFor(Install(layout), program, ann);
         QTEST(f.Settings, "settings");
         QTEST(f.Rewards, "rewards");
         QTEST(f.PlayerRewards, "player");
@@ -181,7 +181,7 @@ class LayoutTest : public QObject {
         WritePicture(home + QStringLiteral("/.local/share/quorvale/both.jpg"), 16, 8);
         const QStringList installed = FilesBelow(usr);
 
-        SetLayoutForTesting(Layout::System);
+        SetInstallForTesting(Install::System);
         SetProgramFolderForTesting(usr + QStringLiteral("/bin"));
         const EnvironmentVariable h("HOME", QFile::encodeName(home)),
             c("XDG_CONFIG_HOME", QByteArray()), d("XDG_DATA_HOME", QByteArray());
@@ -233,7 +233,7 @@ class LayoutTest : public QObject {
         QVERIFY(QDir().mkpath(usr + QStringLiteral("/bin")));
         WritePicture(usr + QStringLiteral("/share/quorvale/both.jpg"), 12, 8);
         WritePicture(data + QStringLiteral("/quorvale/both.jpg"), 16, 8);
-        SetLayoutForTesting(Layout::System);
+        SetInstallForTesting(Install::System);
         SetProgramFolderForTesting(usr + QStringLiteral("/bin"));
         const EnvironmentVariable d("XDG_DATA_HOME", QFile::encodeName(data));
 

@@ -1,7 +1,7 @@
 #include "AppSettings.h"
 
 #include "FileName.h"
-#include "Layout.h"
+#include "Install.h"
 
 #include <QFile>
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "Layout.h"
+#include "Install.h"
 
 #include "FileName.h"
 #include "ProgramFolder.h"
@@ -28,9 +28,9 @@ namespace quorvale {
 
 namespace {
 
-std::optional<Layout>& Override() {
-    static std::optional<Layout> layout;
-    return layout;
+std::optional<Install>& Override() {
+    static std::optional<Install> install;
+    return install;
 }
 
 QString WithSlash(QString folder) {
@@ -64,14 +64,14 @@ QString XdgFolder(const char* variable, const QString& home, const char* fallbac
 
 } // namespace
 
-Layout CurrentLayout() {
+Install CurrentInstall() {
     if (Override())
         return *Override();
-    return QUORVALE_SYSTEM_LAYOUT ? Layout::System : Layout::ProgramFolder;
+    return QUORVALE_SYSTEM_LAYOUT ? Install::System : Install::ProgramFolder;
 }
 
-void SetLayoutForTesting(std::optional<Layout> layout) {
-    Override() = layout;
+void SetInstallForTesting(std::optional<Install> install) {
+    Override() = install;
 }
 
 UserFolders UserFoldersFromEnvironment() {
@@ -85,9 +85,9 @@ UserFolders UserFoldersFromEnvironment() {
     return user;
 }
 
-Folders FoldersFor(Layout layout, const QString& programFolder, const UserFolders& user) {
+Folders FoldersFor(Install install, const QString& programFolder, const UserFolders& user) {
     Folders folders;
-    if (layout == Layout::ProgramFolder) {
+    if (install == Install::ProgramFolder) {
         const QString here = WithSlash(programFolder);
         folders.Settings = here;
         folders.Rewards = QStringList{here};
@@ -102,27 +102,27 @@ Folders FoldersFor(Layout layout, const QString& programFolder, const UserFolder
 }
 
 Folders CurrentFolders() {
-    const Layout layout = CurrentLayout();
+    const Install install = CurrentInstall();
     // The program-folder layout never looks at the environment.
-    return FoldersFor(layout, ProgramFolder(),
-                      layout == Layout::System ? UserFoldersFromEnvironment() : UserFolders{});
+    return FoldersFor(install, ProgramFolder(),
+                      install == Install::System ? UserFoldersFromEnvironment() : UserFolders{});
 }
 
 QString SoundModuleFolder() {
-    if (CurrentLayout() == Layout::ProgramFolder)
+    if (CurrentInstall() == Install::ProgramFolder)
         return WithSlash(QCoreApplication::applicationDirPath());
     return Below(ProgramFolder(), QStringLiteral(QUORVALE_MODULE_FROM_BIN));
 }
 
 QString ShippedDataFolder() {
     const QString here = WithSlash(QCoreApplication::applicationDirPath());
-    if (CurrentLayout() == Layout::ProgramFolder)
+    if (CurrentInstall() == Install::ProgramFolder)
         return here;
     return Below(here, QStringLiteral(QUORVALE_DATA_FROM_BIN));
 }
 
 void PrepareSettingsFolder() {
-    if (CurrentLayout() == Layout::ProgramFolder)
+    if (CurrentInstall() == Install::ProgramFolder)
         return;
     const QString folder = CurrentFolders().Settings;
     if (QFileInfo(folder).isDir())
@@ -146,7 +146,7 @@ QString RewardFilePath(const QString& name) {
 }
 
 std::optional<QString> PlayerRewardsFolderForNote() {
-    if (CurrentLayout() == Layout::ProgramFolder)
+    if (CurrentInstall() == Install::ProgramFolder)
         return std::nullopt;
     const QString home = WithSlash(UserFoldersFromEnvironment().Home);
     QString folder = CurrentFolders().PlayerRewards;

@@ -1,5 +1,5 @@
 // Caption spacing and caption font rules, free of any toolkit.
-#include "CaptionLayout.h"
+#include "CaptionSpacing.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,5 +1,5 @@
 // Caption spacing and caption font rules.
-#include "CaptionLayout.h"
+#include "CaptionSpacing.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>

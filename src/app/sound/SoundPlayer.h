@@ -58,7 +58,7 @@ inline constexpr char kCreateSoundBackendSymbol[] = "QuorvaleCreateSoundBackend"
 // cannot be loaded or is of another version.
 std::unique_ptr<SoundBackend> CreateSoundBackend(const QString& modulePath,
                                                  const QString& soundPath);
-// The module of the install (Layout.h), unless a test has named another.
+// The module of the install (Install.h), unless a test has named another.
 QString DefaultSoundModulePath();
 void SetSoundModulePathForTesting(const QString& path);
 

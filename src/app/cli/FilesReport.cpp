@@ -1,7 +1,7 @@
 #include "FilesReport.h"
 
 #include "AppSettings.h"
-#include "Layout.h"
+#include "Install.h"
 #include "SoundPlayer.h"
 #include "Ureward.h"
 

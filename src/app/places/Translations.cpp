@@ -1,6 +1,6 @@
 #include "Translations.h"
 
-#include "Layout.h"
+#include "Install.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,7 +24,7 @@ void RemoveInstalled() {
     Installed().clear();
 }
 
-bool Install(const QString& file, const QString& folder) {
+bool InstallTranslator(const QString& file, const QString& folder) {
     auto translator = std::make_unique<QTranslator>();
     if (!translator->load(file, folder))
         return false;
@@ -70,12 +70,12 @@ QString InstallTranslations(const QLocale& locale) {
         const QString language = ShippedMatch(ui);
         if (language.isEmpty())
             continue;
-        if (!Install(QStringLiteral("quorvale_") + language, TranslationsFolder()))
+        if (!InstallTranslator(QStringLiteral("quorvale_") + language, TranslationsFolder()))
             continue;
         // The standard buttons and dialogs of the toolkit, from the system.
         const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        if (!Install(QStringLiteral("qtbase_") + language, qtFolder))
-            Install(QStringLiteral("qtbase_") + language.section(QLatin1Char('_'), 0, 0), qtFolder);
+        if (!InstallTranslator(QStringLiteral("qtbase_") + language, qtFolder))
+            InstallTranslator(QStringLiteral("qtbase_") + language.section(QLatin1Char('_'), 0, 0), qtFolder);
         return language;
     }
     return {};

@@ -12,7 +12,7 @@ const Settings& CurrentSettings();
 void SetCurrentSettings(const Settings& settings);
 
 // Full path of the settings file: beside the executable, or the player's own
-// in a system install (Layout.h).
+// in a system install (Install.h).
 QString SettingsFilePath();
 // The same path as the file system's bytes, for the engine's file functions.
 std::string SettingsFileBytes();

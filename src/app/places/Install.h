@@ -1,11 +1,11 @@
-// Where the game keeps its files. There are two layouts:
+// Where the game keeps its files. There are two kinds of install:
 // - the program folder: the settings file, the pictures, the sounds and the
 //   sound module all beside the executable, in a folder the player owns;
 // - the system install: the game in bin/, the sound module under the
 //   library folder and the shipped rewards under share/quorvale/, none of
 //   them ever written; the settings file and the player's own rewards live in
 //   the player's XDG folders.
-// The layout is fixed when the game is built (QUORVALE_LAYOUT), so that it is
+// The kind is fixed when the game is built (QUORVALE_LAYOUT), so that it is
 // never guessed from the folders the game happens to find.
 #pragma once
 
@@ -15,11 +15,11 @@
 
 namespace quorvale {
 
-enum class Layout { ProgramFolder, System };
+enum class Install { ProgramFolder, System };
 
-// The layout this build was made for, unless a test has chosen another.
-Layout CurrentLayout();
-void SetLayoutForTesting(std::optional<Layout> layout);
+// The install this build was made for, unless a test has chosen another.
+Install CurrentInstall();
+void SetInstallForTesting(std::optional<Install> install);
 
 // The parts of the environment that place the player's files.
 struct UserFolders {
@@ -36,8 +36,8 @@ struct Folders {
     QString PlayerRewards; // where the player adds pictures and sounds
 };
 
-// The folders of a layout, for an executable in programFolder.
-Folders FoldersFor(Layout layout, const QString& programFolder, const UserFolders& user);
+// The folders of an install, for an executable in programFolder.
+Folders FoldersFor(Install install, const QString& programFolder, const UserFolders& user);
 // The folders of the running game.
 Folders CurrentFolders();
 

@@ -1,6 +1,6 @@
 #include "SoundPlayer.h"
 
-#include "Layout.h"
+#include "Install.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
