@@ -64,7 +64,7 @@ QStringList FilesBelow(const QString& folder) {
 
 } // namespace
 
-class LayoutTest : public QObject {
+class InstallTest : public QObject {
     Q_OBJECT
 
   private slots:
@@ -250,5 +250,5 @@ class LayoutTest : public QObject {
     }
 };
 
-QTEST_MAIN(LayoutTest)
-#include "test_layout.moc"
+QTEST_MAIN(InstallTest)
+#include "test_install.moc"
