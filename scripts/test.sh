@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 # shipped language), so that no locale test is skipped on a fresh machine.
 sudo_cmd=()
 if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
-for loc in de_DE fr_FR es_ES it_IT nl_NL pt_BR; do
+for loc in $(scripts/languages.sh --locales); do
     if ! locale -a 2>/dev/null | grep -qix "$loc.utf-\?8"; then
         "${sudo_cmd[@]}" localedef -i "$loc" -c -f UTF-8 -A /usr/share/locale/locale.alias "$loc.UTF-8"
     fi

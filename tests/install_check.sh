@@ -7,6 +7,7 @@
 set -euo pipefail
 
 mode=$1 tool=$2 build=$3
+root=$(cd "$(dirname "$0")/.." && pwd)
 id=org.quorvale.quorvale
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvale-install.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -96,7 +97,7 @@ check_share() {
 # entry and the metainfo.
 check_translations() {
     local dir=$1 lang
-    for lang in de es fr it nl pt_BR; do
+    for lang in $("$root/scripts/languages.sh"); do
         [[ -s $dir/translations/quorvale_$lang.qm ]] || fail "no $lang translation in $dir"
         grep -q "^Comment\[$lang\]=" "$dir/share/applications/$id.desktop" 2>/dev/null ||
             fail "the desktop entry has no $lang comment"

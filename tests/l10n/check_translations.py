@@ -106,10 +106,14 @@ def main():
 
     ts_files = sorted(l10n.glob("quorvale_*.ts"))
     po_files = sorted((l10n / "desktop").glob("*.po"))
-    linguas = (l10n / "desktop" / "LINGUAS").read_text().split()
+    listed = re.search(r"^set\(QUORVALE_LANGUAGES (.*)\)$",
+                       (source_dir / "cmake" / "Languages.cmake").read_text(), re.M)
+    languages = sorted(listed.group(1).split()) if listed else []
     problems = []
-    if len(ts_files) < 6 or sorted(p.stem for p in po_files) != sorted(linguas):
-        problems.append("the .ts files, the catalogues and LINGUAS do not name the same languages")
+    if (len(ts_files) < 6 or sorted(p.stem for p in po_files) != languages
+            or sorted(p.stem.removeprefix("quorvale_") for p in ts_files) != languages):
+        problems.append("the .ts files, the catalogues and the language list "
+                        "(cmake/Languages.cmake) do not name the same languages")
 
     copies = []
     for ts in ts_files:

@@ -56,8 +56,8 @@ QString ShippedMatch(const QString& uiLanguage) {
 } // namespace
 
 QStringList ShippedLanguages() {
-    return {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-            QStringLiteral("it"), QStringLiteral("nl"), QStringLiteral("pt_BR")};
+    // From the build's language list (cmake/Languages.cmake).
+    return QStringLiteral(QUORVALE_LANGUAGES).split(QLatin1Char(','));
 }
 
 QString TranslationsFolder() {
