@@ -3,17 +3,23 @@
 # Only what is missing is installed, so a second run costs a second.
 set -euo pipefail
 
-build_pkgs=(
-  build-essential cmake pkg-config
-  qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
-  libjpeg62-turbo-dev libsndfile1-dev
-  fonts-dejavu-core fonts-liberation2 fonts-comic-neue
-  librsvg2-bin
-  qt6-l10n-tools qt6-translations-l10n gettext
-)
+# What building and playing need is what the Debian package says it needs:
+# its Build-Depends, Depends and Recommends in debian/control, read here so
+# that the list lives in one place.
+control_pkgs() {
+  awk '
+    /^[A-Za-z-]+:/ { field = $1; sub(/:.*/, "", field); keep = (field == "Build-Depends" || field == "Depends" || field == "Recommends") }
+    keep { sub(/^[A-Za-z-]+:/, ""); print }
+  ' "$(dirname "$0")/../debian/control" |
+    tr ',' '\n' | sed -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/|.*//' -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' |
+    grep -v -e '^$' -e '^\$' -e '^debhelper-compat$'
+}
+mapfile -t build_pkgs < <(control_pkgs)
+build_pkgs+=(build-essential)
+
 test_pkgs=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  locales
+  locales fonts-dejavu-core
   xvfb xauth dbus-daemon dbus-x11 pulseaudio pulseaudio-utils sox
   imagemagick xdotool x11-utils libjpeg-turbo-progs
   at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
@@ -22,11 +28,10 @@ test_pkgs=(
   poppler-utils python3
 )
 
-# Building and checking the Debian package (scripts/package.sh); libjpeg-dev
-# is the package's own build dependency (the name that also builds where
-# libjpeg62-turbo is not the provider).
+# Building and checking the Debian package (scripts/package.sh); debhelper
+# stands for the debhelper-compat of its Build-Depends.
 package_pkgs=(
-  dpkg-dev debhelper lintian fakeroot util-linux libjpeg-dev
+  dpkg-dev debhelper lintian fakeroot util-linux
 )
 
 want=("${build_pkgs[@]}")
