@@ -2,6 +2,7 @@
 // checking the player's equation, reset and options.
 #include "U_Quorvale.h"
 
+#include "AnswerColumn.h"
 #include "AppSettings.h"
 #include "CheckMessages.h"
 #include "FileName.h"
@@ -70,10 +71,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Button));
     setPalette(p);
+    // The designed client area. The design's 648 x 480 is the outer size,
+    // frame and title bar included, which only the window manager adds here.
     resize(640, 453);
     // The controls sit at fixed places: a smaller window would cut them off.
     setMinimumSize(size());
-    // Opens centred on the desktop, by its outer size of 648 x 480.
+    // Opens centred on the desktop by that outer size, as designed.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(648 / 2, 480 / 2));
 
@@ -115,14 +118,12 @@ void TForm1::LoadSettings() {
     SetCurrentSettings(s);
 
     // The columns change from code, which must not redraw the equation line.
+    QStringList signs;
+    for (const OpSetting& op : OpSettings)
+        signs << OpText(op.Op);
     for (QListWidget* box : {O1Box, O2Box}) {
         const QSignalBlocker block(box);
-        box->clear();
-        for (const OpSetting& op : OpSettings) {
-            box->addItem(OpText(op.Op));
-            box->item(box->count() - 1)->setSizeHint(QSize(13, 16));
-            box->item(box->count() - 1)->setTextAlignment(Qt::AlignCenter);
-        }
+        SetColumnItems(box, signs);
     }
     // From the last item back, so the positions of those still to go hold.
     for (int pos = static_cast<int>(OpSettings.size()) - 1; pos >= 0; --pos) {
@@ -313,6 +314,9 @@ void TForm1::SolveBtnClick() {
 }
 
 void TForm1::BoxClick() {
+    // Every column's choice becomes the byte the equation line is built from:
+    // letters are plain ASCII, so the operator conversion passes them as they
+    // are, and one path serves all six columns.
     std::array<char, 6> c{};
     for (std::size_t i = 0; i < Boxes.size(); ++i) {
         QListWidget* box = Boxes[i];

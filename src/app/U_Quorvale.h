@@ -34,8 +34,9 @@ class TForm1 : public QWidget {
     // them costs the start-up time the player waits for the window.
     void MakeDialogsAfterFirstFrame(std::function<void()> makeDialogs);
 
-    // Event handlers. Each is also safe to call directly: an error raised
-    // inside is shown in a message box and the game goes on.
+    // Event handlers. The window's own connections run each one guarded, so
+    // an error raised inside is shown in a message box and the game goes on;
+    // called directly, as the tests do, the error reaches the caller.
     void SolveBtnClick();
     void FormActivate();
     void GenerateBtnClick();
@@ -44,8 +45,9 @@ class TForm1 : public QWidget {
     void ResetBtnClick();
     void OptionBtnClick();
 
-    // The round as it stands, for whoever shows or checks it.
-    const quorvale::Round& GameRound() const { return round_; }
+    // The window's one test seam: the round as it stands, which no control
+    // shows whole (whether the solution was shown, whether a try was the first).
+    const quorvale::Round& RoundForTesting() const { return round_; }
 
   protected:
     bool event(QEvent* e) override;

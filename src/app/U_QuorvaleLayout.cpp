@@ -174,16 +174,11 @@ void TForm1::BuildAnswerPanel() {
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setUniformItemSizes(true);
         box->setAccessibleName(tr(c.spoken));
-        if (c.letters)
-            box->addItems({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"),
-                           QStringLiteral("D")});
-        else
-            box->addItems({QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"),
-                           QStringLiteral("/")});
-        for (int i = 0; i < box->count(); ++i) {
-            box->item(i)->setSizeHint(QSize(13, 16));
-            box->item(i)->setTextAlignment(Qt::AlignCenter);
-        }
+        // The operator columns' design-time items; the settings replace them.
+        SetColumnItems(box, c.letters ? QStringList{QStringLiteral("A"), QStringLiteral("B"),
+                                                    QStringLiteral("C"), QStringLiteral("D")}
+                                      : QStringList{QStringLiteral("+"), QStringLiteral("-"),
+                                                    QStringLiteral("*"), QStringLiteral("/")});
         connect(box, &QListWidget::itemSelectionChanged, this,
                 [this] { Guarded([this] { BoxClick(); }); });
         c.box = box;
@@ -224,6 +219,8 @@ void TForm1::BuildButtons() {
     ScoreLbl->setAccessibleDescription(tr("Score"));
 }
 
+// The designed keyboard order, kept on purpose although it does not follow
+// the screen: it is the order players of the game have always tabbed in.
 void TForm1::SetTabOrder() {
     std::vector<QWidget*> order = {SolveBtn};
     // Panels 1, 2, 4, 3; within each A, B, D, C.

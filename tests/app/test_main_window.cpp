@@ -218,8 +218,8 @@ class MainWindowTest : public QObject {
             QVERIFY2(line->text() != QStringLiteral("...") && line->text().contains(" = "),
                      qPrintable(line->text()));
         QVERIFY(!c.EqLbl->text().contains(QLatin1Char('_')));
-        QVERIFY(w.GameRound().Counters().SolutionShown);
-        QCOMPARE(w.GameRound().Counters().ProblemNbr, 0);
+        QVERIFY(w.RoundForTesting().Counters().SolutionShown);
+        QCOMPARE(w.RoundForTesting().Counters().ProblemNbr, 0);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c.SolveBtn));
         // The operator columns show the real glyphs, not the design-time "*" and "/".
         QStringList ops;
@@ -245,8 +245,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(c.InstructLbl->text(),
                  QStringLiteral("Click 4 variables and 2 operations to form an equation that is "
                                 "satisfied by the number sets above"));
-        QVERIFY(!w.GameRound().Counters().SolutionShown);
-        QVERIFY(w.GameRound().Counters().FirstTry);
+        QVERIFY(!w.RoundForTesting().Counters().SolutionShown);
+        QVERIFY(w.RoundForTesting().Counters().FirstTry);
         // Every number on screen is a plain positive decimal.
         for (const auto& group : c.NumberFields)
             for (QLineEdit* field : group) {
@@ -266,7 +266,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
         QCOMPARE(c.ScoreLbl->text(), QStringLiteral(" Score: 0 of 0"));
         QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
-        QCOMPARE(w.GameRound().Counters().Score, 0.0f);
+        QCOMPARE(w.RoundForTesting().Counters().Score, 0.0f);
     }
 
     void resetTakesAwayTheCreditEarned() {
@@ -361,7 +361,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(c.EqLbl->text(), equation);
         QCOMPARE(c.ScoreLbl->text(), score);
         QCOMPARE(c.V1Box->currentRow(), 2);
-        QVERIFY(!w.GameRound().Counters().SolutionShown);
+        QVERIFY(!w.RoundForTesting().Counters().SolutionShown);
     }
 
     void aShownOperatorTheColumnsLackLeavesItsColumnClear() {
@@ -403,7 +403,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().last(),
                  QStringLiteral("Sorry, each variable must occur exactly one time"));
-        QVERIFY(w.GameRound().Counters().FirstTry);
+        QVERIFY(w.RoundForTesting().Counters().FirstTry);
         SolveKnown(c);
         QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));

@@ -30,6 +30,15 @@ QStringList ItemTextsFor(QChar c) {
 
 AnswerColumn::AnswerColumn(QWidget* parent) : QListWidget(parent) {}
 
+void SetColumnItems(QListWidget* column, const QStringList& texts) {
+    column->clear();
+    column->addItems(texts);
+    for (int i = 0; i < column->count(); ++i) {
+        column->item(i)->setSizeHint(ColumnCellSize);
+        column->item(i)->setTextAlignment(Qt::AlignCenter);
+    }
+}
+
 void AnswerColumn::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Enter belongs to the panel around the column (it checks the answer).

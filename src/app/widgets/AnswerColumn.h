@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QListWidget>
+#include <QSize>
+#include <QStringList>
 
 class AnswerColumn : public QListWidget {
     Q_OBJECT
@@ -13,3 +15,9 @@ class AnswerColumn : public QListWidget {
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
+
+// The cell of one item: four rows of it fill the designed 17 x 73 column.
+inline constexpr QSize ColumnCellSize(13, 16);
+
+// Replaces a column's items with texts, each centred in its cell.
+void SetColumnItems(QListWidget* column, const QStringList& texts);
