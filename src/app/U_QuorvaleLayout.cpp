@@ -15,7 +15,9 @@
 
 namespace {
 
+using quorvale::AnswerColumn;
 using quorvale::OpText;
+using quorvale::SetColumnItems;
 
 const QColor PanelPink(237, 192, 221);
 const QColor RulesYellow(255, 255, 0);

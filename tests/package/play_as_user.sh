@@ -39,9 +39,7 @@ pid=""
 click_at() {
     local w=$1 x=$2 y=$3 X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$w")"
-    xdotool mousemove $((X + x)) $((Y + y))
-    sleep 0.1
-    xdotool click 1
+    xdotool mousemove --sync $((X + x)) $((Y + y)) click 1
 }
 windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort -u; }
 # Waits until the game shows exactly n windows (the last one named $2 if given).
@@ -62,7 +60,13 @@ start_game() {
     pid=$!
     wait_windows 1 || { fail "no main window"; return 1; }
     main=$(windows)
-    sleep 0.5 # until the sample problem is drawn
+    # The caption is set by the start-up sequence that draws the sample
+    # problem; clicks wait in the queue behind it.
+    for _ in $(seq 1 200); do
+        [[ $(xdotool getwindowname "$main" 2>/dev/null) == "Quorvale "* ]] && return 0
+        sleep 0.05
+    done
+    fail "the main window never got its caption"; return 1
 }
 stop_game() {
     kill "$pid" 2>/dev/null
@@ -74,7 +78,6 @@ options_ok() {
     click_at "$main" 589 428 # Options (552, 416, 75 x 25)
     wait_windows 2 Options || { fail "the Options dialog did not open"; return 1; }
     dialog=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Options$' | head -n 1)
-    sleep 0.3
     if [[ -n $maxval ]]; then
         click_at "$dialog" 300 70 # MaxValEdit (288, 59)
         xdotool windowfocus --sync "$dialog" key ctrl+a type "$maxval"

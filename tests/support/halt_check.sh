@@ -22,12 +22,13 @@ done
 if [[ -z "$box" ]]; then
     echo "FAIL: no window appeared"; kill "$pid" 2>/dev/null; exit 1
 fi
-sleep 0.3
-visible=$(xdotool search --onlyvisible --pid "$pid" | sort -u)
-count=$(wc -l <<<"$visible")
+# The box is modal and the window would have been made before it, so any
+# other window of the game is on screen now. Every window seen until the game
+# ends is kept, so a window shown after the box is caught as well.
+seen=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | sort -u)
 title=$(xdotool getwindowname "$box")
-if [[ "$count" -ne 1 || "$title" != "Quorvale" ]]; then
-    echo "FAIL: expected only the message box, saw $count window(s), first titled '$title'"
+if [[ $(wc -l <<<"$seen") -ne 1 || "$title" != "Quorvale" ]]; then
+    echo "FAIL: expected only the message box, saw $(wc -l <<<"$seen") window(s), first titled '$title'"
     kill "$pid"; exit 1
 fi
 
@@ -35,10 +36,14 @@ xdotool windowfocus --sync "$box" key Return
 status=0
 for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || break
+    seen=$(printf '%s\n' "$seen" $(xdotool search --onlyvisible --pid "$pid" 2>/dev/null) | sort -u)
     sleep 0.05
 done
 if kill -0 "$pid" 2>/dev/null; then
     echo "FAIL: the program did not end after the message"; kill "$pid"; exit 1
+fi
+if [[ $(grep -c . <<<"$seen") -ne 1 ]]; then
+    echo "FAIL: another window showed up besides the message box"; exit 1
 fi
 wait "$pid" || status=$?
 [[ $status -eq 0 ]] || { echo "FAIL: exit status $status"; exit 1; }

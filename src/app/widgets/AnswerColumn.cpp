@@ -28,6 +28,8 @@ QStringList ItemTextsFor(QChar c) {
 
 } // namespace
 
+namespace quorvale {
+
 AnswerColumn::AnswerColumn(QWidget* parent) : QListWidget(parent) {}
 
 void SetColumnItems(QListWidget* column, const QStringList& texts) {
@@ -70,3 +72,5 @@ void AnswerColumn::keyPressEvent(QKeyEvent* event) {
     }
     QListWidget::keyPressEvent(event);
 }
+
+} // namespace quorvale

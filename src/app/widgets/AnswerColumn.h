@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QStringList>
 
+namespace quorvale {
+
 class AnswerColumn : public QListWidget {
     Q_OBJECT
 
@@ -21,3 +23,5 @@ inline constexpr QSize ColumnCellSize(13, 16);
 
 // Replaces a column's items with texts, each centred in its cell.
 void SetColumnItems(QListWidget* column, const QStringList& texts);
+
+} // namespace quorvale

@@ -14,6 +14,7 @@ struct Press {
     Qt::KeyboardModifiers modifiers;
 };
 using Presses = QList<Press>;
+using quorvale::AnswerColumn;
 
 Press Char(char c) {
     // The key code matters only to the fall-through keys; the character is in the text.
