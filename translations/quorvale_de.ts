@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>unknown operation &apos;%1&apos; in &apos;%2&apos; (use + - x /)</source>
-        <translation>unbekannte Rechenart „%1“ in „%2“ (verwende + - x /)</translation>
+        <translation>unbekanntes Rechenzeichen „%1“ in „%2“ (verwende + - x /)</translation>
     </message>
     <message>
         <source>--operations needs at least one of + - x /</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>der Höchstwert muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“</translation>
+        <translation>die größte Zahl muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“</translation>
     </message>
     <message>
         <source>Lists the settings file and every reward picture and sound the game would use.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
-        <translation>Startet den Zufallsgenerator mit N statt mit der Uhrzeit: Derselbe Startwert und dieselben Einstellungen ergeben dieselben Aufgaben in derselben Reihenfolge.</translation>
+        <translation>Startet den Zufallsgenerator mit N statt mit der Uhrzeit: Dieselbe Blattnummer und dieselben Einstellungen ergeben dieselben Aufgaben in derselben Reihenfolge.</translation>
     </message>
     <message>
         <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
@@ -53,15 +53,15 @@
     </message>
     <message>
         <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
-        <translation>Mit --worksheet: die erlaubten Rechenarten statt derer aus der Einstellungsdatei, z.&#xa0;B. &quot;+-x/&quot; oder &quot;+x&quot;.</translation>
+        <translation>Mit --worksheet: die erlaubten Rechenzeichen statt derer aus der Einstellungsdatei, z.&#xa0;B. „+-x/“ oder „+x“.</translation>
     </message>
     <message>
         <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
-        <translation>Mit --worksheet: der Höchstwert (%1 bis %2) statt des Werts aus der Einstellungsdatei.</translation>
+        <translation>Mit --worksheet: die größte Zahl (%1 bis %2) statt der aus der Einstellungsdatei.</translation>
     </message>
     <message>
         <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation>der Startwert muss eine ganze Zahl von 0 bis %1 sein, nicht „%2“</translation>
+        <translation>die Blattnummer muss eine ganze Zahl von 0 bis %1 sein, nicht „%2“</translation>
     </message>
     <message>
         <source>--%1 is only used with --worksheet</source>
@@ -122,11 +122,11 @@
     </message>
     <message>
         <source>Sorry, each variable must occur exactly one time</source>
-        <translation>Schade, jede Variable darf nur genau einmal vorkommen</translation>
+        <translation>Jeder Buchstabe darf nur einmal vorkommen</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Schade, leider falsch</translation>
+        <translation>Schade, das stimmt nicht</translation>
     </message>
     <message>
         <source>Hey! No extra credit for solving twice!</source>
@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>Nice try on this set of problems, but I&apos;m sure you can do better.</source>
-        <translation>Gut gemacht in dieser Aufgabenreihe, aber ich bin sicher, du kannst es noch besser.</translation>
+        <translation>Gut versucht in dieser Runde, aber ich bin sicher, du kannst es noch besser.</translation>
     </message>
 </context>
 <context>
@@ -184,7 +184,7 @@
     <name>StartSeed</name>
     <message>
         <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Startwert %1: Starte Quorvale mit --seed %1 und denselben Optionen, dann kommen dieselben Aufgaben in derselben Reihenfolge.</translation>
+        <translation>Blattnummer %1: Starte Quorvale mit --seed %1 und denselben Optionen, dann kommen dieselben Aufgaben in derselben Reihenfolge.</translation>
     </message>
 </context>
 <context>
@@ -199,15 +199,15 @@
     </message>
     <message>
         <source>No operations available, program halted</source>
-        <translation>Keine Rechenarten erlaubt, Programm beendet</translation>
+        <translation>Keine Rechenzeichen erlaubt, Programm beendet</translation>
     </message>
     <message>
         <source>SAMPLE, Click &quot;Generate&quot; button to start</source>
-        <translation>BEISPIEL, klicke auf „Neue Aufgabe“, um zu beginnen</translation>
+        <translation>BEISPIEL: Klicke auf „Neue Aufgabe“, um zu beginnen</translation>
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Wähle 4 Variablen und 2 Rechenarten für eine Gleichung, die für alle Zahlengruppen oben gilt</translation>
+        <translation>Wähle 4 Buchstaben und 2 Rechenzeichen für eine Gleichung, die in allen Zahlengruppen oben gilt</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>
@@ -239,7 +239,7 @@
     </message>
     <message>
         <source>number within a group is labeled as A, B, C, or </source>
-        <translation>Zahl einer Gruppe heißt A, B, C oder D. </translation>
+        <translation>Zahl trägt einen Buchstaben: A, B, C oder D. </translation>
     </message>
     <message>
         <source>D.  Combine some arrangement of the four </source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>numbers with two operands to form a valid </source>
-        <translation>mit zwei Rechenarten zu einer Gleichung </translation>
+        <translation>mit zwei Rechenzeichen zu einer Gleichung </translation>
     </message>
     <message>
         <source>equation of the form (N1 op1 N2) op2 N3 = </source>
@@ -255,23 +255,23 @@
     </message>
     <message>
         <source>N4.   For example, numbers shown above </source>
-        <translation>Die Zahlen oben erfüllen zum Beispiel die </translation>
+        <translation>Für die Zahlen oben gilt zum Beispiel die </translation>
     </message>
     <message>
         <source>satisfy  the equation shown in the box at right.</source>
-        <translation>Gleichung, die im Kasten rechts steht.</translation>
+        <translation>Gleichung im Kasten rechts.</translation>
     </message>
     <message>
         <source>Click the &quot;Generate New Problem&quot; button and </source>
-        <translation>Klicke auf „Neue Aufgabe“ und gib dann </translation>
+        <translation>Klicke auf „Neue Aufgabe“ und stelle dann </translation>
     </message>
     <message>
         <source>then enter your solution in the box by selecting </source>
-        <translation>deine Lösung im Kasten ein: Wähle dazu die </translation>
+        <translation>im Kasten deine Lösung zusammen: Klicke </translation>
     </message>
     <message>
         <source>the four variables and the two operators.</source>
-        <translation>vier Variablen und die zwei Rechenarten.</translation>
+        <translation>vier Buchstaben und zwei Rechenzeichen an.</translation>
     </message>
     <message>
         <source>Get enough equations correct and you&apos;ll get a </source>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>First operation</source>
-        <translation>Erste Rechenart</translation>
+        <translation>Erstes Rechenzeichen</translation>
     </message>
     <message>
         <source>Second number</source>
@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>Second operation</source>
-        <translation>Zweite Rechenart</translation>
+        <translation>Zweites Rechenzeichen</translation>
     </message>
     <message>
         <source>Third number</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Neustart</translation>
+        <translation>Neue Runde</translation>
     </message>
     <message>
         <source>Options</source>
@@ -382,23 +382,23 @@
     </message>
     <message>
         <source>Max Value</source>
-        <translation>Höchstwert</translation>
+        <translation>Größte Zahl</translation>
     </message>
     <message>
         <source>Problems per set</source>
-        <translation>Aufgaben pro Reihe</translation>
+        <translation>Aufgaben je Runde</translation>
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% für Belohnung</translation>
+        <translation>% richtig nötig</translation>
     </message>
     <message>
         <source>Allowed Operations</source>
-        <translation>Erlaubte Rechenarten</translation>
+        <translation>Erlaubte Rechenzeichen</translation>
     </message>
     <message>
         <source>Note: any .jpg image files in the program folder are randomly displayed with the reward screen,  Any .wav sound files in the program folder  are randomly played with the reward screen.</source>
-        <translation>Hinweis: .jpg-Bilder im Programmordner werden zufällig im Belohnungsfenster gezeigt, .wav-Klänge im Programmordner werden zufällig dazu abgespielt.</translation>
+        <translation>Hinweis: Zur Belohnung zeigt das Spiel ein zufällig gewähltes .jpg-Bild aus dem Programmordner und spielt einen zufällig gewählten .wav-Klang von dort ab.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -414,14 +414,14 @@
     </message>
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
-        <translation>Hinweis: .jpg-Bilder in %1 werden zufällig im Belohnungsfenster gezeigt, .wav-Klänge in diesem Ordner werden zufällig dazu abgespielt.</translation>
+        <translation>Hinweis: Zur Belohnung zeigt das Spiel ein zufällig gewähltes .jpg-Bild aus %1 und spielt einen zufällig gewählten .wav-Klang aus diesem Ordner ab.</translation>
     </message>
 </context>
 <context>
     <name>Trewarddlg</name>
     <message>
         <source>Problem solved, take a break!</source>
-        <translation>Aufgaben gelöst, mach eine Pause!</translation>
+        <translation>Alle Aufgaben gelöst – mach eine Pause!</translation>
     </message>
     <message>
         <source>Winner!  Hooray!</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Cheers</source>
-        <translation>Jubel</translation>
+        <translation>Jubelrufe</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -460,18 +460,18 @@
     <name>UMakeCaption</name>
     <message>
         <source>Made by the Quorvale developers</source>
-        <translation>Gemacht von den Quorvale-Entwicklern</translation>
+        <translation>Ein Spiel der Quorvale-Entwickler</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>no operations are allowed; name some with --operations</source>
-        <translation>keine Rechenarten erlaubt; nenne welche mit --operations</translation>
+        <translation>keine Rechenzeichen erlaubt; nenne welche mit --operations</translation>
     </message>
     <message>
         <source>no problem can be made with these operations and a largest value of %1</source>
-        <translation>mit diesen Rechenarten und dem Höchstwert %1 lässt sich keine Aufgabe bilden</translation>
+        <translation>mit diesen Rechenzeichen und der größten Zahl %1 lässt sich keine Aufgabe bilden</translation>
     </message>
     <message>
         <source>Quorvale worksheet</source>
@@ -487,19 +487,19 @@
     </message>
     <message>
         <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Rechenarten: %1    Höchstwert: %2    Aufgaben: %3</translation>
+        <translation>Rechenzeichen: %1    Größte Zahl: %2    Aufgaben: %3</translation>
     </message>
     <message>
         <source>Seed: %1</source>
-        <translation>Startwert: %1</translation>
+        <translation>Blattnummer: %1</translation>
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Zum Nachspielen in dieser Reihenfolge stelle diese Optionen ein und starte: Quorvale --seed %1</translation>
+        <translation>Um diese Aufgaben in dieser Reihenfolge zu spielen, stelle diese Optionen ein und starte: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
-        <translation>Finde eine Gleichung (N1 op1 N2) op2 N3 = N4 für alle vier Gruppen und schreibe sie in Buchstaben.</translation>
+        <translation>Finde eine Gleichung (N1 op1 N2) op2 N3 = N4, die in allen vier Gruppen gilt, und schreibe sie mit Buchstaben.</translation>
     </message>
     <message>
         <source>Problem %1</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Quorvale-Arbeitsblatt, Startwert %1, Seite %2 von %3</translation>
+        <translation>Quorvale-Arbeitsblatt, Blattnummer %1, Seite %2 von %3</translation>
     </message>
     <message>
         <source>Equation:</source>

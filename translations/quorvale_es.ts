@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>el valor máximo debe ser un número entero de %1 a %2, no «%3»</translation>
+        <translation>el número mayor debe ser un número entero de %1 a %2, no «%3»</translation>
     </message>
     <message>
         <source>Lists the settings file and every reward picture and sound the game would use.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
-        <translation>Inicia el generador aleatorio con N en lugar del reloj: la misma semilla y la misma configuración dan los mismos problemas en el mismo orden.</translation>
+        <translation>Inicia el generador aleatorio con N en lugar del reloj: el mismo número de hoja y la misma configuración dan los mismos problemas en el mismo orden.</translation>
     </message>
     <message>
         <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
@@ -53,15 +53,15 @@
     </message>
     <message>
         <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
-        <translation>Con --worksheet: las operaciones permitidas en lugar de las del archivo de configuración, p.&#xa0;ej. &quot;+-x/&quot; o &quot;+x&quot;.</translation>
+        <translation>Con --worksheet: las operaciones permitidas en lugar de las del archivo de configuración, p.&#xa0;ej. «+-x/» o «+x».</translation>
     </message>
     <message>
         <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
-        <translation>Con --worksheet: el valor máximo (%1 a %2) en lugar del que indica el archivo de configuración.</translation>
+        <translation>Con --worksheet: el número mayor (%1 a %2) en lugar del que indica el archivo de configuración.</translation>
     </message>
     <message>
         <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation>la semilla debe ser un número entero de 0 a %1, no «%2»</translation>
+        <translation>el número de hoja debe ser un número entero de 0 a %1, no «%2»</translation>
     </message>
     <message>
         <source>--%1 is only used with --worksheet</source>
@@ -122,11 +122,11 @@
     </message>
     <message>
         <source>Sorry, each variable must occur exactly one time</source>
-        <translation>Lo siento, cada variable debe aparecer exactamente una vez</translation>
+        <translation>Cada letra solo puede aparecer una vez</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Lo siento</translation>
+        <translation>¡Vaya! No es correcto</translation>
     </message>
     <message>
         <source>Hey! No extra credit for solving twice!</source>
@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Correct, but only half credit for multiple guesses</source>
-        <translation>Correcto, pero solo medio punto por varios intentos</translation>
+        <translation>Correcto, pero solo medio punto tras varios intentos</translation>
     </message>
     <message>
         <source>Nice try on this set of problems, but I&apos;m sure you can do better.</source>
@@ -184,7 +184,7 @@
     <name>StartSeed</name>
     <message>
         <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Semilla %1: inicia Quorvale con --seed %1 y las mismas opciones para obtener los mismos problemas en el mismo orden.</translation>
+        <translation>Número de hoja %1: inicia Quorvale con --seed %1 y las mismas opciones para obtener los mismos problemas en el mismo orden.</translation>
     </message>
 </context>
 <context>
@@ -203,11 +203,11 @@
     </message>
     <message>
         <source>SAMPLE, Click &quot;Generate&quot; button to start</source>
-        <translation>EJEMPLO, pulsa «Nuevo problema» para empezar</translation>
+        <translation>EJEMPLO: pulsa «Nuevo problema» para empezar</translation>
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Elige 4 variables y 2 operaciones para una ecuación que cumplan todos los grupos de arriba</translation>
+        <translation>Elige 4 letras y 2 operaciones para una ecuación que se cumpla en los grupos de arriba</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>
@@ -267,11 +267,11 @@
     </message>
     <message>
         <source>then enter your solution in the box by selecting </source>
-        <translation>escribe tu solución en el cuadro eligiendo </translation>
+        <translation>forma tu solución en el cuadro eligiendo </translation>
     </message>
     <message>
         <source>the four variables and the two operators.</source>
-        <translation>las cuatro variables y las dos operaciones.</translation>
+        <translation>las cuatro letras y las dos operaciones.</translation>
     </message>
     <message>
         <source>Get enough equations correct and you&apos;ll get a </source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Puntuación</translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>Max Value</source>
-        <translation>Valor máximo</translation>
+        <translation>Número mayor</translation>
     </message>
     <message>
         <source>Problems per set</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% para el premio</translation>
+        <translation>% mínimo de acierto</translation>
     </message>
     <message>
         <source>Allowed Operations</source>
@@ -425,7 +425,7 @@
     </message>
     <message>
         <source>Winner!  Hooray!</source>
-        <translation>¡Ganador!  ¡Hurra!</translation>
+        <translation>¡Victoria!  ¡Hurra!</translation>
     </message>
     <message>
         <source>Yippie!</source>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Cheers</source>
-        <translation>Vítores</translation>
+        <translation>Felicitaciones</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>no problem can be made with these operations and a largest value of %1</source>
-        <translation>no se puede crear ningún problema con estas operaciones y un valor máximo de %1</translation>
+        <translation>no se puede crear ningún problema con estas operaciones y %1 como número mayor</translation>
     </message>
     <message>
         <source>Quorvale worksheet</source>
@@ -487,19 +487,19 @@
     </message>
     <message>
         <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Operaciones: %1    Valor máximo: %2    Problemas: %3</translation>
+        <translation>Operaciones: %1    Número mayor: %2    Problemas: %3</translation>
     </message>
     <message>
         <source>Seed: %1</source>
-        <translation>Semilla: %1</translation>
+        <translation>Número de hoja: %1</translation>
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Para resolverlos en este orden en el juego, elige estas opciones e inicia: Quorvale --seed %1</translation>
+        <translation>Para tener estos problemas en el juego en este orden, elige estas opciones e inicia: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
-        <translation>Encuentra una ecuación (N1 op1 N2) op2 N3 = N4 válida en los cuatro grupos y escríbela con letras.</translation>
+        <translation>Encuentra una ecuación (N1 op1 N2) op2 N3 = N4 que se cumpla en los cuatro grupos y escríbela con letras.</translation>
     </message>
     <message>
         <source>Problem %1</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Hoja de ejercicios de Quorvale, semilla %1, página %2 de %3</translation>
+        <translation>Hoja de ejercicios de Quorvale, número de hoja %1, página %2 de %3</translation>
     </message>
     <message>
         <source>Equation:</source>

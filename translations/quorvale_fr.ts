@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
-        <translation>Un casse-tête de calcul&#xa0;: trouve l’équation qui est juste dans les quatre groupes de nombres.</translation>
+        <translation>Un casse-tête de calcul&#xa0;: trouve l’équation qui est vraie dans les quatre groupes de nombres.</translation>
     </message>
     <message>
         <source>Quorvale: unexpected argument &apos;%1&apos;</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>la valeur maximale doit être un nombre entier de %1 à %2, pas «&#xa0;%3&#xa0;»</translation>
+        <translation>le plus grand nombre doit être un nombre entier de %1 à %2, pas «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>Lists the settings file and every reward picture and sound the game would use.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
-        <translation>Démarre le générateur aléatoire à partir de N au lieu de l’horloge&#xa0;: la même graine et les mêmes réglages donnent les mêmes problèmes dans le même ordre.</translation>
+        <translation>Démarre le générateur aléatoire à partir de N au lieu de l’horloge&#xa0;: le même numéro de fiche et les mêmes réglages donnent les mêmes problèmes dans le même ordre.</translation>
     </message>
     <message>
         <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
@@ -53,15 +53,15 @@
     </message>
     <message>
         <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
-        <translation>Avec --worksheet&#xa0;: les opérations permises à la place de celles du fichier de réglages, par exemple &quot;+-x/&quot; ou &quot;+x&quot;.</translation>
+        <translation>Avec --worksheet&#xa0;: les opérations permises à la place de celles du fichier de réglages, par exemple «&#xa0;+-x/&#xa0;» ou «&#xa0;+x&#xa0;».</translation>
     </message>
     <message>
         <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
-        <translation>Avec --worksheet&#xa0;: la valeur maximale (%1 à %2) à la place de celle du fichier de réglages.</translation>
+        <translation>Avec --worksheet&#xa0;: le plus grand nombre (%1 à %2) à la place de celui du fichier de réglages.</translation>
     </message>
     <message>
         <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation>la graine doit être un nombre entier de 0 à %1, pas «&#xa0;%2&#xa0;»</translation>
+        <translation>le numéro de fiche doit être un nombre entier de 0 à %1, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--%1 is only used with --worksheet</source>
@@ -122,23 +122,23 @@
     </message>
     <message>
         <source>Sorry, each variable must occur exactly one time</source>
-        <translation>Désolé, chaque variable doit apparaître exactement une fois</translation>
+        <translation>Chaque lettre ne peut servir qu’une seule fois</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Désolé</translation>
+        <translation>Dommage, ce n’est pas ça</translation>
     </message>
     <message>
         <source>Hey! No extra credit for solving twice!</source>
-        <translation>Hé&#xa0;! Pas de point en plus pour une deuxième solution&#xa0;!</translation>
+        <translation>Hé&#xa0;! Pas de point pour un problème déjà résolu&#xa0;!</translation>
     </message>
     <message>
         <source>You got it!</source>
-        <translation>Bravo, c’est juste&#xa0;!</translation>
+        <translation>Bravo, tu as trouvé&#xa0;!</translation>
     </message>
     <message>
         <source>Correct, but only half credit for multiple guesses</source>
-        <translation>Juste, mais seulement un demi-point après plusieurs essais</translation>
+        <translation>Bonne réponse, mais seulement un demi-point après plusieurs essais</translation>
     </message>
     <message>
         <source>Nice try on this set of problems, but I&apos;m sure you can do better.</source>
@@ -184,7 +184,7 @@
     <name>StartSeed</name>
     <message>
         <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Graine %1&#xa0;: lance Quorvale avec --seed %1 et les mêmes options pour avoir les mêmes problèmes dans le même ordre.</translation>
+        <translation>Numéro de fiche %1&#xa0;: lance Quorvale avec --seed %1 et les mêmes options pour retrouver les mêmes problèmes dans le même ordre.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source> Score: 0 of 0</source>
-        <translation> Score&#xa0;: 0 sur 0</translation>
+        <translation> Points&#xa0;: 0 sur 0</translation>
     </message>
     <message>
         <source>No operations available, program halted</source>
@@ -203,11 +203,11 @@
     </message>
     <message>
         <source>SAMPLE, Click &quot;Generate&quot; button to start</source>
-        <translation>EXEMPLE, clique sur «&#xa0;Nouveau problème&#xa0;» pour commencer</translation>
+        <translation>EXEMPLE&#xa0;: clique sur «&#xa0;Nouveau problème&#xa0;» pour commencer</translation>
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Choisis 4 variables et 2 opérations pour une équation juste dans tous les groupes ci-dessus</translation>
+        <translation>Choisis 4 lettres et 2 opérations pour former une équation vraie dans tous les groupes ci-dessus</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Score: %1 of %2</source>
-        <translation>Score&#xa0;: %1 sur %2</translation>
+        <translation>Points&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>No solution found</source>
@@ -235,23 +235,23 @@
     </message>
     <message>
         <source>Above are 4 groups of 4 numbers.  Each </source>
-        <translation>Voici 4 groupes de 4 nombres. Chaque </translation>
+        <translation>Ci-dessus, il y a 4 groupes de 4 nombres. </translation>
     </message>
     <message>
         <source>number within a group is labeled as A, B, C, or </source>
-        <translation>nombre d’un groupe porte la lettre A, B, C </translation>
+        <translation>Dans chaque groupe, les nombres portent </translation>
     </message>
     <message>
         <source>D.  Combine some arrangement of the four </source>
-        <translation>ou D. Range les quatre nombres dans un </translation>
+        <translation>les lettres A, B, C et D. Mets les quatre </translation>
     </message>
     <message>
         <source>numbers with two operands to form a valid </source>
-        <translation>ordre et relie-les par deux opérations pour </translation>
+        <translation>nombres dans un ordre et relie-les par </translation>
     </message>
     <message>
         <source>equation of the form (N1 op1 N2) op2 N3 = </source>
-        <translation>obtenir une équation de la forme </translation>
+        <translation>deux opérations pour former une équation </translation>
     </message>
     <message>
         <source>N4.   For example, numbers shown above </source>
@@ -267,15 +267,15 @@
     </message>
     <message>
         <source>then enter your solution in the box by selecting </source>
-        <translation>entre ta solution dans le cadre en choisissant </translation>
+        <translation>compose ta solution dans le cadre&#xa0;: choisis </translation>
     </message>
     <message>
         <source>the four variables and the two operators.</source>
-        <translation>les quatre variables et les deux opérations.</translation>
+        <translation>les quatre lettres et les deux opérations.</translation>
     </message>
     <message>
         <source>Get enough equations correct and you&apos;ll get a </source>
-        <translation>Trouve assez d’équations justes et tu auras </translation>
+        <translation>Trouve assez d’équations vraies et tu auras </translation>
     </message>
     <message>
         <source>reward.</source>
@@ -367,11 +367,11 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Score</translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
-        <translation>Il n’y a pas de problème à résoudre : aucun problème n’a pu être créé avec ces réglages. Choisis-en d’autres dans Options.</translation>
+        <translation>Il n’y a pas de problème à résoudre&#xa0;: aucun problème n’a pu être créé avec ces réglages. Choisis-en d’autres dans Options.</translation>
     </message>
 </context>
 <context>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>Max Value</source>
-        <translation>Valeur max.</translation>
+        <translation>Plus grand nombre</translation>
     </message>
     <message>
         <source>Problems per set</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Note: any .jpg image files in the program folder are randomly displayed with the reward screen,  Any .wav sound files in the program folder  are randomly played with the reward screen.</source>
-        <translation>Remarque&#xa0;: les images .jpg du dossier du programme s’affichent au hasard avec la récompense, les sons .wav du dossier du programme sont joués au hasard avec elle.</translation>
+        <translation>Remarque&#xa0;: les images .jpg du dossier du programme s’affichent au hasard avec la récompense&#xa0;; les sons .wav de ce dossier l’accompagnent au hasard.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
-        <translation>Remarque&#xa0;: les images .jpg dans %1 s’affichent au hasard avec la récompense, les sons .wav de ce dossier sont joués au hasard avec elle.</translation>
+        <translation>Remarque&#xa0;: les images .jpg de %1 s’affichent au hasard avec la récompense&#xa0;; les sons .wav de ce dossier l’accompagnent au hasard.</translation>
     </message>
 </context>
 <context>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Cheers</source>
-        <translation>Bravos</translation>
+        <translation>Cris de joie</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>no problem can be made with these operations and a largest value of %1</source>
-        <translation>aucun problème ne peut être créé avec ces opérations et une valeur maximale de %1</translation>
+        <translation>aucun problème ne peut être créé avec ces opérations et %1 comme plus grand nombre</translation>
     </message>
     <message>
         <source>Quorvale worksheet</source>
@@ -487,11 +487,11 @@
     </message>
     <message>
         <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Opérations&#xa0;: %1    Valeur maximale&#xa0;: %2    Problèmes&#xa0;: %3</translation>
+        <translation>Opérations&#xa0;: %1    Plus grand nombre&#xa0;: %2    Problèmes&#xa0;: %3</translation>
     </message>
     <message>
         <source>Seed: %1</source>
-        <translation>Graine&#xa0;: %1</translation>
+        <translation>Numéro de fiche&#xa0;: %1</translation>
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
@@ -499,7 +499,7 @@
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
-        <translation>Trouve une équation (N1 op1 N2) op2 N3 = N4 juste dans les quatre groupes, et écris-la en lettres.</translation>
+        <translation>Trouve une équation (N1 op1 N2) op2 N3 = N4 vraie dans les quatre groupes et écris-la avec des lettres.</translation>
     </message>
     <message>
         <source>Problem %1</source>
@@ -515,11 +515,11 @@
     </message>
     <message>
         <source>The first equation the solution search finds; other equations may hold as well.</source>
-        <translation>La première équation que trouve la recherche de solution&#xa0;; d’autres équations peuvent aussi être justes.</translation>
+        <translation>La première équation que trouve la recherche de solution&#xa0;; d’autres équations peuvent aussi être vraies.</translation>
     </message>
     <message>
         <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Fiche d’exercices Quorvale, graine %1, page %2 sur %3</translation>
+        <translation>Fiche d’exercices Quorvale, numéro de fiche %1, page %2 sur %3</translation>
     </message>
     <message>
         <source>Equation:</source>

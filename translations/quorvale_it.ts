@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>il valore massimo deve essere un numero intero da %1 a %2, non «%3»</translation>
+        <translation>il numero massimo deve essere un numero intero da %1 a %2, non «%3»</translation>
     </message>
     <message>
         <source>Lists the settings file and every reward picture and sound the game would use.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
-        <translation>Avvia il generatore casuale da N invece che dall’orologio: lo stesso seme e le stesse impostazioni danno gli stessi problemi nello stesso ordine.</translation>
+        <translation>Avvia il generatore casuale da N invece che dall’orologio: lo stesso numero della scheda e le stesse impostazioni danno gli stessi problemi nello stesso ordine.</translation>
     </message>
     <message>
         <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
@@ -53,15 +53,15 @@
     </message>
     <message>
         <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
-        <translation>Con --worksheet: le operazioni consentite al posto di quelle del file delle impostazioni, ad es. &quot;+-x/&quot; o &quot;+x&quot;.</translation>
+        <translation>Con --worksheet: le operazioni consentite al posto di quelle del file delle impostazioni, ad es. «+-x/» o «+x».</translation>
     </message>
     <message>
         <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
-        <translation>Con --worksheet: il valore massimo (da %1 a %2) al posto di quello del file delle impostazioni.</translation>
+        <translation>Con --worksheet: il numero massimo (da %1 a %2) al posto di quello del file delle impostazioni.</translation>
     </message>
     <message>
         <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation>il seme deve essere un numero intero da 0 a %1, non «%2»</translation>
+        <translation>il numero della scheda deve essere un numero intero da 0 a %1, non «%2»</translation>
     </message>
     <message>
         <source>--%1 is only used with --worksheet</source>
@@ -122,11 +122,11 @@
     </message>
     <message>
         <source>Sorry, each variable must occur exactly one time</source>
-        <translation>Spiacente, ogni variabile deve comparire esattamente una volta</translation>
+        <translation>Ogni lettera si può usare una sola volta</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Spiacente</translation>
+        <translation>Peccato, non è giusto</translation>
     </message>
     <message>
         <source>Hey! No extra credit for solving twice!</source>
@@ -184,7 +184,7 @@
     <name>StartSeed</name>
     <message>
         <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Seme %1: avvia Quorvale con --seed %1 e le stesse opzioni per avere gli stessi problemi nello stesso ordine.</translation>
+        <translation>Numero della scheda %1: avvia Quorvale con --seed %1 e le stesse opzioni per avere gli stessi problemi nello stesso ordine.</translation>
     </message>
 </context>
 <context>
@@ -203,11 +203,11 @@
     </message>
     <message>
         <source>SAMPLE, Click &quot;Generate&quot; button to start</source>
-        <translation>ESEMPIO, fai clic su «Nuovo problema» per iniziare</translation>
+        <translation>ESEMPIO: fai clic su «Nuovo problema» per iniziare</translation>
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Scegli 4 variabili e 2 operazioni per formare un’equazione valida per i gruppi di numeri qui sopra</translation>
+        <translation>Scegli 4 lettere e 2 operazioni per formare un’equazione valida per i gruppi di numeri qui sopra</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>
@@ -263,7 +263,7 @@
     </message>
     <message>
         <source>Click the &quot;Generate New Problem&quot; button and </source>
-        <translation>Fai clic su «Nuovo problema» e poi inserisci </translation>
+        <translation>Fai clic su «Nuovo problema» e poi componi </translation>
     </message>
     <message>
         <source>then enter your solution in the box by selecting </source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>the four variables and the two operators.</source>
-        <translation>le quattro variabili e le due operazioni.</translation>
+        <translation>le quattro lettere e le due operazioni.</translation>
     </message>
     <message>
         <source>Get enough equations correct and you&apos;ll get a </source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Punteggio</translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>Max Value</source>
-        <translation>Valore massimo</translation>
+        <translation>Numero massimo</translation>
     </message>
     <message>
         <source>Problems per set</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% per il premio</translation>
+        <translation>% minima di esatte</translation>
     </message>
     <message>
         <source>Allowed Operations</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Note: any .jpg image files in the program folder are randomly displayed with the reward screen,  Any .wav sound files in the program folder  are randomly played with the reward screen.</source>
-        <translation>Nota: le immagini .jpg nella cartella del programma vengono mostrate a caso con la schermata del premio, i suoni .wav nella cartella del programma vengono riprodotti a caso con essa.</translation>
+        <translation>Nota: con il premio compare a caso una delle immagini .jpg della cartella del programma e si sente a caso uno dei suoni .wav della stessa cartella.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
-        <translation>Nota: le immagini .jpg in %1 vengono mostrate a caso con la schermata del premio, i suoni .wav in quella cartella vengono riprodotti a caso con essa.</translation>
+        <translation>Nota: con il premio compare a caso una delle immagini .jpg di %1 e si sente a caso uno dei suoni .wav della stessa cartella.</translation>
     </message>
 </context>
 <context>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>no problem can be made with these operations and a largest value of %1</source>
-        <translation>non si può creare nessun problema con queste operazioni e un valore massimo di %1</translation>
+        <translation>non si può creare nessun problema con queste operazioni e %1 come numero massimo</translation>
     </message>
     <message>
         <source>Quorvale worksheet</source>
@@ -487,15 +487,15 @@
     </message>
     <message>
         <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Operazioni: %1    Valore massimo: %2    Problemi: %3</translation>
+        <translation>Operazioni: %1    Numero massimo: %2    Problemi: %3</translation>
     </message>
     <message>
         <source>Seed: %1</source>
-        <translation>Seme: %1</translation>
+        <translation>Numero della scheda: %1</translation>
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Per risolverli in quest’ordine nel gioco, imposta queste opzioni e avvia: Quorvale --seed %1</translation>
+        <translation>Per avere questi problemi nel gioco in quest’ordine, imposta queste opzioni e avvia: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Scheda di esercizi Quorvale, seme %1, pagina %2 di %3</translation>
+        <translation>Scheda di esercizi Quorvale, numero della scheda %1, pagina %2 di %3</translation>
     </message>
     <message>
         <source>Equation:</source>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Quorvale: unexpected argument &apos;%1&apos;</source>
-        <translation>Quorvale: onverwacht argument &apos;%1&apos;</translation>
+        <translation>Quorvale: onverwacht argument ‘%1’</translation>
     </message>
     <message>
         <source>the number of problems must be a whole number from 1 to %1, not &apos;%2&apos;</source>
-        <translation>het aantal opgaven moet een geheel getal van 1 tot en met %1 zijn, niet &apos;%2&apos;</translation>
+        <translation>het aantal opgaven moet een geheel getal van 1 tot en met %1 zijn, niet ‘%2’</translation>
     </message>
     <message>
         <source>--worksheet needs -o FILE.pdf</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>unknown operation &apos;%1&apos; in &apos;%2&apos; (use + - x /)</source>
-        <translation>onbekende bewerking &apos;%1&apos; in &apos;%2&apos; (gebruik + - x /)</translation>
+        <translation>onbekende bewerking ‘%1’ in ‘%2’ (gebruik + - x /)</translation>
     </message>
     <message>
         <source>--operations needs at least one of + - x /</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>de maximumwaarde moet een geheel getal van %1 tot en met %2 zijn, niet &apos;%3&apos;</translation>
+        <translation>het grootste getal moet een geheel getal van %1 tot en met %2 zijn, niet ‘%3’</translation>
     </message>
     <message>
         <source>Lists the settings file and every reward picture and sound the game would use.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
-        <translation>Start de toevalsgenerator met N in plaats van met de klok: hetzelfde startgetal en dezelfde instellingen geven dezelfde opgaven in dezelfde volgorde.</translation>
+        <translation>Start de toevalsgenerator met N in plaats van met de klok: hetzelfde bladnummer en dezelfde instellingen geven dezelfde opgaven in dezelfde volgorde.</translation>
     </message>
     <message>
         <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
@@ -53,15 +53,15 @@
     </message>
     <message>
         <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
-        <translation>Met --worksheet: de toegestane bewerkingen in plaats van die uit het instellingenbestand, bijv. &quot;+-x/&quot; of &quot;+x&quot;.</translation>
+        <translation>Met --worksheet: de toegestane bewerkingen in plaats van die uit het instellingenbestand, bijv. ‘+-x/’ of ‘+x’.</translation>
     </message>
     <message>
         <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
-        <translation>Met --worksheet: de maximumwaarde (%1 tot en met %2) in plaats van die uit het instellingenbestand.</translation>
+        <translation>Met --worksheet: het grootste getal (%1 tot en met %2) in plaats van dat uit het instellingenbestand.</translation>
     </message>
     <message>
         <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation>het startgetal moet een geheel getal van 0 tot en met %1 zijn, niet &apos;%2&apos;</translation>
+        <translation>het bladnummer moet een geheel getal van 0 tot en met %1 zijn, niet ‘%2’</translation>
     </message>
     <message>
         <source>--%1 is only used with --worksheet</source>
@@ -72,7 +72,7 @@
     <name>Picture</name>
     <message>
         <source>Cannot show the picture &quot;%1&quot;: %2</source>
-        <translation>Kan de afbeelding &quot;%1&quot; niet tonen: %2</translation>
+        <translation>Kan de afbeelding “%1” niet tonen: %2</translation>
     </message>
     <message>
         <source>the picture is too large</source>
@@ -122,11 +122,11 @@
     </message>
     <message>
         <source>Sorry, each variable must occur exactly one time</source>
-        <translation>Helaas, elke variabele moet precies één keer voorkomen</translation>
+        <translation>Elke letter mag maar één keer voorkomen</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Helaas</translation>
+        <translation>Helaas, dat klopt niet</translation>
     </message>
     <message>
         <source>Hey! No extra credit for solving twice!</source>
@@ -138,18 +138,18 @@
     </message>
     <message>
         <source>Correct, but only half credit for multiple guesses</source>
-        <translation>Juist, maar slechts een half punt na meerdere pogingen</translation>
+        <translation>Juist, maar na meerdere pogingen krijg je maar een half punt</translation>
     </message>
     <message>
         <source>Nice try on this set of problems, but I&apos;m sure you can do better.</source>
-        <translation>Mooi geprobeerd bij deze reeks opgaven, maar ik weet zeker dat je het beter kunt.</translation>
+        <translation>Goed geprobeerd met deze reeks opgaven, maar ik weet zeker dat je het beter kunt.</translation>
     </message>
 </context>
 <context>
     <name>Sound</name>
     <message>
         <source>Cannot play the sound &quot;%1&quot;: %2</source>
-        <translation>Kan het geluid &quot;%1&quot; niet afspelen: %2</translation>
+        <translation>Kan het geluid “%1” niet afspelen: %2</translation>
     </message>
     <message>
         <source>the sound module cannot be loaded (%1)</source>
@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>the sound module &quot;%1&quot; does not belong to this version of the game</source>
-        <translation>de geluidsmodule &quot;%1&quot; hoort niet bij deze versie van het spel</translation>
+        <translation>de geluidsmodule “%1” hoort niet bij deze versie van het spel</translation>
     </message>
     <message>
         <source>the sound module &quot;%1&quot; gave no player</source>
-        <translation>de geluidsmodule &quot;%1&quot; gaf geen speler</translation>
+        <translation>de geluidsmodule “%1” gaf geen speler</translation>
     </message>
     <message>
         <source>the file is not a WAV sound</source>
@@ -184,7 +184,7 @@
     <name>StartSeed</name>
     <message>
         <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Startgetal %1: start Quorvale met --seed %1 en dezelfde opties om dezelfde opgaven in dezelfde volgorde te krijgen.</translation>
+        <translation>Bladnummer %1: start Quorvale met --seed %1 en dezelfde opties om dezelfde opgaven in dezelfde volgorde te krijgen.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source> Score: 0 of 0</source>
-        <translation> Score: 0 van 0</translation>
+        <translation> Punten: 0 van 0</translation>
     </message>
     <message>
         <source>No operations available, program halted</source>
@@ -203,11 +203,11 @@
     </message>
     <message>
         <source>SAMPLE, Click &quot;Generate&quot; button to start</source>
-        <translation>VOORBEELD, klik op &quot;Nieuwe opgave&quot; om te beginnen</translation>
+        <translation>VOORBEELD: klik op “Nieuwe opgave” om te beginnen</translation>
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Kies 4 variabelen en 2 bewerkingen voor een vergelijking die klopt in alle groepen hierboven</translation>
+        <translation>Kies 4 letters en 2 bewerkingen voor een vergelijking die klopt in alle groepen hierboven</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+        <translation>‘%1’ is geen geldig geheel getal</translation>
     </message>
     <message>
         <source>Range check error: letter %1</source>
@@ -223,7 +223,7 @@
     </message>
     <message>
         <source>Score: %1 of %2</source>
-        <translation>Score: %1 van %2</translation>
+        <translation>Punten: %1 van %2</translation>
     </message>
     <message>
         <source>No solution found</source>
@@ -255,23 +255,23 @@
     </message>
     <message>
         <source>N4.   For example, numbers shown above </source>
-        <translation>De getallen hierboven kloppen bijvoorbeeld </translation>
+        <translation>Zo klopt de vergelijking in het vak rechts </translation>
     </message>
     <message>
         <source>satisfy  the equation shown in the box at right.</source>
-        <translation>met de vergelijking in het vak rechts.</translation>
+        <translation>bijvoorbeeld voor de getallen hierboven.</translation>
     </message>
     <message>
         <source>Click the &quot;Generate New Problem&quot; button and </source>
-        <translation>Klik op de knop &quot;Nieuwe opgave&quot; en vul dan </translation>
+        <translation>Klik op de knop “Nieuwe opgave” en stel dan </translation>
     </message>
     <message>
         <source>then enter your solution in the box by selecting </source>
-        <translation>je oplossing in het vak in door de vier </translation>
+        <translation>in het vak je oplossing samen: kies de vier </translation>
     </message>
     <message>
         <source>the four variables and the two operators.</source>
-        <translation>variabelen en de twee bewerkingen te kiezen.</translation>
+        <translation>letters en de twee bewerkingen.</translation>
     </message>
     <message>
         <source>Get enough equations correct and you&apos;ll get a </source>
@@ -343,7 +343,7 @@
     </message>
     <message>
         <source>Check this equation</source>
-        <translation>Controleer dit</translation>
+        <translation>Vergelijking nakijken</translation>
     </message>
     <message>
         <source>Problem count</source>
@@ -355,7 +355,7 @@
     </message>
     <message>
         <source>Show  a solution</source>
-        <translation>Toon een oplossing</translation>
+        <translation>Laat een oplossing zien</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Score</translation>
+        <translation>Punten</translation>
     </message>
     <message>
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>Max Value</source>
-        <translation>Maximumwaarde</translation>
+        <translation>Grootste getal</translation>
     </message>
     <message>
         <source>Problems per set</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% voor beloning</translation>
+        <translation>% goed nodig</translation>
     </message>
     <message>
         <source>Allowed Operations</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Note: any .jpg image files in the program folder are randomly displayed with the reward screen,  Any .wav sound files in the program folder  are randomly played with the reward screen.</source>
-        <translation>Let op: .jpg-afbeeldingen in de programmamap worden willekeurig getoond bij het beloningsscherm, .wav-geluiden in de programmamap worden er willekeurig bij afgespeeld.</translation>
+        <translation>Let op: bij de beloning verschijnt een willekeurige .jpg-afbeelding uit de programmamap en klinkt een willekeurig .wav-geluid uit die map.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -414,14 +414,14 @@
     </message>
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
-        <translation>Let op: .jpg-afbeeldingen in %1 worden willekeurig getoond bij het beloningsscherm, .wav-geluiden in die map worden er willekeurig bij afgespeeld.</translation>
+        <translation>Let op: bij de beloning verschijnt een willekeurige .jpg-afbeelding uit %1 en klinkt een willekeurig .wav-geluid uit die map.</translation>
     </message>
 </context>
 <context>
     <name>Trewarddlg</name>
     <message>
         <source>Problem solved, take a break!</source>
-        <translation>Opgaven opgelost, neem een pauze!</translation>
+        <translation>Opgaven opgelost, tijd voor een pauze!</translation>
     </message>
     <message>
         <source>Winner!  Hooray!</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>no problem can be made with these operations and a largest value of %1</source>
-        <translation>met deze bewerkingen en een maximumwaarde van %1 kan geen opgave worden gemaakt</translation>
+        <translation>met deze bewerkingen en %1 als grootste getal kan geen opgave worden gemaakt</translation>
     </message>
     <message>
         <source>Quorvale worksheet</source>
@@ -487,15 +487,15 @@
     </message>
     <message>
         <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Bewerkingen: %1    Maximumwaarde: %2    Opgaven: %3</translation>
+        <translation>Bewerkingen: %1    Grootste getal: %2    Opgaven: %3</translation>
     </message>
     <message>
         <source>Seed: %1</source>
-        <translation>Startgetal: %1</translation>
+        <translation>Bladnummer: %1</translation>
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Voor deze opgaven in deze volgorde in het spel stel je deze opties in en start je: Quorvale --seed %1</translation>
+        <translation>Om deze opgaven in deze volgorde te spelen, stel je deze opties in en start je: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Quorvale-werkblad, startgetal %1, pagina %2 van %3</translation>
+        <translation>Quorvale-werkblad, bladnummer %1, pagina %2 van %3</translation>
     </message>
     <message>
         <source>Equation:</source>

@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Quorvale: unexpected argument &apos;%1&apos;</source>
-        <translation>Quorvale: argumento inesperado &quot;%1&quot;</translation>
+        <translation>Quorvale: argumento inesperado “%1”</translation>
     </message>
     <message>
         <source>the number of problems must be a whole number from 1 to %1, not &apos;%2&apos;</source>
-        <translation>o número de problemas deve ser um número inteiro de 1 a %1, não &quot;%2&quot;</translation>
+        <translation>o número de problemas deve ser um número inteiro de 1 a %1, não “%2”</translation>
     </message>
     <message>
         <source>--worksheet needs -o FILE.pdf</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>unknown operation &apos;%1&apos; in &apos;%2&apos; (use + - x /)</source>
-        <translation>operação desconhecida &quot;%1&quot; em &quot;%2&quot; (use + - x /)</translation>
+        <translation>operação desconhecida “%1” em “%2” (use + - x /)</translation>
     </message>
     <message>
         <source>--operations needs at least one of + - x /</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>o valor máximo deve ser um número inteiro de %1 a %2, não &quot;%3&quot;</translation>
+        <translation>o maior número deve ser um número inteiro de %1 a %2, não “%3”</translation>
     </message>
     <message>
         <source>Lists the settings file and every reward picture and sound the game would use.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
-        <translation>Inicia o gerador aleatório a partir de N em vez do relógio: a mesma semente e as mesmas configurações dão os mesmos problemas na mesma ordem.</translation>
+        <translation>Inicia o gerador aleatório a partir de N em vez do relógio: o mesmo número da folha e as mesmas configurações dão os mesmos problemas na mesma ordem.</translation>
     </message>
     <message>
         <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
@@ -53,15 +53,15 @@
     </message>
     <message>
         <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
-        <translation>Com --worksheet: as operações permitidas em vez das do arquivo de configurações, por exemplo &quot;+-x/&quot; ou &quot;+x&quot;.</translation>
+        <translation>Com --worksheet: as operações permitidas em vez das do arquivo de configurações, por exemplo “+-x/” ou “+x”.</translation>
     </message>
     <message>
         <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
-        <translation>Com --worksheet: o valor máximo (%1 a %2) em vez do que está no arquivo de configurações.</translation>
+        <translation>Com --worksheet: o maior número (%1 a %2) em vez do que está no arquivo de configurações.</translation>
     </message>
     <message>
         <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation>a semente deve ser um número inteiro de 0 a %1, não &quot;%2&quot;</translation>
+        <translation>o número da folha deve ser um número inteiro de 0 a %1, não “%2”</translation>
     </message>
     <message>
         <source>--%1 is only used with --worksheet</source>
@@ -72,7 +72,7 @@
     <name>Picture</name>
     <message>
         <source>Cannot show the picture &quot;%1&quot;: %2</source>
-        <translation>Não é possível mostrar a imagem &quot;%1&quot;: %2</translation>
+        <translation>Não é possível mostrar a imagem “%1”: %2</translation>
     </message>
     <message>
         <source>the picture is too large</source>
@@ -122,11 +122,11 @@
     </message>
     <message>
         <source>Sorry, each variable must occur exactly one time</source>
-        <translation>Desculpe, cada variável deve aparecer exatamente uma vez</translation>
+        <translation>Cada letra só pode aparecer uma vez</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Que pena, não é isso</translation>
+        <translation>Que pena, não está certo</translation>
     </message>
     <message>
         <source>Hey! No extra credit for solving twice!</source>
@@ -149,7 +149,7 @@
     <name>Sound</name>
     <message>
         <source>Cannot play the sound &quot;%1&quot;: %2</source>
-        <translation>Não é possível tocar o som &quot;%1&quot;: %2</translation>
+        <translation>Não é possível tocar o som “%1”: %2</translation>
     </message>
     <message>
         <source>the sound module cannot be loaded (%1)</source>
@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>the sound module &quot;%1&quot; does not belong to this version of the game</source>
-        <translation>o módulo de som &quot;%1&quot; não pertence a esta versão do jogo</translation>
+        <translation>o módulo de som “%1” não pertence a esta versão do jogo</translation>
     </message>
     <message>
         <source>the sound module &quot;%1&quot; gave no player</source>
-        <translation>o módulo de som &quot;%1&quot; não forneceu um reprodutor</translation>
+        <translation>o módulo de som “%1” não forneceu um reprodutor</translation>
     </message>
     <message>
         <source>the file is not a WAV sound</source>
@@ -184,7 +184,7 @@
     <name>StartSeed</name>
     <message>
         <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Semente %1: inicie o Quorvale com --seed %1 e as mesmas opções para ter os mesmos problemas na mesma ordem.</translation>
+        <translation>Número da folha %1: inicie o Quorvale com --seed %1 e as mesmas opções para ter os mesmos problemas na mesma ordem.</translation>
     </message>
 </context>
 <context>
@@ -203,11 +203,11 @@
     </message>
     <message>
         <source>SAMPLE, Click &quot;Generate&quot; button to start</source>
-        <translation>EXEMPLO, clique em &quot;Novo problema&quot; para começar</translation>
+        <translation>EXEMPLO: clique em “Novo problema” para começar</translation>
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Escolha 4 variáveis e 2 operações para uma equação que valha em todos os grupos acima</translation>
+        <translation>Escolha 4 letras e 2 operações para formar uma equação que valha em todos os grupos acima</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&quot;%1&quot; não é um número inteiro válido</translation>
+        <translation>“%1” não é um número inteiro válido</translation>
     </message>
     <message>
         <source>Range check error: letter %1</source>
@@ -243,11 +243,11 @@
     </message>
     <message>
         <source>D.  Combine some arrangement of the four </source>
-        <translation>D. Ordene os quatro números e ligue-os </translation>
+        <translation>D. Ponha os quatro números em uma ordem e </translation>
     </message>
     <message>
         <source>numbers with two operands to form a valid </source>
-        <translation>com duas operações para formar uma </translation>
+        <translation>use duas operações para formar uma </translation>
     </message>
     <message>
         <source>equation of the form (N1 op1 N2) op2 N3 = </source>
@@ -255,27 +255,27 @@
     </message>
     <message>
         <source>N4.   For example, numbers shown above </source>
-        <translation>N4. Por exemplo, os números acima </translation>
+        <translation>N4. Por exemplo, a equação do quadro à </translation>
     </message>
     <message>
         <source>satisfy  the equation shown in the box at right.</source>
-        <translation>satisfazem a equação do quadro à direita.</translation>
+        <translation>direita vale para os números acima.</translation>
     </message>
     <message>
         <source>Click the &quot;Generate New Problem&quot; button and </source>
-        <translation>Clique no botão &quot;Novo problema&quot; e depois </translation>
+        <translation>Clique no botão “Novo problema” e depois </translation>
     </message>
     <message>
         <source>then enter your solution in the box by selecting </source>
-        <translation>digite sua solução no quadro escolhendo </translation>
+        <translation>monte sua solução no quadro escolhendo </translation>
     </message>
     <message>
         <source>the four variables and the two operators.</source>
-        <translation>as quatro variáveis e as duas operações.</translation>
+        <translation>as quatro letras e as duas operações.</translation>
     </message>
     <message>
         <source>Get enough equations correct and you&apos;ll get a </source>
-        <translation>Acerte equações suficientes e você ganha </translation>
+        <translation>Acerte equações o bastante e você ganha </translation>
     </message>
     <message>
         <source>reward.</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reiniciar</translation>
+        <translation>Recomeçar</translation>
     </message>
     <message>
         <source>Options</source>
@@ -367,7 +367,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Pontuação</translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>Max Value</source>
-        <translation>Valor máximo</translation>
+        <translation>Maior número</translation>
     </message>
     <message>
         <source>Problems per set</source>
@@ -390,7 +390,7 @@
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% para o prêmio</translation>
+        <translation>% mínimo de acerto</translation>
     </message>
     <message>
         <source>Allowed Operations</source>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Note: any .jpg image files in the program folder are randomly displayed with the reward screen,  Any .wav sound files in the program folder  are randomly played with the reward screen.</source>
-        <translation>Observação: imagens .jpg na pasta do programa são mostradas ao acaso na tela de recompensa, e sons .wav na pasta do programa são tocados ao acaso com ela.</translation>
+        <translation>Observação: a tela de recompensa mostra ao acaso uma das imagens .jpg da pasta do programa e toca ao acaso um dos sons .wav dessa pasta.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -414,7 +414,7 @@
     </message>
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
-        <translation>Observação: imagens .jpg em %1 são mostradas ao acaso na tela de recompensa, e sons .wav nessa pasta são tocados ao acaso com ela.</translation>
+        <translation>Observação: a tela de recompensa mostra ao acaso uma das imagens .jpg de %1 e toca ao acaso um dos sons .wav dessa pasta.</translation>
     </message>
 </context>
 <context>
@@ -445,7 +445,7 @@
     </message>
     <message>
         <source>Cheers</source>
-        <translation>Vivas</translation>
+        <translation>Parabéns</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -471,7 +471,7 @@
     </message>
     <message>
         <source>no problem can be made with these operations and a largest value of %1</source>
-        <translation>nenhum problema pode ser criado com essas operações e um valor máximo de %1</translation>
+        <translation>nenhum problema pode ser criado com essas operações e %1 como maior número</translation>
     </message>
     <message>
         <source>Quorvale worksheet</source>
@@ -487,11 +487,11 @@
     </message>
     <message>
         <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Operações: %1    Valor máximo: %2    Problemas: %3</translation>
+        <translation>Operações: %1    Maior número: %2    Problemas: %3</translation>
     </message>
     <message>
         <source>Seed: %1</source>
-        <translation>Semente: %1</translation>
+        <translation>Número da folha: %1</translation>
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
@@ -519,7 +519,7 @@
     </message>
     <message>
         <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Folha de exercícios do Quorvale, semente %1, página %2 de %3</translation>
+        <translation>Folha de exercícios do Quorvale, número da folha %1, página %2 de %3</translation>
     </message>
     <message>
         <source>Equation:</source>
