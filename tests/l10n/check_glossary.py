@@ -16,7 +16,7 @@ import xml.etree.ElementTree as ET
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
-from check_translations import po_entries  # noqa: E402
+from check_translations import po_entries, shipped_languages  # noqa: E402
 
 KINDS = {"term", "avoid", "quotes", "space-before", "note"}
 # Every mark that may open or close a quotation in one language or another.
@@ -140,7 +140,7 @@ def main():
         problems = check(Path(sys.argv[2]), [Path(f) for f in sys.argv[3:]])
     else:
         l10n = Path(sys.argv[1]) / "translations"
-        langs = (l10n / "desktop" / "LINGUAS").read_text().split()
+        langs = shipped_languages(Path(sys.argv[1]))
         problems = []
         for lang in langs:
             glossary = l10n / "glossary" / f"{lang}.tsv"
