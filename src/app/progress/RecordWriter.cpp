@@ -14,8 +14,7 @@ constexpr std::size_t kKeptRows = 2000;
 
 struct RecordWriter::Worker {
     std::unique_ptr<ProgressBackend> store;
-    StoreStatus opened;
-    bool tried = false;
+    StoreStatus opened{StoreTrouble::Other, {}}; // until an open succeeds
     std::vector<ProblemRecord> problems;
     std::vector<SetRecord> sets;
 
@@ -33,13 +32,12 @@ struct RecordWriter::Worker {
         const StoreStatus first = opened;
         if (opened.Trouble == StoreTrouble::Damaged)
             opened = {};
-        tried = true;
         return first;
     }
 
     StoreStatus Write() {
         StoreStatus ready = Ready();
-        if (!opened.Ok())
+        if (!store || !opened.Ok())
             return ready;
         const StoreStatus written = store->Add(problems, sets);
         if (written.Ok()) {
@@ -104,7 +102,7 @@ void RecordWriter::Forget(std::function<void(const StoreStatus&)> done) {
     QPointer<RecordWriter> self(this);
     Post([self, done = std::move(done)](Worker& w) {
         StoreStatus status = w.Ready();
-        if (w.opened.Ok()) {
+        if (w.store && w.opened.Ok()) {
             w.problems.clear();
             w.sets.clear();
             status = w.store->Forget();
