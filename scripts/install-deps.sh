@@ -6,6 +6,7 @@ set -euo pipefail
 build_pkgs=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-multimedia-dev libqt6opengl6-dev
+  qt6-charts-dev libqt6sql6-sqlite
   libjpeg62-turbo-dev libsndfile1-dev
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
   librsvg2-bin
