@@ -78,12 +78,18 @@ QChart* MakeScoreChart(const ProgressSummary& summary, bool dark) {
     auto* points = new QScatterSeries(chart);
     points->setMarkerSize(8);
     qint64 first = 0, last = 0;
+    // A marker per set while they can be told apart; a long record is a line.
+    const bool marked = summary.Sets.size() <= 200;
+    QList<QPointF> shares;
+    shares.reserve(qsizetype(summary.Sets.size()));
     for (const SetRecord& set : summary.Sets) {
-        line->append(double(set.WhenMs), ShareOf(set));
-        points->append(double(set.WhenMs), ShareOf(set));
+        shares.append(QPointF(double(set.WhenMs), ShareOf(set)));
         first = first ? qMin(first, qint64(set.WhenMs)) : set.WhenMs;
         last = qMax(last, qint64(set.WhenMs));
     }
+    line->replace(shares);
+    if (marked)
+        points->replace(shares);
     chart->addSeries(line);
     chart->addSeries(points);
     auto* time = new QDateTimeAxis(chart);

@@ -76,6 +76,8 @@ ProgressWindow::ProgressWindow(const QString& path, QWidget* parent)
     sets_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sets_->setSelectionBehavior(QAbstractItemView::SelectRows);
     sets_->horizontalHeader()->setStretchLastSection(true);
+    // Widths from the newest rows only: thousands of sets would cost seconds.
+    sets_->horizontalHeader()->setResizeContentsPrecision(50);
     setsModel_ = new SetsModel(this);
     sets_->setModel(setsModel_);
     tabs->addTab(figures_, figures_->accessibleName());
