@@ -67,6 +67,37 @@
         <source>--%1 is only used with --worksheet</source>
         <translation>--%1 gilt nur zusammen mit --worksheet</translation>
     </message>
+    <message>
+        <source>Write your record of play to the file given by -o: FILE.csv for a spreadsheet, FILE.pdf for a printable report with the chart; then exit.</source>
+        <translation>Schreibt deine Spielaufzeichnung in die mit -o angegebene Datei: FILE.csv für eine Tabellenkalkulation, FILE.pdf für einen druckbaren Bericht mit Diagramm; dann beendet es sich.</translation>
+    </message>
+    <message>
+        <source>--progress and --worksheet cannot be used together</source>
+        <translation>--progress und --worksheet können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
+        <translation>--progress erfordert -o FILE.csv oder -o FILE.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Einsteiger</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Entdecker</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>%1 — operations %2, numbers up to %3</source>
+        <translation>%1 — Rechenarten %2, Zahlen bis %3</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -89,6 +120,233 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>das Bild hat zu viele Durchläufe</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Fortschritt...</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Stufen...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress...</source>
+        <translation>Fortschritt &amp;vergessen...</translation>
+    </message>
+    <message>
+        <source>Set finished: %1 of %2</source>
+        <translation>Reihe beendet: %1 von %2</translation>
+    </message>
+    <message>
+        <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
+        <translation>Du hast %1 Reihen nacheinander auf der Stufe %2 die Belohnung bekommen. Die Stufe %3 ausprobieren?</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
+        <translation>Dein Fortschritt kann nicht gespeichert werden: Der Ordner %1 lässt sich nicht anlegen. Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
+        <translation>Dein Fortschritt kann nicht gespeichert werden: Seine Datei ist nicht beschreibbar. Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
+        <translation>Dein Fortschritt kann nicht gespeichert werden: Der Datenträger ist voll. Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
+        <translation>Ein anderes Spiel schreibt gerade deinen Fortschritt; der dieses Spiels wird aufbewahrt und später geschrieben.</translation>
+    </message>
+    <message>
+        <source>Your progress was kept by a newer version of Quorvale; this one leaves it as it is.</source>
+        <translation>Dein Fortschritt stammt von einer neueren Version von Quorvale; diese lässt ihn, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Your progress file was damaged. It is kept as %1, and a new one is begun.</source>
+        <translation>Deine Fortschrittsdatei war beschädigt. Sie wird als %1 aufbewahrt, und eine neue wird begonnen.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept (%1). The game goes on.</source>
+        <translation>Dein Fortschritt kann nicht gespeichert werden (%1). Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>The Progress window cannot be opened: %1</source>
+        <translation>Das Fortschrittsfenster lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Stufe: %1</translation>
+    </message>
+    <message>
+        <source>Forget all the progress recorded for you? This cannot be undone.</source>
+        <translation>Den ganzen aufgezeichneten Fortschritt vergessen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Your progress is forgotten.</source>
+        <translation>Dein Fortschritt ist vergessen.</translation>
+    </message>
+    <message>
+        <source>Quorvale progress report</source>
+        <translation>Quorvale-Fortschrittsbericht</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>the report must be a .csv or a .pdf file, not &apos;%1&apos;</source>
+        <translation>der Bericht muss eine .csv- oder .pdf-Datei sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>cannot read the record %1: %2</source>
+        <translation>die Aufzeichnung %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Addition (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Subtraktion (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (×)</source>
+        <translation>Multiplikation (×)</translation>
+    </message>
+    <message>
+        <source>Division (÷)</source>
+        <translation>Division (÷)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 von %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Last set&apos;s score</source>
+        <translation>Punkte der letzten Reihe</translation>
+    </message>
+    <message>
+        <source>no set finished yet</source>
+        <translation>noch keine Reihe beendet</translation>
+    </message>
+    <message>
+        <source>Sets finished</source>
+        <translation>Beendete Reihen</translation>
+    </message>
+    <message>
+        <source>Problems recorded</source>
+        <translation>Aufgezeichnete Aufgaben</translation>
+    </message>
+    <message>
+        <source>Longest run of first-try answers</source>
+        <translation>Längste Folge von Antworten im ersten Versuch</translation>
+    </message>
+    <message>
+        <source>Set scores over time</source>
+        <translation>Punkte der Reihen im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Score (% of the problems)</source>
+        <translation>Punkte (% der Aufgaben)</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Rewarded</source>
+        <translation>Belohnt</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Im ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Durchschnittliche Zeit</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>The same scores are in the Sets table below.</source>
+        <translation>Dieselben Punkte stehen unten in der Tabelle Reihen.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Rechenarten</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Reihen</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be read (%1).</source>
+        <translation>Dein Fortschritt kann nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>No set finished yet.</source>
+        <translation>Noch keine Reihe beendet.</translation>
+    </message>
+    <message>
+        <source>Last set: %1</source>
+        <translation>Letzte Reihe: %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
@@ -544,6 +802,17 @@
     <message>
         <source>the PDF writer failed</source>
         <translation>die PDF-Ausgabe ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::LevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
+        <translation>Wähle eine Stufe. Sie legt die Rechenarten und den Höchstwert fest; „Optionen“ zeigt sie, und dort kannst du sie weiter ändern.</translation>
     </message>
 </context>
 </TS>

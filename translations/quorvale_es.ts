@@ -67,6 +67,37 @@
         <source>--%1 is only used with --worksheet</source>
         <translation>--%1 solo se usa con --worksheet</translation>
     </message>
+    <message>
+        <source>Write your record of play to the file given by -o: FILE.csv for a spreadsheet, FILE.pdf for a printable report with the chart; then exit.</source>
+        <translation>Escribe tu registro de juego en el archivo indicado con -o: FILE.csv para una hoja de cálculo, FILE.pdf para un informe imprimible con el gráfico; después termina.</translation>
+    </message>
+    <message>
+        <source>--progress and --worksheet cannot be used together</source>
+        <translation>--progress y --worksheet no se pueden usar juntos</translation>
+    </message>
+    <message>
+        <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
+        <translation>--progress necesita -o FILE.csv o -o FILE.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorador</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <source>%1 — operations %2, numbers up to %3</source>
+        <translation>%1 — operaciones %2, números hasta %3</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -89,6 +120,233 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>la imagen tiene demasiadas pasadas</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progreso...</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Niveles...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress...</source>
+        <translation>&amp;Olvidar mi progreso...</translation>
+    </message>
+    <message>
+        <source>Set finished: %1 of %2</source>
+        <translation>Serie terminada: %1 de %2</translation>
+    </message>
+    <message>
+        <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
+        <translation>Has ganado la recompensa %1 series seguidas en el nivel %2. ¿Pruebas el nivel %3?</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
+        <translation>Tu progreso no se puede guardar: no se puede crear la carpeta %1. El juego continúa.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
+        <translation>Tu progreso no se puede guardar: no se puede escribir su archivo. El juego continúa.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
+        <translation>Tu progreso no se puede guardar: el disco está lleno. El juego continúa.</translation>
+    </message>
+    <message>
+        <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
+        <translation>Otro juego está escribiendo tu progreso; el de este juego se guarda y se escribe más tarde.</translation>
+    </message>
+    <message>
+        <source>Your progress was kept by a newer version of Quorvale; this one leaves it as it is.</source>
+        <translation>Tu progreso lo guardó una versión más nueva de Quorvale; esta lo deja como está.</translation>
+    </message>
+    <message>
+        <source>Your progress file was damaged. It is kept as %1, and a new one is begun.</source>
+        <translation>Tu archivo de progreso estaba dañado. Se guarda como %1 y se empieza uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept (%1). The game goes on.</source>
+        <translation>Tu progreso no se puede guardar (%1). El juego continúa.</translation>
+    </message>
+    <message>
+        <source>The Progress window cannot be opened: %1</source>
+        <translation>No se puede abrir la ventana de progreso: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Nivel: %1</translation>
+    </message>
+    <message>
+        <source>Forget all the progress recorded for you? This cannot be undone.</source>
+        <translation>¿Olvidar todo el progreso registrado? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Your progress is forgotten.</source>
+        <translation>Tu progreso se ha olvidado.</translation>
+    </message>
+    <message>
+        <source>Quorvale progress report</source>
+        <translation>Informe de progreso de Quorvale</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Hecho el %1</translation>
+    </message>
+    <message>
+        <source>the report must be a .csv or a .pdf file, not &apos;%1&apos;</source>
+        <translation>el informe debe ser un archivo .csv o .pdf, no «%1»</translation>
+    </message>
+    <message>
+        <source>cannot read the record %1: %2</source>
+        <translation>no se puede leer el registro %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Suma (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Resta (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (×)</source>
+        <translation>Multiplicación (×)</translation>
+    </message>
+    <message>
+        <source>Division (÷)</source>
+        <translation>División (÷)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Last set&apos;s score</source>
+        <translation>Puntos de la última serie</translation>
+    </message>
+    <message>
+        <source>no set finished yet</source>
+        <translation>aún no hay ninguna serie terminada</translation>
+    </message>
+    <message>
+        <source>Sets finished</source>
+        <translation>Series terminadas</translation>
+    </message>
+    <message>
+        <source>Problems recorded</source>
+        <translation>Problemas registrados</translation>
+    </message>
+    <message>
+        <source>Longest run of first-try answers</source>
+        <translation>Racha más larga de respuestas al primer intento</translation>
+    </message>
+    <message>
+        <source>Set scores over time</source>
+        <translation>Puntos de las series a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Score (% of the problems)</source>
+        <translation>Puntos (% de los problemas)</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Rewarded</source>
+        <translation>Recompensada</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Bien al primer intento</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Tiempo medio</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>The same scores are in the Sets table below.</source>
+        <translation>Los mismos puntos están en la tabla Series de abajo.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be read (%1).</source>
+        <translation>No se puede leer tu progreso (%1).</translation>
+    </message>
+    <message>
+        <source>No set finished yet.</source>
+        <translation>Aún no hay ninguna serie terminada.</translation>
+    </message>
+    <message>
+        <source>Last set: %1</source>
+        <translation>Última serie: %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
@@ -544,6 +802,17 @@
     <message>
         <source>the PDF writer failed</source>
         <translation>falló la escritura del PDF</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::LevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
+        <translation>Elige un nivel. Fija las operaciones y el valor máximo; Opciones los muestra, y allí aún puedes cambiarlos.</translation>
     </message>
 </context>
 </TS>

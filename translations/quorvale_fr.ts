@@ -67,6 +67,37 @@
         <source>--%1 is only used with --worksheet</source>
         <translation>--%1 ne sert qu’avec --worksheet</translation>
     </message>
+    <message>
+        <source>Write your record of play to the file given by -o: FILE.csv for a spreadsheet, FILE.pdf for a printable report with the chart; then exit.</source>
+        <translation>Écrit ton historique de jeu dans le fichier indiqué par -o : FILE.csv pour un tableur, FILE.pdf pour un rapport imprimable avec le graphique ; puis quitte.</translation>
+    </message>
+    <message>
+        <source>--progress and --worksheet cannot be used together</source>
+        <translation>--progress et --worksheet ne peuvent pas être utilisés ensemble</translation>
+    </message>
+    <message>
+        <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
+        <translation>--progress nécessite -o FILE.csv ou -o FILE.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorateur</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>%1 — operations %2, numbers up to %3</source>
+        <translation>%1 — opérations %2, nombres jusqu’à %3</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -89,6 +120,233 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>l’image a trop de passes</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progrès...</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Niveaux...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress...</source>
+        <translation>&amp;Oublier mes progrès...</translation>
+    </message>
+    <message>
+        <source>Set finished: %1 of %2</source>
+        <translation>Série terminée : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
+        <translation>Tu as gagné la récompense %1 séries de suite au niveau %2. Essayer le niveau %3 ?</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
+        <translation>Tes progrès ne peuvent pas être gardés : le dossier %1 ne peut pas être créé. Le jeu continue.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
+        <translation>Tes progrès ne peuvent pas être gardés : leur fichier ne peut pas être écrit. Le jeu continue.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
+        <translation>Tes progrès ne peuvent pas être gardés : le disque est plein. Le jeu continue.</translation>
+    </message>
+    <message>
+        <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
+        <translation>Une autre partie écrit tes progrès ; ceux de cette partie sont gardés et écrits plus tard.</translation>
+    </message>
+    <message>
+        <source>Your progress was kept by a newer version of Quorvale; this one leaves it as it is.</source>
+        <translation>Tes progrès ont été gardés par une version plus récente de Quorvale ; celle-ci les laisse tels quels.</translation>
+    </message>
+    <message>
+        <source>Your progress file was damaged. It is kept as %1, and a new one is begun.</source>
+        <translation>Ton fichier de progrès était abîmé. Il est gardé sous le nom %1, et un nouveau est commencé.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept (%1). The game goes on.</source>
+        <translation>Tes progrès ne peuvent pas être gardés (%1). Le jeu continue.</translation>
+    </message>
+    <message>
+        <source>The Progress window cannot be opened: %1</source>
+        <translation>La fenêtre des progrès ne peut pas s’ouvrir : %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Niveau : %1</translation>
+    </message>
+    <message>
+        <source>Forget all the progress recorded for you? This cannot be undone.</source>
+        <translation>Oublier tous les progrès enregistrés pour toi ? Ce ne peut pas être annulé.</translation>
+    </message>
+    <message>
+        <source>Your progress is forgotten.</source>
+        <translation>Tes progrès sont oubliés.</translation>
+    </message>
+    <message>
+        <source>Quorvale progress report</source>
+        <translation>Rapport de progrès Quorvale</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Établi le %1</translation>
+    </message>
+    <message>
+        <source>the report must be a .csv or a .pdf file, not &apos;%1&apos;</source>
+        <translation>le rapport doit être un fichier .csv ou .pdf, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>cannot read the record %1: %2</source>
+        <translation>impossible de lire l’historique %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Addition (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Soustraction (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (×)</source>
+        <translation>Multiplication (×)</translation>
+    </message>
+    <message>
+        <source>Division (÷)</source>
+        <translation>Division (÷)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 sur %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Last set&apos;s score</source>
+        <translation>Score de la dernière série</translation>
+    </message>
+    <message>
+        <source>no set finished yet</source>
+        <translation>aucune série terminée pour l’instant</translation>
+    </message>
+    <message>
+        <source>Sets finished</source>
+        <translation>Séries terminées</translation>
+    </message>
+    <message>
+        <source>Problems recorded</source>
+        <translation>Problèmes enregistrés</translation>
+    </message>
+    <message>
+        <source>Longest run of first-try answers</source>
+        <translation>Plus longue suite de réponses du premier coup</translation>
+    </message>
+    <message>
+        <source>Set scores over time</source>
+        <translation>Scores des séries au fil du temps</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Score (% of the problems)</source>
+        <translation>Score (% des problèmes)</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problèmes</translation>
+    </message>
+    <message>
+        <source>Rewarded</source>
+        <translation>Récompensée</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Juste du premier coup</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Temps moyen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>The same scores are in the Sets table below.</source>
+        <translation>Les mêmes scores sont dans le tableau Séries ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be read (%1).</source>
+        <translation>Tes progrès ne peuvent pas être lus (%1).</translation>
+    </message>
+    <message>
+        <source>No set finished yet.</source>
+        <translation>Aucune série terminée pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Last set: %1</source>
+        <translation>Dernière série : %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Donnée</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>
@@ -544,6 +802,17 @@
     <message>
         <source>the PDF writer failed</source>
         <translation>l’écriture du PDF a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::LevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
+        <translation>Choisis un niveau. Il fixe les opérations et la plus grande valeur ; Options les montre, et tu peux encore les y changer.</translation>
     </message>
 </context>
 </TS>

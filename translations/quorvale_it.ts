@@ -67,6 +67,37 @@
         <source>--%1 is only used with --worksheet</source>
         <translation>--%1 si usa solo con --worksheet</translation>
     </message>
+    <message>
+        <source>Write your record of play to the file given by -o: FILE.csv for a spreadsheet, FILE.pdf for a printable report with the chart; then exit.</source>
+        <translation>Scrive il tuo registro di gioco nel file indicato con -o: FILE.csv per un foglio di calcolo, FILE.pdf per un resoconto stampabile con il grafico; poi esce.</translation>
+    </message>
+    <message>
+        <source>--progress and --worksheet cannot be used together</source>
+        <translation>--progress e --worksheet non si possono usare insieme</translation>
+    </message>
+    <message>
+        <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
+        <translation>--progress richiede -o FILE.csv o -o FILE.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Esploratore</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <source>%1 — operations %2, numbers up to %3</source>
+        <translation>%1 — operazioni %2, numeri fino a %3</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -89,6 +120,233 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>l’immagine ha troppe passate</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progressi...</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Livelli...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress...</source>
+        <translation>&amp;Dimentica i miei progressi...</translation>
+    </message>
+    <message>
+        <source>Set finished: %1 of %2</source>
+        <translation>Serie finita: %1 su %2</translation>
+    </message>
+    <message>
+        <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
+        <translation>Hai vinto il premio per %1 serie di fila al livello %2. Provi il livello %3?</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
+        <translation>I tuoi progressi non possono essere salvati: la cartella %1 non si può creare. Il gioco continua.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
+        <translation>I tuoi progressi non possono essere salvati: il loro file non è scrivibile. Il gioco continua.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
+        <translation>I tuoi progressi non possono essere salvati: il disco è pieno. Il gioco continua.</translation>
+    </message>
+    <message>
+        <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
+        <translation>Un altro gioco sta scrivendo i tuoi progressi; quelli di questo gioco sono conservati e scritti più tardi.</translation>
+    </message>
+    <message>
+        <source>Your progress was kept by a newer version of Quorvale; this one leaves it as it is.</source>
+        <translation>I tuoi progressi sono stati salvati da una versione più recente di Quorvale; questa li lascia come sono.</translation>
+    </message>
+    <message>
+        <source>Your progress file was damaged. It is kept as %1, and a new one is begun.</source>
+        <translation>Il file dei tuoi progressi era danneggiato. È conservato come %1 e ne viene iniziato uno nuovo.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept (%1). The game goes on.</source>
+        <translation>I tuoi progressi non possono essere salvati (%1). Il gioco continua.</translation>
+    </message>
+    <message>
+        <source>The Progress window cannot be opened: %1</source>
+        <translation>La finestra dei progressi non si può aprire: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Livello: %1</translation>
+    </message>
+    <message>
+        <source>Forget all the progress recorded for you? This cannot be undone.</source>
+        <translation>Dimenticare tutti i progressi registrati? Non si può annullare.</translation>
+    </message>
+    <message>
+        <source>Your progress is forgotten.</source>
+        <translation>I tuoi progressi sono stati dimenticati.</translation>
+    </message>
+    <message>
+        <source>Quorvale progress report</source>
+        <translation>Resoconto dei progressi di Quorvale</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Creato il %1</translation>
+    </message>
+    <message>
+        <source>the report must be a .csv or a .pdf file, not &apos;%1&apos;</source>
+        <translation>il resoconto deve essere un file .csv o .pdf, non «%1»</translation>
+    </message>
+    <message>
+        <source>cannot read the record %1: %2</source>
+        <translation>impossibile leggere il registro %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Addizione (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Sottrazione (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (×)</source>
+        <translation>Moltiplicazione (×)</translation>
+    </message>
+    <message>
+        <source>Division (÷)</source>
+        <translation>Divisione (÷)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 su %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Last set&apos;s score</source>
+        <translation>Punteggio dell’ultima serie</translation>
+    </message>
+    <message>
+        <source>no set finished yet</source>
+        <translation>nessuna serie ancora finita</translation>
+    </message>
+    <message>
+        <source>Sets finished</source>
+        <translation>Serie finite</translation>
+    </message>
+    <message>
+        <source>Problems recorded</source>
+        <translation>Problemi registrati</translation>
+    </message>
+    <message>
+        <source>Longest run of first-try answers</source>
+        <translation>Serie più lunga di risposte al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Set scores over time</source>
+        <translation>Punteggi delle serie nel tempo</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Score (% of the problems)</source>
+        <translation>Punteggio (% dei problemi)</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finita</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemi</translation>
+    </message>
+    <message>
+        <source>Rewarded</source>
+        <translation>Premiata</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operazione</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Giusto al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Tempo medio</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <source>The same scores are in the Sets table below.</source>
+        <translation>Gli stessi punteggi sono nella tabella Serie qui sotto.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operazioni</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be read (%1).</source>
+        <translation>I tuoi progressi non si possono leggere (%1).</translation>
+    </message>
+    <message>
+        <source>No set finished yet.</source>
+        <translation>Nessuna serie ancora finita.</translation>
+    </message>
+    <message>
+        <source>Last set: %1</source>
+        <translation>Ultima serie: %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
     </message>
 </context>
 <context>
@@ -544,6 +802,17 @@
     <message>
         <source>the PDF writer failed</source>
         <translation>la scrittura del PDF non è riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::LevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Livelli</translation>
+    </message>
+    <message>
+        <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
+        <translation>Scegli un livello. Imposta le operazioni e il valore massimo; Opzioni li mostra, e lì puoi ancora cambiarli.</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,37 @@
         <source>--%1 is only used with --worksheet</source>
         <translation>--%1 wordt alleen met --worksheet gebruikt</translation>
     </message>
+    <message>
+        <source>Write your record of play to the file given by -o: FILE.csv for a spreadsheet, FILE.pdf for a printable report with the chart; then exit.</source>
+        <translation>Schrijft je speelgeschiedenis naar het bestand dat -o noemt: FILE.csv voor een rekenblad, FILE.pdf voor een afdrukbaar verslag met de grafiek; stopt daarna.</translation>
+    </message>
+    <message>
+        <source>--progress and --worksheet cannot be used together</source>
+        <translation>--progress en --worksheet kunnen niet samen worden gebruikt</translation>
+    </message>
+    <message>
+        <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
+        <translation>--progress vereist -o FILE.csv of -o FILE.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Ontdekker</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Meester</translation>
+    </message>
+    <message>
+        <source>%1 — operations %2, numbers up to %3</source>
+        <translation>%1 — bewerkingen %2, getallen tot %3</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -89,6 +120,233 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>de afbeelding heeft te veel doorgangen</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Voortgang...</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Niveaus...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress...</source>
+        <translation>Voortgang &amp;vergeten...</translation>
+    </message>
+    <message>
+        <source>Set finished: %1 of %2</source>
+        <translation>Reeks klaar: %1 van %2</translation>
+    </message>
+    <message>
+        <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
+        <translation>Je hebt %1 reeksen na elkaar de beloning verdiend op niveau %2. Niveau %3 proberen?</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
+        <translation>Je voortgang kan niet bewaard worden: de map %1 kan niet worden gemaakt. Het spel gaat door.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
+        <translation>Je voortgang kan niet bewaard worden: het bestand kan niet worden geschreven. Het spel gaat door.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
+        <translation>Je voortgang kan niet bewaard worden: de schijf is vol. Het spel gaat door.</translation>
+    </message>
+    <message>
+        <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
+        <translation>Een ander spel schrijft je voortgang; die van dit spel wordt bewaard en later geschreven.</translation>
+    </message>
+    <message>
+        <source>Your progress was kept by a newer version of Quorvale; this one leaves it as it is.</source>
+        <translation>Je voortgang is bewaard door een nieuwere versie van Quorvale; deze laat hem zoals hij is.</translation>
+    </message>
+    <message>
+        <source>Your progress file was damaged. It is kept as %1, and a new one is begun.</source>
+        <translation>Je voortgangsbestand was beschadigd. Het is bewaard als %1, en er is een nieuw begonnen.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept (%1). The game goes on.</source>
+        <translation>Je voortgang kan niet bewaard worden (%1). Het spel gaat door.</translation>
+    </message>
+    <message>
+        <source>The Progress window cannot be opened: %1</source>
+        <translation>Het voortgangsvenster kan niet worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Niveau: %1</translation>
+    </message>
+    <message>
+        <source>Forget all the progress recorded for you? This cannot be undone.</source>
+        <translation>Alle opgeslagen voortgang vergeten? Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Your progress is forgotten.</source>
+        <translation>Je voortgang is vergeten.</translation>
+    </message>
+    <message>
+        <source>Quorvale progress report</source>
+        <translation>Quorvale-voortgangsverslag</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Gemaakt op %1</translation>
+    </message>
+    <message>
+        <source>the report must be a .csv or a .pdf file, not &apos;%1&apos;</source>
+        <translation>het verslag moet een .csv- of .pdf-bestand zijn, niet ‘%1’</translation>
+    </message>
+    <message>
+        <source>cannot read the record %1: %2</source>
+        <translation>de geschiedenis %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Optellen (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Aftrekken (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (×)</source>
+        <translation>Vermenigvuldigen (×)</translation>
+    </message>
+    <message>
+        <source>Division (÷)</source>
+        <translation>Delen (÷)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 van %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Last set&apos;s score</source>
+        <translation>Score van de laatste reeks</translation>
+    </message>
+    <message>
+        <source>no set finished yet</source>
+        <translation>nog geen reeks klaar</translation>
+    </message>
+    <message>
+        <source>Sets finished</source>
+        <translation>Reeksen klaar</translation>
+    </message>
+    <message>
+        <source>Problems recorded</source>
+        <translation>Opgeslagen opgaven</translation>
+    </message>
+    <message>
+        <source>Longest run of first-try answers</source>
+        <translation>Langste reeks antwoorden in één keer goed</translation>
+    </message>
+    <message>
+        <source>Set scores over time</source>
+        <translation>Scores van de reeksen door de tijd</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wanneer</translation>
+    </message>
+    <message>
+        <source>Score (% of the problems)</source>
+        <translation>Score (% van de opgaven)</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Opgaven</translation>
+    </message>
+    <message>
+        <source>Rewarded</source>
+        <translation>Beloond</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Bewerking</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>In één keer goed</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Gemiddelde tijd</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>The same scores are in the Sets table below.</source>
+        <translation>Dezelfde scores staan hieronder in de tabel Reeksen.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Overzicht</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Bewerkingen</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Reeksen</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be read (%1).</source>
+        <translation>Je voortgang kan niet worden gelezen (%1).</translation>
+    </message>
+    <message>
+        <source>No set finished yet.</source>
+        <translation>Nog geen reeks klaar.</translation>
+    </message>
+    <message>
+        <source>Last set: %1</source>
+        <translation>Laatste reeks: %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Gegeven</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
     </message>
 </context>
 <context>
@@ -544,6 +802,17 @@
     <message>
         <source>the PDF writer failed</source>
         <translation>het schrijven van de PDF is mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::LevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaus</translation>
+    </message>
+    <message>
+        <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
+        <translation>Kies een niveau. Het stelt de bewerkingen en de grootste waarde in; Opties toont ze, en daar kun je ze nog wijzigen.</translation>
     </message>
 </context>
 </TS>

@@ -67,6 +67,37 @@
         <source>--%1 is only used with --worksheet</source>
         <translation>--%1 só é usado com --worksheet</translation>
     </message>
+    <message>
+        <source>Write your record of play to the file given by -o: FILE.csv for a spreadsheet, FILE.pdf for a printable report with the chart; then exit.</source>
+        <translation>Grava seu registro de jogo no arquivo indicado por -o: FILE.csv para uma planilha, FILE.pdf para um relatório imprimível com o gráfico; depois encerra.</translation>
+    </message>
+    <message>
+        <source>--progress and --worksheet cannot be used together</source>
+        <translation>--progress e --worksheet não podem ser usados juntos</translation>
+    </message>
+    <message>
+        <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
+        <translation>--progress precisa de -o FILE.csv ou -o FILE.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Iniciante</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorador</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Mestre</translation>
+    </message>
+    <message>
+        <source>%1 — operations %2, numbers up to %3</source>
+        <translation>%1 — operações %2, números até %3</translation>
+    </message>
 </context>
 <context>
     <name>Picture</name>
@@ -89,6 +120,233 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>a imagem tem passadas demais</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progresso...</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Níveis...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress...</source>
+        <translation>&amp;Esquecer meu progresso...</translation>
+    </message>
+    <message>
+        <source>Set finished: %1 of %2</source>
+        <translation>Série concluída: %1 de %2</translation>
+    </message>
+    <message>
+        <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
+        <translation>Você ganhou a recompensa %1 séries seguidas no nível %2. Tentar o nível %3?</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
+        <translation>Seu progresso não pode ser guardado: a pasta %1 não pode ser criada. O jogo continua.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
+        <translation>Seu progresso não pode ser guardado: o arquivo não pode ser gravado. O jogo continua.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
+        <translation>Seu progresso não pode ser guardado: o disco está cheio. O jogo continua.</translation>
+    </message>
+    <message>
+        <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
+        <translation>Outro jogo está gravando seu progresso; o deste jogo é guardado e gravado depois.</translation>
+    </message>
+    <message>
+        <source>Your progress was kept by a newer version of Quorvale; this one leaves it as it is.</source>
+        <translation>Seu progresso foi guardado por uma versão mais nova do Quorvale; esta o deixa como está.</translation>
+    </message>
+    <message>
+        <source>Your progress file was damaged. It is kept as %1, and a new one is begun.</source>
+        <translation>Seu arquivo de progresso estava danificado. Ele foi guardado como %1, e um novo foi iniciado.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept (%1). The game goes on.</source>
+        <translation>Seu progresso não pode ser guardado (%1). O jogo continua.</translation>
+    </message>
+    <message>
+        <source>The Progress window cannot be opened: %1</source>
+        <translation>A janela de progresso não pode ser aberta: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Nível: %1</translation>
+    </message>
+    <message>
+        <source>Forget all the progress recorded for you? This cannot be undone.</source>
+        <translation>Esquecer todo o progresso registrado? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Your progress is forgotten.</source>
+        <translation>Seu progresso foi esquecido.</translation>
+    </message>
+    <message>
+        <source>Quorvale progress report</source>
+        <translation>Relatório de progresso do Quorvale</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Feito em %1</translation>
+    </message>
+    <message>
+        <source>the report must be a .csv or a .pdf file, not &apos;%1&apos;</source>
+        <translation>o relatório deve ser um arquivo .csv ou .pdf, não “%1”</translation>
+    </message>
+    <message>
+        <source>cannot read the record %1: %2</source>
+        <translation>não é possível ler o registro %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Adição (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Subtração (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (×)</source>
+        <translation>Multiplicação (×)</translation>
+    </message>
+    <message>
+        <source>Division (÷)</source>
+        <translation>Divisão (÷)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Last set&apos;s score</source>
+        <translation>Pontos da última série</translation>
+    </message>
+    <message>
+        <source>no set finished yet</source>
+        <translation>nenhuma série concluída ainda</translation>
+    </message>
+    <message>
+        <source>Sets finished</source>
+        <translation>Séries concluídas</translation>
+    </message>
+    <message>
+        <source>Problems recorded</source>
+        <translation>Problemas registrados</translation>
+    </message>
+    <message>
+        <source>Longest run of first-try answers</source>
+        <translation>Maior sequência de respostas na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Set scores over time</source>
+        <translation>Pontos das séries ao longo do tempo</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Score (% of the problems)</source>
+        <translation>Pontos (% dos problemas)</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Concluída</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Rewarded</source>
+        <translation>Recompensada</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Certo na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Tempo médio</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>The same scores are in the Sets table below.</source>
+        <translation>Os mesmos pontos estão na tabela Séries abaixo.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be read (%1).</source>
+        <translation>Seu progresso não pode ser lido (%1).</translation>
+    </message>
+    <message>
+        <source>No set finished yet.</source>
+        <translation>Nenhuma série concluída ainda.</translation>
+    </message>
+    <message>
+        <source>Last set: %1</source>
+        <translation>Última série: %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Dado</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
@@ -544,6 +802,17 @@
     <message>
         <source>the PDF writer failed</source>
         <translation>a gravação do PDF falhou</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::LevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Níveis</translation>
+    </message>
+    <message>
+        <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
+        <translation>Escolha um nível. Ele define as operações e o maior valor; Opções os mostra, e lá você ainda pode mudá-los.</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,7 @@
 #include "Halt.h"
 #include "Messages.h"
 #include "OpText.h"
+#include "PlayRecord.h"
 #include "Random.h"
 #include "Tables.h"
 #include "Texts.h"
@@ -87,6 +88,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // First in the keyboard order, focused (and marked) from the first frame.
     SolveBtn->setFocus();
     FormCreate();
+    record_ = new PlayRecord(this, [this] { LoadSettings(); });
 }
 
 void TForm1::SetDialogs(QDialog* rewardDialog, QDialog* optionsDialog) {
@@ -193,6 +195,7 @@ void TForm1::FormActivate() {
     SeedProgramRandomForStart();
     GenerateBtnClick();
     SolveBtnClick();
+    record_->SampleShown();
     ProbLbl->setText(ProblemLine(round_.EndSample(), CurrentSettings().ProblemsPerSet));
     ProbLbl->adjustSize();
     ShowScore();
@@ -214,6 +217,7 @@ void TForm1::GenerateBtnClick() {
     const Settings& s = CurrentSettings();
     const GeneratedProblem problem = DrawProblem(s.OpsAllowed, s.MaxVal, ProgramRandom());
     const ProblemValues shown = problem.Shown();
+    record_->ProblemDrawn(problem.Pair);
     for (int g = 1; g <= 4; ++g)
         FillGroup(g, shown);
     for (QLabel* line : SolutionLines)
@@ -298,6 +302,7 @@ void TForm1::SolveBtnClick() {
         return;
     }
     round_.SolutionShown();
+    record_->SolutionShown();
     for (int g = 1; g <= 4; ++g)
         ShowGroupSolution(g, *found);
 
@@ -350,6 +355,7 @@ void TForm1::CheckBtnClick() {
     const Settings& s = CurrentSettings();
     const CheckOutcome outcome = round_.Check(
         choice, [this](int g) { return ReadGroup(g); }, s.ProblemsPerSet, s.RewardLevel);
+    record_->Checked(outcome, round_.Counters());
     // The encouragement joins its two lines with a carriage return.
     ShowMessage(this, CheckMessageText(outcome.Message));
 
@@ -370,6 +376,7 @@ void TForm1::CheckBtnClick() {
         ResetBtnClick();
         break;
     }
+    record_->AfterCheck();
 }
 
 void TForm1::ResetBtnClick() {

@@ -18,6 +18,9 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+namespace quorvale {
+class PlayRecord;
+}
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -106,6 +109,7 @@ class TForm1 : public QWidget {
     QDialog* rewarddlg_ = nullptr;
     QDialog* Form2_ = nullptr;
     std::function<void()> makeDialogs_; // until they are made
+    quorvale::PlayRecord* record_ = nullptr; // the record of play, a child
     bool started_ = false;
     bool painted_ = false;           // the first frame is on screen
     bool captionAfterFrame_ = false; // the caption waits for it
