@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     if (start.ExitCode)
         return *start.ExitCode;
     if (start.Worksheet)
-        return quorvale::RunWorksheet(*start.Worksheet, start.Seed, argc, argv);
+        return quorvale::RunWorksheet(*start.Worksheet, start.Seed, argv);
     const uint64_t seed = quorvale::UseStartSeed(start);
     if (!quorvale::CheckDisplayNamed())
         return 1;

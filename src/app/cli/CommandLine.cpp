@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "FileName.h"
 #include "FilesReport.h"
 #include "OpText.h"
 #include "WorksheetProblems.h"
@@ -7,7 +8,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
@@ -17,8 +17,9 @@ namespace quorvale {
 
 namespace {
 
+// An argument that is not UTF-8 is echoed with its odd bytes as \xHH.
 void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputs(DisplayFileName(text).toLocal8Bit().constData(), stream);
     std::fflush(stream);
 }
 
@@ -120,7 +121,7 @@ std::optional<QString> ReadWorksheet(const QCommandLineParser& parser, Worksheet
 QStringList ArgumentList(int argc, char* argv[]) {
     QStringList list;
     for (int i = 0; i < argc; ++i)
-        list << QFile::decodeName(argv[i]);
+        list << FileNameFromBytes(QByteArray(argv[i]));
     return list;
 }
 

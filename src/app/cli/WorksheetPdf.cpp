@@ -3,14 +3,11 @@
 #include "OpText.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 
@@ -287,24 +284,8 @@ QPageSize LocalePaperSize(const QLocale& locale) {
                                                                    : QPageSize(QPageSize::A4);
 }
 
-namespace {
-[[noreturn]] void Fail(const QSaveFile& file, const QString& reason) {
-    throw WorksheetWriteError(QCoreApplication::translate("Worksheet", "cannot write %1: %2")
-                                  .arg(QDir::toNativeSeparators(file.fileName()), reason)
-                                  .toStdString());
-}
-} // namespace
-
-void OpenWorksheetFile(QSaveFile& file) {
-    // Renaming over a folder would fail only at the very end.
-    if (QFileInfo(file.fileName()).isDir())
-        Fail(file, QCoreApplication::translate("Worksheet", "it is a folder"));
-    if (!file.open(QIODevice::WriteOnly))
-        Fail(file, file.errorString());
-}
-
-void WriteWorksheetPdf(QSaveFile& file, const WorksheetContent& content, const QPageSize& paper) {
-    auto fail = [&](const QString& reason) { Fail(file, reason); };
+void WriteWorksheetPdf(SheetFile& file, const WorksheetContent& content, const QPageSize& paper) {
+    auto fail = [&](const QString& reason) { file.Fail(reason); };
 
     const auto problemPages = ProblemPages(paper, static_cast<int>(content.Problems.size()));
     const int keyRows = KeyRowsPerPage(paper);
@@ -313,7 +294,7 @@ void WriteWorksheetPdf(QSaveFile& file, const WorksheetContent& content, const Q
     const int pageCount = static_cast<int>(problemPages.size()) + keyPages;
 
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.Device());
         writer.setResolution(Resolution);
         writer.setPageLayout(LayoutFor(paper));
         writer.setTitle(QCoreApplication::translate("Worksheet", "Quorvale worksheet"));
@@ -350,8 +331,7 @@ void WriteWorksheetPdf(QSaveFile& file, const WorksheetContent& content, const Q
         if (!p.end())
             fail(QCoreApplication::translate("Worksheet", "the PDF writer failed"));
     }
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        fail(file.errorString());
+    file.Commit();
 }
 
 } // namespace quorvale
