@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "Generator.h"
 #include "Random.h"
+#include "StartSeed.h"
 #include "Translations.h"
 #include "WorksheetPdf.h"
 
@@ -52,7 +53,7 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
 
     WorksheetContent content;
     content.Used = settings;
-    content.Seed = seed.value_or(ClockSeed());
+    content.Seed = ChosenSeed(seed);
     MersenneRandom random(content.Seed);
     try {
         content.Problems =
