@@ -4,9 +4,9 @@
 #include "SheetFile.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QRegularExpression>
 #include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -75,8 +75,8 @@ class Writer {
 };
 
 QStringList Entries(const QString& folder) {
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
-                                  QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 void WriteSheet(const QString& target, const QByteArray& bytes) {

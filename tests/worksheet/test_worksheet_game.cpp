@@ -241,8 +241,8 @@ class WorksheetGameTest : public QObject {
         const auto seed =
             QRegularExpression(QStringLiteral("--seed (\\d+)")).match(clockTip).captured(1);
         QVERIFY2(!seed.isEmpty() && fromClock.size() == 4, qPrintable(clockTip));
-        const auto again = play({QStringLiteral("Quorvale"), QStringLiteral("--seed"), seed},
-                                seededTip);
+        const auto again =
+            play({QStringLiteral("Quorvale"), QStringLiteral("--seed"), seed}, seededTip);
         QCOMPARE(seededTip, clockTip);
         QVERIFY2(again == fromClock, qPrintable(seed));
         QVERIFY(watcher.Texts().isEmpty());

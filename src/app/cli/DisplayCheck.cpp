@@ -156,10 +156,9 @@ struct DisplayFailureGuard::Watch {
 };
 
 DisplayFailureGuard::DisplayFailureGuard(const DisplayTarget& target) {
-    failureLine = target.Display.empty()
-                      ? std::string(NoDisplayLine)
-                      : "Quorvale: cannot open the display " + target.Display +
-                            "; start it from a desktop session.\n";
+    failureLine = target.Display.empty() ? std::string(NoDisplayLine)
+                                         : "Quorvale: cannot open the display " + target.Display +
+                                               "; start it from a desktop session.\n";
     held = new QList<Held>;
     previousHandler = qInstallMessageHandler(OnMessage);
     if (target.IsX())

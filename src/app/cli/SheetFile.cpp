@@ -104,7 +104,8 @@ std::string LeftoverNameBeside(const std::string& target) {
 }
 
 bool SameFile(int fd, const std::string& name) {
-    struct stat opened {}, named {};
+    struct stat opened {
+    }, named{};
     return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
@@ -305,8 +306,7 @@ void SheetFile::KeepOwnerAndMode() {
     const int fd = temp_->fd.fd;
     if (exists_ && (ownerUid_ != ::geteuid() || ownerGid_ != ::getegid()) &&
         ::fchown(fd, ownerUid_, ownerGid_) != 0) {
-        [[maybe_unused]] const int groupOnly =
-            ::fchown(fd, static_cast<uid_t>(-1), ownerGid_);
+        [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), ownerGid_);
     }
     // After fchown, which clears the set-id bits.
     if (::fchmod(fd, mode_) != 0)
