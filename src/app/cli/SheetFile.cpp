@@ -161,14 +161,14 @@ int FollowLinks(std::string& path, struct stat& info, bool& exists) {
 
 QString KindReason(mode_t mode) {
     if (S_ISDIR(mode))
-        return Tr("it is a folder");
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "it is a folder"));
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return Tr("it is a device, not a regular file");
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "it is a device, not a regular file"));
     if (S_ISFIFO(mode))
-        return Tr("it is a named pipe (FIFO), not a regular file");
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "it is a named pipe (FIFO), not a regular file"));
     if (S_ISSOCK(mode))
-        return Tr("it is a socket, not a regular file");
-    return Tr("it is not a regular file");
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "it is a socket, not a regular file"));
+    return Tr(QT_TRANSLATE_NOOP("Worksheet", "it is not a regular file"));
 }
 
 mode_t NewFileMode() {
@@ -195,26 +195,26 @@ struct SheetFile::Temp {
 QString WriteFailureReason(int error) {
     switch (error) {
     case ENOSPC:
-        return Tr("no space is left on the device");
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "no space is left on the device"));
     case EDQUOT:
-        return Tr("the disk quota is used up");
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "the disk quota is used up"));
     case EACCES:
     case EPERM:
-        return Tr("access is denied");
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "access is denied"));
     case ENOENT:
-        return Tr("the folder does not exist");
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "the folder does not exist"));
     case ENOTDIR:
-        return Tr("a part of the path is not a folder");
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "a part of the path is not a folder"));
     case EISDIR:
-        return Tr("it is a folder");
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "it is a folder"));
     case EROFS:
-        return Tr("the file system is read-only");
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "the file system is read-only"));
     case ELOOP:
-        return Tr("the symbolic links form a loop");
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "the symbolic links form a loop"));
     case ENAMETOOLONG:
-        return Tr("the name is too long");
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "the name is too long"));
     case EIO:
-        return Tr("the device reported an input/output error");
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "the device reported an input/output error"));
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }
@@ -229,8 +229,9 @@ SheetFile::SheetFile(const QString& name) : name_(name) {}
 SheetFile::~SheetFile() = default;
 
 void SheetFile::Fail(const QString& reason) const {
-    throw WorksheetWriteError(
-        Tr("cannot write %1: %2").arg(DisplayFileName(name_), reason).toStdString());
+    throw WorksheetWriteError(Tr(QT_TRANSLATE_NOOP("Worksheet", "cannot write %1: %2"))
+                                  .arg(DisplayFileName(name_), reason)
+                                  .toStdString());
 }
 
 void SheetFile::Open() {
