@@ -12,3 +12,15 @@ add_dependencies(test_worksheet_game Quorvale)
 add_test(NAME test_worksheet_game COMMAND test_worksheet_game)
 set_tests_properties(test_worksheet_game PROPERTIES TIMEOUT 180
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=120000;XDG_RUNTIME_DIR=${QUORVALE_TEST_RUNTIME}")
+# What -o does to a FIFO, a device, links, odd names, another user's file and
+# a full disk, on the real executable.
+add_test(NAME worksheet_targets
+         COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/worksheet/sheet_targets_check.py
+                 $<TARGET_FILE:Quorvale>)
+set_tests_properties(worksheet_targets PROPERTIES TIMEOUT 180)
+
+# The sheet's temporary files: killed and live writers in child processes.
+add_executable(test_sheet_file ${CMAKE_CURRENT_SOURCE_DIR}/worksheet/test_sheet_file.cpp)
+target_link_libraries(test_sheet_file PRIVATE quorvale_cli Qt6::Test)
+add_test(NAME test_sheet_file COMMAND test_sheet_file)
+set_tests_properties(test_sheet_file PROPERTIES TIMEOUT 60)

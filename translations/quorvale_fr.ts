@@ -803,6 +803,58 @@
         <source>the PDF writer failed</source>
         <translation>l’écriture du PDF a échoué</translation>
     </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>c’est un périphérique, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>c’est un tube nommé (FIFO), pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>c’est un socket, pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>no space is left on the device</source>
+        <translation>il n’y a plus de place sur le périphérique</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>access is denied</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>le dossier n’existe pas</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the symbolic links form a loop</source>
+        <translation>les liens symboliques forment une boucle</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>le nom est trop long</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>le périphérique a signalé une erreur d’entrée/sortie</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>

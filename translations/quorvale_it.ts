@@ -803,6 +803,58 @@
         <source>the PDF writer failed</source>
         <translation>la scrittura del PDF non è riuscita</translation>
     </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>è un dispositivo, non un file normale</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>è una pipe con nome (FIFO), non un file normale</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>è un socket, non un file normale</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>no space is left on the device</source>
+        <translation>non c’è più spazio sul dispositivo</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la quota del disco è esaurita</translation>
+    </message>
+    <message>
+        <source>access is denied</source>
+        <translation>accesso negato</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>la cartella non esiste</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>il file system è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the symbolic links form a loop</source>
+        <translation>i collegamenti simbolici formano un ciclo</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>il nome è troppo lungo</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>il dispositivo ha segnalato un errore di input/output</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>

@@ -803,6 +803,58 @@
         <source>the PDF writer failed</source>
         <translation>het schrijven van de PDF is mislukt</translation>
     </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>het is een apparaat, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>het is een benoemde pipe (FIFO), geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>het is een socket, geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>no space is left on the device</source>
+        <translation>er is geen ruimte meer op het apparaat</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>de schijfquota is op</translation>
+    </message>
+    <message>
+        <source>access is denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>de map bestaat niet</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>een deel van het pad is geen map</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>het bestandssysteem is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the symbolic links form a loop</source>
+        <translation>de symbolische koppelingen vormen een lus</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>de naam is te lang</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>het apparaat meldde een invoer-/uitvoerfout</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>

@@ -803,6 +803,58 @@
         <source>the PDF writer failed</source>
         <translation>a gravação do PDF falhou</translation>
     </message>
+    <message>
+        <source>it is a device, not a regular file</source>
+        <translation>é um dispositivo, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is a named pipe (FIFO), not a regular file</source>
+        <translation>é um pipe nomeado (FIFO), não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is a socket, not a regular file</source>
+        <translation>é um socket, não um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>no space is left on the device</source>
+        <translation>não há mais espaço no dispositivo</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>a cota de disco está esgotada</translation>
+    </message>
+    <message>
+        <source>access is denied</source>
+        <translation>acesso negado</translation>
+    </message>
+    <message>
+        <source>the folder does not exist</source>
+        <translation>a pasta não existe</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>o sistema de arquivos é somente leitura</translation>
+    </message>
+    <message>
+        <source>the symbolic links form a loop</source>
+        <translation>os links simbólicos formam um laço</translation>
+    </message>
+    <message>
+        <source>the name is too long</source>
+        <translation>o nome é longo demais</translation>
+    </message>
+    <message>
+        <source>the device reported an input/output error</source>
+        <translation>o dispositivo informou um erro de entrada/saída</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>

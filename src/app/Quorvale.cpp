@@ -47,11 +47,12 @@ int main(int argc, char* argv[]) {
     if (start.ProgressReport)
         return quorvale::RunProgressReport(*start.ProgressReport, argc, argv);
     if (start.Worksheet)
-        return quorvale::RunWorksheet(*start.Worksheet, start.Seed, argc, argv);
+        return quorvale::RunWorksheet(*start.Worksheet, start.Seed, argv);
     const uint64_t seed = quorvale::UseStartSeed(start);
-    if (!quorvale::CheckDisplayNamed())
+    const quorvale::DisplayTarget display = quorvale::TargetDisplay(argc, argv);
+    if (!quorvale::CheckDisplayNamed(display))
         return 1;
-    std::optional<quorvale::DisplayFailureGuard> displayGuard(std::in_place);
+    std::optional<quorvale::DisplayFailureGuard> displayGuard(std::in_place, display);
     QApplication app(argc, argv);
     displayGuard.reset();
     // Lets the desktop match the window to its menu entry and icon.

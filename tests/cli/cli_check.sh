@@ -36,6 +36,8 @@ stray-argument|2||1
 --help|0|--worksheet <COUNT>|0
 --seed|2||1
 --seed 12x|2||1
+--seed +5|2||1
+--seed 0x5|2||1
 --operations +|2||1
 TABLE
 # The help and the errors speak the user's language.
@@ -74,5 +76,18 @@ while IFS= read -r line; do
         [[ $path == "$dir/"* && -e $path ]] || { echo "FAIL: --files names $line"; fail=1; } ;;
     esac
 done <"$out"
+# --files shows names that are not UTF-8, or hold a newline, each on its own
+# line with the odd bytes as \xHH, as the game's other messages do.
+odd=$(mktemp -d)
+cp "$exe" "$odd/Quorvale"
+: >"$odd/"$'bad\xff\xe9.jpg'
+: >"$odd/"$'two\nlines.wav'
+: >"$odd/"$'tab\there.jpg'
+env -u DISPLAY LANG=C.UTF-8 "$odd/Quorvale" --files >"$out" 2>"$err"
+for want in "picture: $odd/bad\xFF\xE9.jpg" "sound: $odd/two\x0Alines.wav" "picture: $odd/tab\x09here.jpg"; do
+    grep -qxF -- "$want" "$out" || { echo "FAIL: --files has no line '$want'"; sed 's/^/  out: /' "$out"; fail=1; }
+done
+[[ $(grep -c . "$out") -eq 6 ]] || { echo "FAIL: --files of odd names: $(grep -c . "$out") lines, want 6"; fail=1; }
+rm -rf "$odd"
 [[ $fail -eq 0 ]] && echo "PASS: command line"
 exit $fail

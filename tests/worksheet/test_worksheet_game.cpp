@@ -20,6 +20,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <vector>
 
 using namespace quorvale;
 using quorvale::testing::ModalWatcher;
@@ -200,6 +201,50 @@ class WorksheetGameTest : public QObject {
                 }
             }
         }
+        QVERIFY(watcher.Texts().isEmpty());
+    }
+
+    // Without --seed the tool tip tells the clock's seed the game drew from:
+    // a second start with that seed shows the same sample and problems.
+    void theSeedShownWithoutSeedIsTheOneUsed() {
+        TempProgramFolder folder;
+        SetProgramFolderForTesting(folder.Path());
+        ModalWatcher watcher;
+        const auto play = [&](const QStringList& arguments, QString& toolTip) {
+            const uint64_t used = UseStartSeed(ParseCommandLine(arguments));
+            TForm1 w;
+            QDialog reward;
+            w.SetDialogs(&reward, nullptr);
+            ShowStartSeed(&w, used);
+            w.show();
+            auto* problemLine = w.findChild<QLabel*>(QStringLiteral("ProbLbl"));
+            auto* generate = w.findChild<QPushButton*>(QStringLiteral("GenerateBtn"));
+            std::vector<Numbers> shown;
+            if (!problemLine || !generate ||
+                !QTest::qWaitFor([&] { return problemLine->text().startsWith(u"Problem 0 of"); }))
+                return shown;
+            toolTip = problemLine->toolTip();
+            for (int n = 0; n <= 3; ++n) {
+                if (n > 0)
+                    QTest::mouseClick(generate, Qt::LeftButton);
+                Numbers onScreen{};
+                for (int g = 0; g < 4; ++g)
+                    for (int k = 0; k < 4; ++k)
+                        onScreen[g][k] =
+                            w.findChild<QLineEdit*>(QLatin1String(Fields[g][k]))->text().toInt();
+                shown.push_back(onScreen);
+            }
+            return shown;
+        };
+        QString clockTip, seededTip;
+        const auto fromClock = play({QStringLiteral("Quorvale")}, clockTip);
+        const auto seed =
+            QRegularExpression(QStringLiteral("--seed (\\d+)")).match(clockTip).captured(1);
+        QVERIFY2(!seed.isEmpty() && fromClock.size() == 4, qPrintable(clockTip));
+        const auto again =
+            play({QStringLiteral("Quorvale"), QStringLiteral("--seed"), seed}, seededTip);
+        QCOMPARE(seededTip, clockTip);
+        QVERIFY2(again == fromClock, qPrintable(seed));
         QVERIFY(watcher.Texts().isEmpty());
     }
 };

@@ -7,7 +7,8 @@ Checks, for a table of seeds and settings, that every problem's numbers bear
 out its key in all four groups, that the key uses only the allowed operations,
 that the answers stay within the largest value, that the same seed gives the
 same text and another seed other problems, that a 1000-problem sheet keeps
-every problem on one page, the paper size by locale, and the bad inputs.
+every problem on one page, every footer's "page i of n" against the pages
+read back, the paper size by locale, and the bad inputs.
 """
 import os
 import re
@@ -124,6 +125,11 @@ def check_sheet(label, text, count, allowed, max_val, seed):
     if not all(whole.get(n) for n in range(1, count + 1)):
         fail(f"{label}: a problem is split or cut short: "
              f"{[n for n in range(1, count + 1) if not whole.get(n)][:5]}")
+    pages = [p for p in text.split("\f") if p.strip()]
+    footers = [re.findall(rf"Quorvale worksheet, seed {seed}, page (\d+) of (\d+)", p) for p in pages]
+    want_footers = [[(str(i), str(len(pages)))] for i in range(1, len(pages) + 1)]
+    if footers != want_footers:
+        fail(f"{label}: footers {[f for f in footers if f][:3]}... want page i of {len(pages)} on each")
     header = text.split("\f")[0]
     if f"Seed: {seed}" not in header:
         fail(f"{label}: the seed {seed} is not in the header")
@@ -251,21 +257,35 @@ try:
         "--seed 12 -o {o}",
         "--max-value 50",
     ]
-    for row in BAD:
+    # Numbers with a sign or blanks, which the number parser alone would take.
+    BAD_WORDS = [
+        ["--worksheet", "5", "-o", "{o}", "--seed", "+5"],
+        ["--worksheet", "5", "-o", "{o}", "--seed", " 5"],
+        ["--worksheet", "5", "-o", "{o}", "--seed", "5 "],
+        ["--worksheet", "5", "-o", "{o}", "--seed", "0x10"],
+        ["--worksheet", "+5", "-o", "{o}"],
+        ["--worksheet", " 5", "-o", "{o}"],
+        ["--worksheet", "5", "-o", "{o}", "--max-value", "+50"],
+        ["--worksheet", "5", "-o", "{o}", "--max-value", "50\t"],
+        ["--seed", "+5"],
+        ["--seed", " 5"],
+    ]
+    for row in BAD + BAD_WORDS:
         for target in ("new.pdf", "old.pdf"):
             o = os.path.join(folder, target)
             with open(old, "w") as f:
                 f.write("old sheet")
-            args = [a.format(o=o, folder=folder) for a in row.split()]
+            words = row.split() if isinstance(row, str) else row
+            args = [a.format(o=o, folder=folder) for a in words]
             r = run(args, folder)
             lines = r.stderr.splitlines()
             leftovers = sorted(set(os.listdir(folder)) - {"Quorvale", "a-folder", "old.pdf"})
-            with open(old) as f:
-                kept = f.read() == "old sheet"
+            with open(old, "rb") as f:  # a sheet written over it is not text
+                kept = f.read() == b"old sheet"
             if r.returncode != 2 or len(lines) != 1 or leftovers or not kept:
                 fail(f"'{row}' ({target}): status {r.returncode}, stderr {lines}, "
                      f"left {leftovers}, old file kept {kept}")
-            if "{o}" not in row:
+            if "{o}" not in words:
                 break
     # Settings files the sheet cannot use: no operation, or a hand-edited
     # largest value too small for any problem.

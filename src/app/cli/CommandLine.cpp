@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "FileName.h"
 #include "FilesReport.h"
 #include "OpText.h"
 #include "WorksheetProblems.h"
@@ -7,7 +8,6 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cstdio>
@@ -17,8 +17,9 @@ namespace quorvale {
 
 namespace {
 
+// An argument that is not UTF-8 is echoed with its odd bytes as \xHH.
 void Print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fputs(DisplayFileName(text).toLocal8Bit().constData(), stream);
     std::fflush(stream);
 }
 
@@ -115,36 +116,7 @@ std::optional<QString> ReadWorksheet(const QCommandLineParser& parser, Worksheet
     return std::nullopt;
 }
 
-} // namespace
-
-QStringList ArgumentList(int argc, char* argv[]) {
-    QStringList list;
-    for (int i = 0; i < argc; ++i)
-        list << QFile::decodeName(argv[i]);
-    return list;
-}
-
-StartOptions ParseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    // -platform and friends are single-dash words, as QApplication spells them.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        QCoreApplication::translate("CommandLine", "An arithmetic puzzle: find the equation that "
-                                                   "holds in all four groups of numbers."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption files(
-        QStringLiteral("files"),
-        QCoreApplication::translate("CommandLine", "Lists the settings file and every reward "
-                                                   "picture and sound the game would use."));
-    parser.addOption(files);
-    AddToolkitOptions(parser);
-    parser.addOption(
-        {QStringLiteral("seed"),
-         QCoreApplication::translate(
-             "CommandLine", "Start the random source from N instead of the clock: the same seed "
-                            "and settings give the same problems in the same order."),
-         QStringLiteral("N")});
+void AddWorksheetOptions(QCommandLineParser& parser) {
     parser.addOption(
         {QStringLiteral("worksheet"),
          QCoreApplication::translate(
@@ -176,47 +148,75 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
              .arg(LeastMaxValOption)
              .arg(GreatestMaxValOption),
          QStringLiteral("N")});
+}
 
-    StartOptions start;
-    auto fail = [&](const QString& error) {
-        Print(stderr, QStringLiteral("Quorvale: %1\n").arg(error));
-        start.ExitCode = 2;
-        return start;
-    };
-    if (!parser.parse(arguments))
-        return fail(parser.errorText());
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+// Every option the program takes, with its help text.
+void DeclareOptions(QCommandLineParser& parser) {
+    // -platform and friends are single-dash words, as QApplication spells them.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        QCoreApplication::translate("CommandLine", "An arithmetic puzzle: find the equation that "
+                                                   "holds in all four groups of numbers."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(
+        {QStringLiteral("files"),
+         QCoreApplication::translate("CommandLine", "Lists the settings file and every reward "
+                                                    "picture and sound the game would use.")});
+    AddToolkitOptions(parser);
+    parser.addOption(
+        {QStringLiteral("seed"),
+         QCoreApplication::translate(
+             "CommandLine", "Start the random source from N instead of the clock: the same seed "
+                            "and settings give the same problems in the same order."),
+         QStringLiteral("N")});
+    AddWorksheetOptions(parser);
+}
+
+// --help and --version: answered on standard output; true when one was asked.
+bool Answered(const QCommandLineParser& parser, const QStringList& arguments) {
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         // Without an application object Qt cannot name the program itself.
         const QString name = arguments.isEmpty() ? QStringLiteral("quorvale")
                                                  : QFileInfo(arguments.first()).fileName();
         Print(stdout,
               parser.helpText().replace(QStringLiteral("<executable_name>"), name) + FilesHelp());
-        start.ExitCode = 0;
-        return start;
+        return true;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(QStringLiteral("version"))) {
         Print(stdout, QStringLiteral("Quorvale %1\n").arg(QCoreApplication::applicationVersion()));
-        start.ExitCode = 0;
-        return start;
+        return true;
     }
-    if (!parser.positionalArguments().isEmpty()) {
-        Print(stderr,
-              QCoreApplication::translate("CommandLine", "Quorvale: unexpected argument '%1'")
-                      .arg(parser.positionalArguments().first()) +
-                  QLatin1Char('\n'));
-        start.ExitCode = 2;
-        return start;
-    }
-    start.ShowFiles = parser.isSet(files);
+    return false;
+}
 
+QString ErrorLine(const QString& error) {
+    return QStringLiteral("Quorvale: %1").arg(error);
+}
+
+// Reads the arguments into start; on a command line that cannot be used
+// returns its error line.
+std::optional<QString> ReadOptions(QCommandLineParser& parser, const QStringList& arguments,
+                                   StartOptions& start) {
+    if (!parser.parse(arguments))
+        return ErrorLine(parser.errorText());
+    if (Answered(parser, arguments)) {
+        start.ExitCode = 0;
+        return std::nullopt;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return QCoreApplication::translate("CommandLine", "Quorvale: unexpected argument '%1'")
+            .arg(parser.positionalArguments().first());
+    start.ShowFiles = parser.isSet(QStringLiteral("files"));
     if (parser.isSet(QStringLiteral("seed"))) {
         const QString seed = parser.value(QStringLiteral("seed"));
         start.Seed = WholeNumber(seed);
         if (!start.Seed)
-            return fail(QCoreApplication::translate(
-                            "CommandLine", "the seed must be a whole number from 0 to %1, not '%2'")
-                            .arg(std::numeric_limits<uint64_t>::max())
-                            .arg(seed));
+            return ErrorLine(
+                QCoreApplication::translate(
+                    "CommandLine", "the seed must be a whole number from 0 to %1, not '%2'")
+                    .arg(std::numeric_limits<uint64_t>::max())
+                    .arg(seed));
     }
     if (parser.isSet(QStringLiteral("progress"))) {
         if (parser.isSet(QStringLiteral("worksheet")))
@@ -237,15 +237,35 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(QStringLiteral("worksheet"))) {
         WorksheetRequest sheet;
         if (const auto error = ReadWorksheet(parser, sheet))
-            return fail(*error);
+            return ErrorLine(*error);
         start.Worksheet = sheet;
-        return start;
+        return std::nullopt;
     }
     for (const char* name : {"output", "operations", "max-value"})
         if (parser.isSet(QString::fromLatin1(name)))
-            return fail(
+            return ErrorLine(
                 QCoreApplication::translate("CommandLine", "--%1 is only used with --worksheet")
                     .arg(QString::fromLatin1(name)));
+    return std::nullopt;
+}
+
+} // namespace
+
+QStringList ArgumentList(int argc, char* argv[]) {
+    QStringList list;
+    for (int i = 0; i < argc; ++i)
+        list << FileNameFromBytes(QByteArray(argv[i]));
+    return list;
+}
+
+StartOptions ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    DeclareOptions(parser);
+    StartOptions start;
+    if (const auto error = ReadOptions(parser, arguments, start)) {
+        Print(stderr, *error + QLatin1Char('\n'));
+        start.ExitCode = 2;
+    }
     return start;
 }
 

@@ -44,7 +44,8 @@ inline constexpr int32_t GreatestMaxValOption = MaxValSetting.OfferedHigh;
 // ...) are accepted and left to it.
 StartOptions ParseCommandLine(const QStringList& arguments);
 
-// argv as the program received it, decoded as the system's file names are.
+// argv as the program received it, decoded as FileName.h keeps file names, so
+// that an -o name that is not UTF-8 names the very same bytes.
 QStringList ArgumentList(int argc, char* argv[]);
 
 } // namespace quorvale

@@ -10,7 +10,7 @@ QString FilesHelp();
 
 // What --files prints: the settings file, the reward folders, then every
 // picture and sound the reward dialog would draw from, and the sound module,
-// one full path a line.
+// one full path a line (odd bytes and control characters as \xHH).
 QString FilesReport();
 
 } // namespace quorvale

@@ -8,8 +8,12 @@
 
 namespace quorvale {
 
+uint64_t ChosenSeed(std::optional<uint64_t> given) {
+    return given ? *given : ClockSeed();
+}
+
 uint64_t UseStartSeed(const StartOptions& start) {
-    const uint64_t seed = start.Seed.value_or(ClockSeed());
+    const uint64_t seed = ChosenSeed(start.Seed);
     SetStartSeed(seed);
     return seed;
 }

@@ -5,13 +5,19 @@
 #include "CommandLine.h"
 
 #include <cstdint>
+#include <optional>
 
 class QWidget;
 
 namespace quorvale {
 
-// Fixes the seed the main window's start-up uses: the one from --seed, or a
-// fresh one from the clock. Returns it.
+// The seed a run uses: the one given with --seed, else a fresh one from the
+// clock. The one place where a run without --seed takes the clock's, for the
+// game and the worksheet alike.
+uint64_t ChosenSeed(std::optional<uint64_t> given);
+
+// Fixes the seed the main window's start-up uses, ChosenSeed(start.Seed),
+// and returns it: the one the game draws from is the one it shows.
 uint64_t UseStartSeed(const StartOptions& start);
 
 // Tells the seed in the tool tip of the main window's problem line, where a

@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "Generator.h"
 #include "Random.h"
+#include "StartSeed.h"
 #include "Translations.h"
 #include "WorksheetPdf.h"
 
@@ -24,16 +25,18 @@ int Fail(const QString& reason) {
 
 } // namespace
 
-int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, int& argc,
-                 char* argv[]) {
-    // Written without any window, so no display is needed or touched.
+int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, char* argv[]) {
+    // Written without any window, so no display is needed or touched: the
+    // toolkit's own options (-platform xcb, -display ...) are not passed on.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    int appArgc = 1;
+    char* appArgv[] = {argv[0], nullptr};
+    QGuiApplication app(appArgc, appArgv);
     // Before the file is opened, so that its errors are translated too.
     InstallTranslations();
-    QSaveFile file(request.Output);
+    SheetFile file(request.Output);
     try {
-        OpenWorksheetFile(file);
+        file.Open();
     } catch (const WorksheetWriteError& e) {
         return Fail(QString::fromStdString(e.what()));
     }
@@ -50,7 +53,7 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
 
     WorksheetContent content;
     content.Used = settings;
-    content.Seed = seed.value_or(ClockSeed());
+    content.Seed = ChosenSeed(seed);
     MersenneRandom random(content.Seed);
     try {
         content.Problems =

@@ -8,10 +8,10 @@
 
 namespace quorvale {
 
-// Writes the sheet the request asks for on the offscreen platform, with
-// an application object of its own made from argc and argv. Returns the
-// exit status: 0, or 2 after a one-line error on standard error.
-int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, int& argc,
-                 char* argv[]);
+// Writes the sheet the request asks for on the offscreen platform, with an
+// application object of its own named by argv[0]; the toolkit's options
+// are ignored. Returns the exit status: 0, or 2 after a one-line error on
+// standard error.
+int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, char* argv[]);
 
 } // namespace quorvale

@@ -3,14 +3,11 @@
 #include "OpText.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QStringList>
 #include <algorithm>
 
@@ -29,16 +26,64 @@ constexpr double BoxGap = 10.0;
 constexpr double LetterRow = 12.0;
 constexpr double NumberRow = 22.0;
 constexpr double BoxPad = 5.0;
-constexpr double BoxHeight = 2 * BoxPad + 2 * (LetterRow + NumberRow) + 4.0;
+constexpr double GroupRowGap = 4.0; // between a group's A B row and its C D row
+constexpr double BoxHeight = 2 * BoxPad + 2 * (LetterRow + NumberRow) + GroupRowGap;
 constexpr double WriteRow = 26.0;
 constexpr double ProblemGap = 8.0;
 constexpr double ProblemHeight = TitleHeight + BoxHeight + WriteRow + ProblemGap;
 constexpr double KeyHeadHeight = 46.0;
 constexpr double KeyRow = 15.0;
 
+// The header, top to bottom: the title, the name and date blanks (shares of
+// the width), the lines of settings and instructions, a rule.
+constexpr double TitleLine = 26.0;
+constexpr double TitleAdvance = 32.0;
+constexpr double BlankBaseline = 14.0;
+constexpr double BlankRowAdvance = 26.0;
+constexpr double NameShare = 0.62;
+constexpr double DateStart = 0.66;
+constexpr double DateShare = 0.34;
+constexpr double HeaderLineHeight = 14.0;
+constexpr double HeaderLineAdvance = 15.0;
+constexpr double HeaderRuleGap = 4.0;
+// A header line too wide for the page shrinks in steps down to the least size.
+constexpr double HeaderLinePoints = 9.5;
+constexpr double LeastHeaderLinePoints = 6.0;
+constexpr double HeaderShrinkStep = 0.5;
+
+// The answer key: its head, then columns for the number, the equation in
+// letters and the four groups' lines.
+constexpr double KeyTitleLine = 24.0;
+constexpr double KeyNoteLine = 14.0;
+constexpr double KeyNumberWidth = 34.0;
+constexpr double KeyNumberGap = 6.0;
+constexpr double KeyEquationWidth = 80.0;
+
+// Lines to write on: the rule under a label, and the equation's blanks.
+constexpr double RuleWidth = 0.8;
+constexpr double LabelGap = 6.0;
+constexpr double BlankBelowBaseline = 2.0;
+constexpr double EquationBlank = 34.0;
+constexpr double EquationSpace = 6.0;
+constexpr double EquationAboveRowEnd = 8.0;
+constexpr double PanelRadius = 4.0;
+constexpr double FooterPad = 4.0;
+
+// Type sizes in points.
+constexpr double TitlePoints = 18;
+constexpr double BlankLabelPoints = 11;
+constexpr double ProblemPoints = 12; // the problem's title and its equation line
+constexpr double LetterPoints = 9;
+constexpr double NumberPoints = 15;
+constexpr double KeyTitlePoints = 16;
+constexpr double KeyPoints = 9;
+constexpr double FooterPoints = 8;
+
 // The on-screen panel colour, lightened so that a printer spends little ink.
 const QColor PanelTint(250, 236, 245);
 const QColor Rule(150, 150, 150);
+// Every other key line, for the eye to follow a row across.
+const QColor KeyStripe(240, 240, 240);
 
 QPageLayout LayoutFor(const QPageSize& paper) {
     return QPageLayout(paper, QPageLayout::Portrait,
@@ -97,15 +142,16 @@ class SheetPainter {
 
     void Header(double y) {
         const double w = area_.width();
-        p_.setFont(Font(18, true));
-        p_.drawText(QRectF(0, y, w, 26), Qt::AlignLeft | Qt::AlignVCenter,
+        p_.setFont(Font(TitlePoints, true));
+        p_.drawText(QRectF(0, y, w, TitleLine), Qt::AlignLeft | Qt::AlignVCenter,
                     QCoreApplication::translate("Worksheet", "Quorvale worksheet"));
-        y += 32;
-        p_.setFont(Font(11));
-        WriteBlank(QPointF(0, y + 14), QCoreApplication::translate("Worksheet", "Name:"), w * 0.62);
-        WriteBlank(QPointF(w * 0.66, y + 14), QCoreApplication::translate("Worksheet", "Date:"),
-                   w * 0.34);
-        y += 26;
+        y += TitleAdvance;
+        p_.setFont(Font(BlankLabelPoints));
+        WriteBlank(QPointF(0, y + BlankBaseline), QCoreApplication::translate("Worksheet", "Name:"),
+                   w * NameShare);
+        WriteBlank(QPointF(w * DateStart, y + BlankBaseline),
+                   QCoreApplication::translate("Worksheet", "Date:"), w * DateShare);
+        y += BlankRowAdvance;
         const QString settings =
             QCoreApplication::translate("Worksheet",
                                         "Operations: %1    Largest value: %2    Problems: %3")
@@ -123,18 +169,18 @@ class SheetPainter {
                                         "all four groups, and write it in letters."),
         };
         for (const QString& line : lines) {
-            HeaderLine(QRectF(0, y, w, 14), line);
-            y += 15;
+            HeaderLine(QRectF(0, y, w, HeaderLineHeight), line);
+            y += HeaderLineAdvance;
         }
-        y += 4;
-        p_.setPen(QPen(Rule, 0.8));
+        y += HeaderRuleGap;
+        p_.setPen(QPen(Rule, RuleWidth));
         p_.drawLine(QPointF(0, y), QPointF(w, y));
         p_.setPen(Qt::black);
     }
 
     void Problem(double y, int index) {
         const WorksheetProblem& problem = content_.Problems[static_cast<std::size_t>(index)];
-        p_.setFont(Font(12, true));
+        p_.setFont(Font(ProblemPoints, true));
         p_.drawText(QRectF(0, y, area_.width(), TitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                     QCoreApplication::translate("Worksheet", "Problem %1").arg(index + 1));
         y += TitleHeight;
@@ -143,16 +189,17 @@ class SheetPainter {
             Group(QRectF(g * (boxWidth + BoxGap), y, boxWidth, BoxHeight),
                   problem.Shown[static_cast<std::size_t>(g)]);
         y += BoxHeight;
-        EquationBlanks(y + WriteRow - 8);
+        EquationBlanks(y + WriteRow - EquationAboveRowEnd);
     }
 
     void KeyHead(double y, bool firstPage) {
-        p_.setFont(Font(16, true));
-        p_.drawText(QRectF(0, y, area_.width(), 24), Qt::AlignLeft | Qt::AlignVCenter,
+        p_.setFont(Font(KeyTitlePoints, true));
+        p_.drawText(QRectF(0, y, area_.width(), KeyTitleLine), Qt::AlignLeft | Qt::AlignVCenter,
                     firstPage ? QCoreApplication::translate("Worksheet", "Answer key")
                               : QCoreApplication::translate("Worksheet", "Answer key (continued)"));
-        p_.setFont(Font(9));
-        p_.drawText(QRectF(0, y + 24, area_.width(), 14), Qt::AlignLeft | Qt::AlignVCenter,
+        p_.setFont(Font(KeyPoints));
+        p_.drawText(QRectF(0, y + KeyTitleLine, area_.width(), KeyNoteLine),
+                    Qt::AlignLeft | Qt::AlignVCenter,
                     QCoreApplication::translate(
                         "Worksheet",
                         "The first equation the solution search finds; other equations may "
@@ -163,14 +210,14 @@ class SheetPainter {
         const KeyLines key = KeyFor(content_.Problems[static_cast<std::size_t>(index)]);
         const double w = area_.width();
         if (index % 2 == 1)
-            p_.fillRect(QRectF(0, y, w, KeyRow), QColor(240, 240, 240));
-        p_.setFont(Font(9, true));
-        const double numberWidth = 34, equationWidth = 80;
-        p_.drawText(QRectF(0, y, numberWidth - 6, KeyRow), Qt::AlignRight | Qt::AlignVCenter,
-                    QStringLiteral("%1.").arg(index + 1));
+            p_.fillRect(QRectF(0, y, w, KeyRow), KeyStripe);
+        p_.setFont(Font(KeyPoints, true));
+        const double numberWidth = KeyNumberWidth, equationWidth = KeyEquationWidth;
+        p_.drawText(QRectF(0, y, numberWidth - KeyNumberGap, KeyRow),
+                    Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1.").arg(index + 1));
         p_.drawText(QRectF(numberWidth, y, equationWidth, KeyRow), Qt::AlignLeft | Qt::AlignVCenter,
                     FromCp1252(key.Equation));
-        p_.setFont(Font(9));
+        p_.setFont(Font(KeyPoints));
         const double groupWidth = (w - numberWidth - equationWidth) / 4;
         for (std::size_t g = 0; g < 4; ++g)
             p_.drawText(QRectF(numberWidth + equationWidth + static_cast<double>(g) * groupWidth, y,
@@ -179,10 +226,11 @@ class SheetPainter {
     }
 
     void Footer(int page) {
-        p_.setFont(Font(8));
+        p_.setFont(Font(FooterPoints));
         p_.setPen(Qt::darkGray);
         p_.drawText(
-            QRectF(0, area_.height() - FooterHeight + 4, area_.width(), FooterHeight - 4),
+            QRectF(0, area_.height() - FooterHeight + FooterPad, area_.width(),
+                   FooterHeight - FooterPad),
             Qt::AlignHCenter | Qt::AlignBottom,
             QCoreApplication::translate("Worksheet", "Quorvale worksheet, seed %1, page %2 of %3")
                 .arg(content_.Seed)
@@ -195,10 +243,10 @@ class SheetPainter {
     // One line of the header, smaller where a long seed or a translation
     // would run past the margin.
     void HeaderLine(const QRectF& rect, const QString& text) {
-        double points = 9.5;
-        while (points > 6 &&
+        double points = HeaderLinePoints;
+        while (points > LeastHeaderLinePoints &&
                QFontMetricsF(Font(points), p_.device()).horizontalAdvance(text) > rect.width())
-            points -= 0.5;
+            points -= HeaderShrinkStep;
         p_.setFont(Font(points));
         p_.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
     }
@@ -206,30 +254,31 @@ class SheetPainter {
     // A label followed by a line to write on, up to width in all.
     void WriteBlank(QPointF baseline, const QString& label, double width) {
         p_.drawText(baseline, label);
-        const double start =
-            baseline.x() + QFontMetricsF(p_.font(), p_.device()).horizontalAdvance(label) + 6;
-        p_.setPen(QPen(Rule, 0.8));
-        p_.drawLine(QPointF(start, baseline.y() + 2),
-                    QPointF(baseline.x() + width, baseline.y() + 2));
+        const double start = baseline.x() +
+                             QFontMetricsF(p_.font(), p_.device()).horizontalAdvance(label) +
+                             LabelGap;
+        p_.setPen(QPen(Rule, RuleWidth));
+        p_.drawLine(QPointF(start, baseline.y() + BlankBelowBaseline),
+                    QPointF(baseline.x() + width, baseline.y() + BlankBelowBaseline));
         p_.setPen(Qt::black);
     }
 
     // One group as its panel shows it: A and B above, C and D below, each
     // letter over its number.
     void Group(const QRectF& box, const GroupNumbers& numbers) {
-        p_.setPen(QPen(Rule, 0.8));
+        p_.setPen(QPen(Rule, RuleWidth));
         p_.setBrush(PanelTint);
-        p_.drawRoundedRect(box, 4, 4);
+        p_.drawRoundedRect(box, PanelRadius, PanelRadius);
         p_.setBrush(Qt::NoBrush);
         p_.setPen(Qt::black);
         const double half = box.width() / 2;
         for (int k = 0; k < 4; ++k) {
             const double x = box.left() + (k % 2) * half;
-            const double y = box.top() + BoxPad + (k / 2) * (LetterRow + NumberRow + 4.0);
-            p_.setFont(Font(9, true));
+            const double y = box.top() + BoxPad + (k / 2) * (LetterRow + NumberRow + GroupRowGap);
+            p_.setFont(Font(LetterPoints, true));
             p_.drawText(QRectF(x, y, half, LetterRow), Qt::AlignHCenter | Qt::AlignVCenter,
                         QString(QChar(u'A' + k)));
-            p_.setFont(Font(15));
+            p_.setFont(Font(NumberPoints));
             p_.drawText(QRectF(x, y + LetterRow, half, NumberRow),
                         Qt::AlignHCenter | Qt::AlignVCenter,
                         QString::number(numbers[static_cast<std::size_t>(k)]));
@@ -239,17 +288,18 @@ class SheetPainter {
     // ( __ __ __ ) __ __ = __ : room for the two letters, the operations
     // and the answer's letter.
     void EquationBlanks(double baseline) {
-        p_.setFont(Font(12));
+        p_.setFont(Font(ProblemPoints));
         const QFontMetricsF m(p_.font(), p_.device());
-        const double blank = 34, space = 6;
+        const double blank = EquationBlank, space = EquationSpace;
         double x = 0;
         auto text = [&](const QString& t) {
             p_.drawText(QPointF(x, baseline), t);
             x += m.horizontalAdvance(t) + space;
         };
         auto line = [&] {
-            p_.setPen(QPen(Rule, 0.8));
-            p_.drawLine(QPointF(x, baseline + 2), QPointF(x + blank, baseline + 2));
+            p_.setPen(QPen(Rule, RuleWidth));
+            p_.drawLine(QPointF(x, baseline + BlankBelowBaseline),
+                        QPointF(x + blank, baseline + BlankBelowBaseline));
             p_.setPen(Qt::black);
             x += blank + space;
         };
@@ -287,24 +337,8 @@ QPageSize LocalePaperSize(const QLocale& locale) {
                                                                    : QPageSize(QPageSize::A4);
 }
 
-namespace {
-[[noreturn]] void Fail(const QSaveFile& file, const QString& reason) {
-    throw WorksheetWriteError(QCoreApplication::translate("Worksheet", "cannot write %1: %2")
-                                  .arg(QDir::toNativeSeparators(file.fileName()), reason)
-                                  .toStdString());
-}
-} // namespace
-
-void OpenWorksheetFile(QSaveFile& file) {
-    // Renaming over a folder would fail only at the very end.
-    if (QFileInfo(file.fileName()).isDir())
-        Fail(file, QCoreApplication::translate("Worksheet", "it is a folder"));
-    if (!file.open(QIODevice::WriteOnly))
-        Fail(file, file.errorString());
-}
-
-void WriteWorksheetPdf(QSaveFile& file, const WorksheetContent& content, const QPageSize& paper) {
-    auto fail = [&](const QString& reason) { Fail(file, reason); };
+void WriteWorksheetPdf(SheetFile& file, const WorksheetContent& content, const QPageSize& paper) {
+    auto fail = [&](const QString& reason) { file.Fail(reason); };
 
     const auto problemPages = ProblemPages(paper, static_cast<int>(content.Problems.size()));
     const int keyRows = KeyRowsPerPage(paper);
@@ -313,7 +347,7 @@ void WriteWorksheetPdf(QSaveFile& file, const WorksheetContent& content, const Q
     const int pageCount = static_cast<int>(problemPages.size()) + keyPages;
 
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&file.Device());
         writer.setResolution(Resolution);
         writer.setPageLayout(LayoutFor(paper));
         writer.setTitle(QCoreApplication::translate("Worksheet", "Quorvale worksheet"));
@@ -350,8 +384,7 @@ void WriteWorksheetPdf(QSaveFile& file, const WorksheetContent& content, const Q
         if (!p.end())
             fail(QCoreApplication::translate("Worksheet", "the PDF writer failed"));
     }
-    if (file.error() != QFileDevice::NoError || !file.commit())
-        fail(file.errorString());
+    file.Commit();
 }
 
 } // namespace quorvale

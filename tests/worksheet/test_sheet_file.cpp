@@ -1,0 +1,189 @@
+// The temporary files of sheet writes: what a killed writer leaves, with and
+// without unnamed files (O_TMPFILE), and which leftovers the next write
+// removes. Writers run in child processes so that they can really be killed.
+#include "SheetFile.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace quorvale;
+
+namespace {
+
+constexpr qint64 WrittenBeforeKill = 500 * 1024; // the size of a long sheet
+
+// A writer in a child process that has opened its temporary file, written
+// WrittenBeforeKill bytes and waits to be killed or told to commit.
+class Writer {
+  public:
+    Writer(const QString& target, bool unnamed) {
+        int ready[2], go[2];
+        if (::pipe(ready) != 0 || ::pipe(go) != 0)
+            qFatal("pipe");
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(go[1]);
+            SetUnnamedTempFilesForTesting(unnamed);
+            SheetFile file(target);
+            file.Open();
+            file.Device().write(QByteArray(WrittenBeforeKill, 'x'));
+            char c = 1;
+            [[maybe_unused]] auto w = ::write(ready[1], &c, 1);
+            if (::read(go[0], &c, 1) == 1)
+                file.Commit();
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(go[0]);
+        go_ = go[1];
+        char c = 0;
+        started_ = ::read(ready[0], &c, 1) == 1;
+        ::close(ready[0]);
+    }
+    ~Writer() {
+        if (pid_ > 0)
+            Kill();
+        ::close(go_);
+    }
+    bool Started() const { return started_; }
+    void Kill() {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    bool Commit() {
+        char c = 1;
+        int status = 0;
+        const bool told = ::write(go_, &c, 1) == 1;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return told && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+  private:
+    pid_t pid_ = -1;
+    int go_ = -1;
+    bool started_ = false;
+};
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void WriteSheet(const QString& target, const QByteArray& bytes) {
+    SetUnnamedTempFilesForTesting(false);
+    SheetFile file(target);
+    file.Open();
+    file.Device().write(bytes);
+    file.Commit();
+    SetUnnamedTempFilesForTesting(true);
+}
+
+void Touch(const QString& path) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("left");
+}
+
+bool UnnamedFilesWork(const QString& folder) {
+    const int fd = ::open(folder.toLocal8Bit().constData(), O_TMPFILE | O_RDWR, 0600);
+    if (fd >= 0)
+        ::close(fd);
+    return fd >= 0;
+}
+
+} // namespace
+
+class TestSheetFile : public QObject {
+    Q_OBJECT
+  private slots:
+    void killedWriterWithoutUnnamedFilesLeavesOneRecognisableFileTheNextWriteRemoves();
+    void killedWriterWithUnnamedFilesLeavesNothing();
+    void liveWritersFileAndOtherFilesAreKept();
+    void anotherUsersLeftoverIsKept();
+};
+
+void TestSheetFile::killedWriterWithoutUnnamedFilesLeavesOneRecognisableFileTheNextWriteRemoves() {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("sheet.pdf"));
+    // Each writer removes its dead forerunner's file: they never pile up.
+    for (int kill = 0; kill < 5; ++kill) {
+        Writer writer(target, false);
+        QVERIFY(writer.Started());
+        writer.Kill();
+    }
+    const QStringList left = Entries(dir.path());
+    QCOMPARE(left.size(), 1);
+    for (const QString& name : left) {
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\.sheet\\.pdf\\.quorvale-\\w{6}\\.part$"))
+                     .match(name)
+                     .hasMatch(),
+                 qPrintable(name));
+        QCOMPARE(QFileInfo(dir.filePath(name)).size(), WrittenBeforeKill);
+    }
+    WriteSheet(target, "new sheet");
+    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("sheet.pdf")});
+    // A leftover of another sheet in the same folder goes too.
+    Writer other(dir.filePath(QStringLiteral("other.pdf")), false);
+    QVERIFY(other.Started());
+    other.Kill();
+    WriteSheet(target, "newer sheet");
+    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("sheet.pdf")});
+}
+
+void TestSheetFile::killedWriterWithUnnamedFilesLeavesNothing() {
+    QTemporaryDir dir;
+    if (!UnnamedFilesWork(dir.path()))
+        QSKIP("this file system has no O_TMPFILE");
+    Writer writer(dir.filePath(QStringLiteral("sheet.pdf")), true);
+    QVERIFY(writer.Started());
+    writer.Kill();
+    QCOMPARE(Entries(dir.path()), QStringList{});
+}
+
+void TestSheetFile::liveWritersFileAndOtherFilesAreKept() {
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("sheet.pdf"));
+    // Names near the pattern that are not of it: a short random part, no dot.
+    const QStringList others{QStringLiteral(".sheet.pdf.quorvale-ABC.part"),
+                             QStringLiteral("sheet.pdf.quorvale-ABCDEF.part"),
+                             QStringLiteral("notes.part")};
+    for (const QString& name : others)
+        Touch(dir.filePath(name));
+    Writer live(target, false);
+    QVERIFY(live.Started());
+    WriteSheet(target, "other sheet");
+    QCOMPARE(Entries(dir.path()).size(), others.size() + 2); // the live one and the sheet
+    QVERIFY(live.Commit());
+    QStringList want = others + QStringList{QStringLiteral("sheet.pdf")};
+    want.sort();
+    QCOMPARE(Entries(dir.path()), want);
+    QCOMPARE(QFileInfo(target).size(), WrittenBeforeKill);
+}
+
+void TestSheetFile::anotherUsersLeftoverIsKept() {
+    if (::geteuid() != 0)
+        QSKIP("needs root to make a file of another user");
+    QTemporaryDir dir;
+    const QString leftover = dir.filePath(QStringLiteral(".sheet.pdf.quorvale-ABCDEF.part"));
+    Touch(leftover);
+    QCOMPARE(::chown(leftover.toLocal8Bit().constData(), 65534, 65534), 0);
+    WriteSheet(dir.filePath(QStringLiteral("sheet.pdf")), "sheet");
+    QVERIFY(QFileInfo::exists(leftover));
+    // The same file of this user, nobody holding it, is a dead writer's.
+    QCOMPARE(::chown(leftover.toLocal8Bit().constData(), 0, 0), 0);
+    WriteSheet(dir.filePath(QStringLiteral("sheet.pdf")), "sheet");
+    QVERIFY(!QFileInfo::exists(leftover));
+}
+
+QTEST_GUILESS_MAIN(TestSheetFile)
+#include "test_sheet_file.moc"
