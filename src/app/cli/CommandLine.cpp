@@ -194,6 +194,25 @@ QString ErrorLine(const QString& error) {
     return QStringLiteral("Quorvale: %1").arg(error);
 }
 
+// --progress -o FILE: the record of play exported; the error line when the
+// rest of the command line does not go with it.
+std::optional<QString> ReadProgress(const QCommandLineParser& parser, StartOptions& start) {
+    if (parser.isSet(QStringLiteral("worksheet")))
+        return ErrorLine(QCoreApplication::translate(
+            "CommandLine", "--progress and --worksheet cannot be used together"));
+    for (const char* name : {"operations", "max-value"})
+        if (parser.isSet(QString::fromLatin1(name)))
+            return ErrorLine(
+                QCoreApplication::translate("CommandLine", "--%1 is only used with --worksheet")
+                    .arg(QString::fromLatin1(name)));
+    const QString output = parser.value(QStringLiteral("output"));
+    if (output.isEmpty())
+        return ErrorLine(QCoreApplication::translate(
+            "CommandLine", "--progress needs -o FILE.csv or -o FILE.pdf"));
+    start.ProgressReport = output;
+    return std::nullopt;
+}
+
 // Reads the arguments into start; on a command line that cannot be used
 // returns its error line.
 std::optional<QString> ReadOptions(QCommandLineParser& parser, const QStringList& arguments,
@@ -218,22 +237,8 @@ std::optional<QString> ReadOptions(QCommandLineParser& parser, const QStringList
                     .arg(std::numeric_limits<uint64_t>::max())
                     .arg(seed));
     }
-    if (parser.isSet(QStringLiteral("progress"))) {
-        if (parser.isSet(QStringLiteral("worksheet")))
-            return fail(QCoreApplication::translate(
-                "CommandLine", "--progress and --worksheet cannot be used together"));
-        for (const char* name : {"operations", "max-value"})
-            if (parser.isSet(QString::fromLatin1(name)))
-                return fail(
-                    QCoreApplication::translate("CommandLine", "--%1 is only used with --worksheet")
-                        .arg(QString::fromLatin1(name)));
-        const QString output = parser.value(QStringLiteral("output"));
-        if (output.isEmpty())
-            return fail(QCoreApplication::translate("CommandLine",
-                                                    "--progress needs -o FILE.csv or -o FILE.pdf"));
-        start.ProgressReport = output;
-        return start;
-    }
+    if (parser.isSet(QStringLiteral("progress")))
+        return ReadProgress(parser, start);
     if (parser.isSet(QStringLiteral("worksheet"))) {
         WorksheetRequest sheet;
         if (const auto error = ReadWorksheet(parser, sheet))
