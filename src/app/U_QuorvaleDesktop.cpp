@@ -59,7 +59,13 @@ void TForm1::PlaceOnScreen() {
 QAction* TForm1::AddAction(const QString& text, const QList<QKeySequence>& keys,
                            std::function<void()> run) {
     auto* action = new QAction(text, this);
-    action->setShortcuts(keys);
+    // A key named twice (F11 is this platform's own full-screen key, say)
+    // would make the shortcut ambiguous, and then it would do nothing.
+    QList<QKeySequence> unique;
+    for (const QKeySequence& k : keys)
+        if (!k.isEmpty() && !unique.contains(k))
+            unique.push_back(k);
+    action->setShortcuts(unique);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this,
             [this, run = std::move(run)] { Guarded(run); });
@@ -69,12 +75,13 @@ QAction* TForm1::AddAction(const QString& text, const QList<QKeySequence>& keys,
 
 void TForm1::BuildDesktopActions() {
     using K = QKeySequence;
-    AddAction(tr("Help"), {K(K::HelpContents)}, [this] { ShowHelp(); });
+    // Each key also by name where this platform has no standard sequence for it.
+    AddAction(tr("Help"), {K(K::HelpContents), K(Qt::Key_F1)}, [this] { ShowHelp(); });
     AddAction(tr("About Quorvale"), {}, [this] { ShowAboutBox(); });
     auto* line = new QAction(this);
     line->setSeparator(true);
     addAction(line);
-    AddAction(tr("New problem"), {K(K::New)}, [this] { GenerateBtnClick(); });
+    AddAction(tr("New problem"), {K(K::New), K(Qt::CTRL | Qt::Key_N)}, [this] { GenerateBtnClick(); });
     // F11 everywhere, and whatever this desktop's own full-screen key is.
     AddAction(tr("Full screen"), {K(Qt::Key_F11), K(K::FullScreen)}, [this] { ToggleFullScreen(); });
     // Ctrl+= as well: on many keyboards "+" needs Shift.
@@ -84,7 +91,7 @@ void TForm1::BuildDesktopActions() {
     auto* line2 = new QAction(this);
     line2->setSeparator(true);
     addAction(line2);
-    AddAction(tr("Quit"), {K(K::Quit)}, [this] { close(); });
+    AddAction(tr("Quit"), {K(K::Quit), K(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
     // A right click where no control takes it: nothing designed moves.
     setContextMenuPolicy(Qt::ActionsContextMenu);
 }
