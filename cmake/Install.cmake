@@ -4,12 +4,13 @@
 #                                        (the game reads them from its own folder
 #                                        and writes Quorvale.ini there)
 #   DIR/libquorvale_sound.so             the sound player, loaded on the first sound
+#   DIR/libquorvale_progress.so          the record of play, loaded when first needed
 #   DIR/share/{applications,icons,metainfo}/...   desktop integration
 # and `cpack` packs the same folder as a .tar.gz. Qt comes from the system, so
 # the folder needs no RPATH and can be moved as a whole.
 # The system install, QUORVALE_LAYOUT=SYSTEM, `--prefix /usr` (or /opt/...):
 #   bin/quorvale                         the game
-#   lib/.../quorvale/libquorvale_sound.so
+#   lib/.../quorvale/libquorvale_sound.so, libquorvale_progress.so
 #   share/quorvale/*.jpg, *.wav          the shipped rewards
 #   share/{applications,icons,metainfo,man/man6}/...
 # Nothing of it is written at run time (Layout.h).
@@ -24,7 +25,7 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/tools ${PROJECT_BINARY_DIR}/tools)
 add_subdirectory(${PROJECT_SOURCE_DIR}/media ${PROJECT_BINARY_DIR}/media)
 add_subdirectory(${PROJECT_SOURCE_DIR}/data ${PROJECT_BINARY_DIR}/data)
 
-set_target_properties(Quorvale quorvale_sound PROPERTIES INSTALL_RPATH "")
+set_target_properties(Quorvale quorvale_sound quorvale_progress PROPERTIES INSTALL_RPATH "")
 if(QUORVALE_STRIP_INSTALL)
   # As `cmake --install --strip` would; read by the target rules below.
   install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
@@ -32,7 +33,7 @@ endif()
 
 if(QUORVALE_LAYOUT STREQUAL "SYSTEM")
   install(TARGETS Quorvale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(TARGETS quorvale_sound LIBRARY DESTINATION ${QUORVALE_MODULE_DESTINATION})
+  install(TARGETS quorvale_sound quorvale_progress LIBRARY DESTINATION ${QUORVALE_MODULE_DESTINATION})
   install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION ${QUORVALE_DATA_DESTINATION})
   install(FILES ${quorvale_data}/quorvale.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
   set(quorvale_desktop_exe ${CMAKE_INSTALL_BINDIR}/quorvale)
@@ -45,7 +46,7 @@ if(QUORVALE_LAYOUT STREQUAL "SYSTEM")
     file(WRITE [==[${quorvale_metainfo}]==] \"\${metainfo}\")")
 else()
   install(TARGETS Quorvale RUNTIME DESTINATION .)
-  install(TARGETS quorvale_sound LIBRARY DESTINATION .)
+  install(TARGETS quorvale_sound quorvale_progress LIBRARY DESTINATION .)
   install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION .)
   install(FILES ${quorvale_data}/README.txt DESTINATION .)
   install(PROGRAMS ${quorvale_data}/install-desktop-entry.sh DESTINATION .)

@@ -11,6 +11,20 @@ set_tests_properties(translations_check_sees_faults PROPERTIES PASS_REGULAR_EXPR
   "'Score: %1 of %2': placeholders.*'Score: %4.1f of %2d': placeholders.*'Group %1': unfinished.*'Gone from the code': vanished.*'&Continue': access key.*'Reset': empty translation.*\n6 problems")
 set_tests_properties(translations_complete translations_check_sees_faults PROPERTIES TIMEOUT 60)
 
+# Each language keeps its glossary's words and quote marks; and a fixture
+# with a planted fault of every kind the check knows.
+add_test(NAME translations_follow_glossary
+         COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/check_glossary.py ${PROJECT_SOURCE_DIR})
+add_test(NAME translations_glossary_check_sees_faults
+         COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/check_glossary.py --glossary
+                 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/faulty_glossary.tsv
+                 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/faulty_glossary.ts
+                 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/faulty_glossary.po)
+set_tests_properties(translations_glossary_check_sees_faults PROPERTIES PASS_REGULAR_EXPRESSION
+  "tsv:11: not a glossary row.*'Seed: %1': '.*seed.*' not as /numéro de fiche/.*'Seed: %1': avoided /.*graines.*/.*'Allowed Operations': '.*operations.*' not as /opération/.*'e.g. \"\\+-x/\"': quotes \"\".*'Click the \"Generate New Problem\" button': quotes “”.*\"not '%1'\": quotes «».*\"not '%1'\": no non-breaking space before '»'.*'You got it!': no non-breaking space before '!'.*faulty_glossary.po: 'Pick two operations': '.*operations.*' not as /opération/.*tsv:6: '.*widget.*' is in no English text\n11 problems")
+set_tests_properties(translations_follow_glossary translations_glossary_check_sees_faults
+                     PROPERTIES TIMEOUT 60)
+
 # The language follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG as the
 # toolkit reads them; no match keeps the English source texts.
 add_executable(language_probe ${CMAKE_CURRENT_SOURCE_DIR}/l10n/language_probe.cpp)

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>unknown operation &apos;%1&apos; in &apos;%2&apos; (use + - x /)</source>
-        <translation>unbekannte Rechenart „%1“ in „%2“ (verwende + - x /)</translation>
+        <translation>unbekanntes Rechenzeichen „%1“ in „%2“ (verwende + - x /)</translation>
     </message>
     <message>
         <source>--operations needs at least one of + - x /</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>der Höchstwert muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“</translation>
+        <translation>die größte Zahl muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“</translation>
     </message>
     <message>
         <source>Lists the settings file and every reward picture and sound the game would use.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
-        <translation>Startet den Zufallsgenerator mit N statt mit der Uhrzeit: Derselbe Startwert und dieselben Einstellungen ergeben dieselben Aufgaben in derselben Reihenfolge.</translation>
+        <translation>Startet den Zufallsgenerator mit N statt mit der Uhrzeit: Dieselbe Blattnummer und dieselben Einstellungen ergeben dieselben Aufgaben in derselben Reihenfolge.</translation>
     </message>
     <message>
         <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
@@ -53,19 +53,50 @@
     </message>
     <message>
         <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
-        <translation>Mit --worksheet: die erlaubten Rechenarten statt derer aus der Einstellungsdatei, z.&#xa0;B. &quot;+-x/&quot; oder &quot;+x&quot;.</translation>
+        <translation>Mit --worksheet: die erlaubten Rechenzeichen statt derer aus der Einstellungsdatei, z.&#xa0;B. „+-x/“ oder „+x“.</translation>
     </message>
     <message>
         <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
-        <translation>Mit --worksheet: der Höchstwert (%1 bis %2) statt des Werts aus der Einstellungsdatei.</translation>
+        <translation>Mit --worksheet: die größte Zahl (%1 bis %2) statt der aus der Einstellungsdatei.</translation>
     </message>
     <message>
         <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation>der Startwert muss eine ganze Zahl von 0 bis %1 sein, nicht „%2“</translation>
+        <translation>die Blattnummer muss eine ganze Zahl von 0 bis %1 sein, nicht „%2“</translation>
     </message>
     <message>
         <source>--%1 is only used with --worksheet</source>
         <translation>--%1 gilt nur zusammen mit --worksheet</translation>
+    </message>
+    <message>
+        <source>Write your record of play to the file given by -o: FILE.csv for a spreadsheet, FILE.pdf for a printable report with the chart; then exit.</source>
+        <translation>Schreibt deine Spielaufzeichnung in die mit -o angegebene Datei: FILE.csv für eine Tabellenkalkulation, FILE.pdf für einen druckbaren Bericht mit Diagramm; dann beendet es sich.</translation>
+    </message>
+    <message>
+        <source>--progress and --worksheet cannot be used together</source>
+        <translation>--progress und --worksheet können nicht zusammen verwendet werden</translation>
+    </message>
+    <message>
+        <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
+        <translation>--progress erfordert -o FILE.csv oder -o FILE.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Einsteiger</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Entdecker</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Meister</translation>
+    </message>
+    <message>
+        <source>%1 — operations %2, numbers up to %3</source>
+        <translation>%1 — Rechenarten %2, Zahlen bis %3</translation>
     </message>
 </context>
 <context>
@@ -89,6 +120,233 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>das Bild hat zu viele Durchläufe</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Fortschritt...</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Stufen...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress...</source>
+        <translation>Fortschritt &amp;vergessen...</translation>
+    </message>
+    <message>
+        <source>Set finished: %1 of %2</source>
+        <translation>Reihe beendet: %1 von %2</translation>
+    </message>
+    <message>
+        <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
+        <translation>Du hast %1 Reihen nacheinander auf der Stufe %2 die Belohnung bekommen. Die Stufe %3 ausprobieren?</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
+        <translation>Dein Fortschritt kann nicht gespeichert werden: Der Ordner %1 lässt sich nicht anlegen. Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
+        <translation>Dein Fortschritt kann nicht gespeichert werden: Seine Datei ist nicht beschreibbar. Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
+        <translation>Dein Fortschritt kann nicht gespeichert werden: Der Datenträger ist voll. Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
+        <translation>Ein anderes Spiel schreibt gerade deinen Fortschritt; der dieses Spiels wird aufbewahrt und später geschrieben.</translation>
+    </message>
+    <message>
+        <source>Your progress was kept by a newer version of Quorvale; this one leaves it as it is.</source>
+        <translation>Dein Fortschritt stammt von einer neueren Version von Quorvale; diese lässt ihn, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Your progress file was damaged. It is kept as %1, and a new one is begun.</source>
+        <translation>Deine Fortschrittsdatei war beschädigt. Sie wird als %1 aufbewahrt, und eine neue wird begonnen.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept (%1). The game goes on.</source>
+        <translation>Dein Fortschritt kann nicht gespeichert werden (%1). Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>The Progress window cannot be opened: %1</source>
+        <translation>Das Fortschrittsfenster lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Stufe: %1</translation>
+    </message>
+    <message>
+        <source>Forget all the progress recorded for you? This cannot be undone.</source>
+        <translation>Den ganzen aufgezeichneten Fortschritt vergessen? Das lässt sich nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Your progress is forgotten.</source>
+        <translation>Dein Fortschritt ist vergessen.</translation>
+    </message>
+    <message>
+        <source>Quorvale progress report</source>
+        <translation>Quorvale-Fortschrittsbericht</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>the report must be a .csv or a .pdf file, not &apos;%1&apos;</source>
+        <translation>der Bericht muss eine .csv- oder .pdf-Datei sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>cannot read the record %1: %2</source>
+        <translation>die Aufzeichnung %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Addition (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Subtraktion (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (×)</source>
+        <translation>Multiplikation (×)</translation>
+    </message>
+    <message>
+        <source>Division (÷)</source>
+        <translation>Division (÷)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 von %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Last set&apos;s score</source>
+        <translation>Punkte der letzten Reihe</translation>
+    </message>
+    <message>
+        <source>no set finished yet</source>
+        <translation>noch keine Reihe beendet</translation>
+    </message>
+    <message>
+        <source>Sets finished</source>
+        <translation>Beendete Reihen</translation>
+    </message>
+    <message>
+        <source>Problems recorded</source>
+        <translation>Aufgezeichnete Aufgaben</translation>
+    </message>
+    <message>
+        <source>Longest run of first-try answers</source>
+        <translation>Längste Folge von Antworten im ersten Versuch</translation>
+    </message>
+    <message>
+        <source>Set scores over time</source>
+        <translation>Punkte der Reihen im Lauf der Zeit</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <source>Score (% of the problems)</source>
+        <translation>Punkte (% der Aufgaben)</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Beendet</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Rewarded</source>
+        <translation>Belohnt</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Rechenart</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Im ersten Versuch richtig</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Durchschnittliche Zeit</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>The same scores are in the Sets table below.</source>
+        <translation>Dieselben Punkte stehen unten in der Tabelle Reihen.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Rechenarten</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Reihen</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be read (%1).</source>
+        <translation>Dein Fortschritt kann nicht gelesen werden (%1).</translation>
+    </message>
+    <message>
+        <source>No set finished yet.</source>
+        <translation>Noch keine Reihe beendet.</translation>
+    </message>
+    <message>
+        <source>Last set: %1</source>
+        <translation>Letzte Reihe: %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Kennzahl</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
@@ -122,11 +380,11 @@
     </message>
     <message>
         <source>Sorry, each variable must occur exactly one time</source>
-        <translation>Schade, jede Variable darf nur genau einmal vorkommen</translation>
+        <translation>Jeder Buchstabe darf nur einmal vorkommen</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Schade, leider falsch</translation>
+        <translation>Schade, das stimmt nicht</translation>
     </message>
     <message>
         <source>Hey! No extra credit for solving twice!</source>
@@ -142,7 +400,7 @@
     </message>
     <message>
         <source>Nice try on this set of problems, but I&apos;m sure you can do better.</source>
-        <translation>Gut gemacht in dieser Aufgabenreihe, aber ich bin sicher, du kannst es noch besser.</translation>
+        <translation>Gut versucht in dieser Runde, aber ich bin sicher, du kannst es noch besser.</translation>
     </message>
 </context>
 <context>
@@ -184,7 +442,7 @@
     <name>StartSeed</name>
     <message>
         <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Startwert %1: Starte Quorvale mit --seed %1 und denselben Optionen, dann kommen dieselben Aufgaben in derselben Reihenfolge.</translation>
+        <translation>Blattnummer %1: Starte Quorvale mit --seed %1 und denselben Optionen, dann kommen dieselben Aufgaben in derselben Reihenfolge.</translation>
     </message>
 </context>
 <context>
@@ -199,15 +457,15 @@
     </message>
     <message>
         <source>No operations available, program halted</source>
-        <translation>Keine Rechenarten erlaubt, Programm beendet</translation>
+        <translation>Keine Rechenzeichen erlaubt, Programm beendet</translation>
     </message>
     <message>
         <source>SAMPLE, Click &quot;Generate&quot; button to start</source>
-        <translation>BEISPIEL, klicke auf „Neue Aufgabe“, um zu beginnen</translation>
+        <translation>BEISPIEL: Klicke auf „Neue Aufgabe“, um zu beginnen</translation>
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Wähle 4 Variablen und 2 Rechenarten für eine Gleichung, die für alle Zahlengruppen oben gilt</translation>
+        <translation>Wähle 4 Buchstaben und 2 Rechenzeichen für eine Gleichung, die in allen Zahlengruppen oben gilt</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>
@@ -239,7 +497,7 @@
     </message>
     <message>
         <source>number within a group is labeled as A, B, C, or </source>
-        <translation>Zahl einer Gruppe heißt A, B, C oder D. </translation>
+        <translation>Zahl trägt einen Buchstaben: A, B, C oder D. </translation>
     </message>
     <message>
         <source>D.  Combine some arrangement of the four </source>
@@ -247,7 +505,7 @@
     </message>
     <message>
         <source>numbers with two operands to form a valid </source>
-        <translation>mit zwei Rechenarten zu einer Gleichung </translation>
+        <translation>mit zwei Rechenzeichen zu einer Gleichung </translation>
     </message>
     <message>
         <source>equation of the form (N1 op1 N2) op2 N3 = </source>
@@ -255,23 +513,23 @@
     </message>
     <message>
         <source>N4.   For example, numbers shown above </source>
-        <translation>Die Zahlen oben erfüllen zum Beispiel die </translation>
+        <translation>Für die Zahlen oben gilt zum Beispiel die </translation>
     </message>
     <message>
         <source>satisfy  the equation shown in the box at right.</source>
-        <translation>Gleichung, die im Kasten rechts steht.</translation>
+        <translation>Gleichung im Kasten rechts.</translation>
     </message>
     <message>
         <source>Click the &quot;Generate New Problem&quot; button and </source>
-        <translation>Klicke auf „Neue Aufgabe“ und gib dann </translation>
+        <translation>Klicke auf „Neue Aufgabe“ und stelle dann </translation>
     </message>
     <message>
         <source>then enter your solution in the box by selecting </source>
-        <translation>deine Lösung im Kasten ein: Wähle dazu die </translation>
+        <translation>im Kasten deine Lösung zusammen: Klicke </translation>
     </message>
     <message>
         <source>the four variables and the two operators.</source>
-        <translation>vier Variablen und die zwei Rechenarten.</translation>
+        <translation>vier Buchstaben und zwei Rechenzeichen an.</translation>
     </message>
     <message>
         <source>Get enough equations correct and you&apos;ll get a </source>
@@ -323,7 +581,7 @@
     </message>
     <message>
         <source>First operation</source>
-        <translation>Erste Rechenart</translation>
+        <translation>Erstes Rechenzeichen</translation>
     </message>
     <message>
         <source>Second number</source>
@@ -331,7 +589,7 @@
     </message>
     <message>
         <source>Second operation</source>
-        <translation>Zweite Rechenart</translation>
+        <translation>Zweites Rechenzeichen</translation>
     </message>
     <message>
         <source>Third number</source>
@@ -359,7 +617,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Neustart</translation>
+        <translation>Neue Runde</translation>
     </message>
     <message>
         <source>Options</source>
@@ -382,23 +640,23 @@
     </message>
     <message>
         <source>Max Value</source>
-        <translation>Höchstwert</translation>
+        <translation>Größte Zahl</translation>
     </message>
     <message>
         <source>Problems per set</source>
-        <translation>Aufgaben pro Reihe</translation>
+        <translation>Aufgaben je Runde</translation>
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% für Belohnung</translation>
+        <translation>% richtig nötig</translation>
     </message>
     <message>
         <source>Allowed Operations</source>
-        <translation>Erlaubte Rechenarten</translation>
+        <translation>Erlaubte Rechenzeichen</translation>
     </message>
     <message>
         <source>Note: any .jpg image files in the program folder are randomly displayed with the reward screen,  Any .wav sound files in the program folder  are randomly played with the reward screen.</source>
-        <translation>Hinweis: .jpg-Bilder im Programmordner werden zufällig im Belohnungsfenster gezeigt, .wav-Klänge im Programmordner werden zufällig dazu abgespielt.</translation>
+        <translation>Hinweis: Zur Belohnung zeigt das Spiel ein zufällig gewähltes .jpg-Bild aus dem Programmordner und spielt einen zufällig gewählten .wav-Klang von dort ab.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -414,14 +672,14 @@
     </message>
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
-        <translation>Hinweis: .jpg-Bilder in %1 werden zufällig im Belohnungsfenster gezeigt, .wav-Klänge in diesem Ordner werden zufällig dazu abgespielt.</translation>
+        <translation>Hinweis: Zur Belohnung zeigt das Spiel ein zufällig gewähltes .jpg-Bild aus %1 und spielt einen zufällig gewählten .wav-Klang aus diesem Ordner ab.</translation>
     </message>
 </context>
 <context>
     <name>Trewarddlg</name>
     <message>
         <source>Problem solved, take a break!</source>
-        <translation>Aufgaben gelöst, mach eine Pause!</translation>
+        <translation>Alle Aufgaben gelöst – mach eine Pause!</translation>
     </message>
     <message>
         <source>Winner!  Hooray!</source>
@@ -445,7 +703,7 @@
     </message>
     <message>
         <source>Cheers</source>
-        <translation>Jubel</translation>
+        <translation>Jubelrufe</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -460,18 +718,18 @@
     <name>UMakeCaption</name>
     <message>
         <source>Made by the Quorvale developers</source>
-        <translation>Gemacht von den Quorvale-Entwicklern</translation>
+        <translation>Ein Spiel der Quorvale-Entwickler</translation>
     </message>
 </context>
 <context>
     <name>Worksheet</name>
     <message>
         <source>no operations are allowed; name some with --operations</source>
-        <translation>keine Rechenarten erlaubt; nenne welche mit --operations</translation>
+        <translation>keine Rechenzeichen erlaubt; nenne welche mit --operations</translation>
     </message>
     <message>
         <source>no problem can be made with these operations and a largest value of %1</source>
-        <translation>mit diesen Rechenarten und dem Höchstwert %1 lässt sich keine Aufgabe bilden</translation>
+        <translation>mit diesen Rechenzeichen und der größten Zahl %1 lässt sich keine Aufgabe bilden</translation>
     </message>
     <message>
         <source>Quorvale worksheet</source>
@@ -487,19 +745,19 @@
     </message>
     <message>
         <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Rechenarten: %1    Höchstwert: %2    Aufgaben: %3</translation>
+        <translation>Rechenzeichen: %1    Größte Zahl: %2    Aufgaben: %3</translation>
     </message>
     <message>
         <source>Seed: %1</source>
-        <translation>Startwert: %1</translation>
+        <translation>Blattnummer: %1</translation>
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Zum Nachspielen in dieser Reihenfolge stelle diese Optionen ein und starte: Quorvale --seed %1</translation>
+        <translation>Um diese Aufgaben in dieser Reihenfolge zu spielen, stelle diese Optionen ein und starte: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
-        <translation>Finde eine Gleichung (N1 op1 N2) op2 N3 = N4 für alle vier Gruppen und schreibe sie in Buchstaben.</translation>
+        <translation>Finde eine Gleichung (N1 op1 N2) op2 N3 = N4, die in allen vier Gruppen gilt, und schreibe sie mit Buchstaben.</translation>
     </message>
     <message>
         <source>Problem %1</source>
@@ -519,7 +777,7 @@
     </message>
     <message>
         <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Quorvale-Arbeitsblatt, Startwert %1, Seite %2 von %3</translation>
+        <translation>Quorvale-Arbeitsblatt, Blattnummer %1, Seite %2 von %3</translation>
     </message>
     <message>
         <source>Equation:</source>
@@ -544,6 +802,17 @@
     <message>
         <source>the PDF writer failed</source>
         <translation>die PDF-Ausgabe ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::LevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Stufen</translation>
+    </message>
+    <message>
+        <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
+        <translation>Wähle eine Stufe. Sie legt die Rechenarten und den Höchstwert fest; „Optionen“ zeigt sie, und dort kannst du sie weiter ändern.</translation>
     </message>
 </context>
 </TS>

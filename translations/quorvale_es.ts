@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>el valor máximo debe ser un número entero de %1 a %2, no «%3»</translation>
+        <translation>el número mayor debe ser un número entero de %1 a %2, no «%3»</translation>
     </message>
     <message>
         <source>Lists the settings file and every reward picture and sound the game would use.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
-        <translation>Inicia el generador aleatorio con N en lugar del reloj: la misma semilla y la misma configuración dan los mismos problemas en el mismo orden.</translation>
+        <translation>Inicia el generador aleatorio con N en lugar del reloj: el mismo número de hoja y la misma configuración dan los mismos problemas en el mismo orden.</translation>
     </message>
     <message>
         <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
@@ -53,19 +53,50 @@
     </message>
     <message>
         <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
-        <translation>Con --worksheet: las operaciones permitidas en lugar de las del archivo de configuración, p.&#xa0;ej. &quot;+-x/&quot; o &quot;+x&quot;.</translation>
+        <translation>Con --worksheet: las operaciones permitidas en lugar de las del archivo de configuración, p.&#xa0;ej. «+-x/» o «+x».</translation>
     </message>
     <message>
         <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
-        <translation>Con --worksheet: el valor máximo (%1 a %2) en lugar del que indica el archivo de configuración.</translation>
+        <translation>Con --worksheet: el número mayor (%1 a %2) en lugar del que indica el archivo de configuración.</translation>
     </message>
     <message>
         <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation>la semilla debe ser un número entero de 0 a %1, no «%2»</translation>
+        <translation>el número de hoja debe ser un número entero de 0 a %1, no «%2»</translation>
     </message>
     <message>
         <source>--%1 is only used with --worksheet</source>
         <translation>--%1 solo se usa con --worksheet</translation>
+    </message>
+    <message>
+        <source>Write your record of play to the file given by -o: FILE.csv for a spreadsheet, FILE.pdf for a printable report with the chart; then exit.</source>
+        <translation>Escribe tu registro de juego en el archivo indicado con -o: FILE.csv para una hoja de cálculo, FILE.pdf para un informe imprimible con el gráfico; después termina.</translation>
+    </message>
+    <message>
+        <source>--progress and --worksheet cannot be used together</source>
+        <translation>--progress y --worksheet no se pueden usar juntos</translation>
+    </message>
+    <message>
+        <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
+        <translation>--progress necesita -o FILE.csv o -o FILE.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorador</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <source>%1 — operations %2, numbers up to %3</source>
+        <translation>%1 — operaciones %2, números hasta %3</translation>
     </message>
 </context>
 <context>
@@ -89,6 +120,233 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>la imagen tiene demasiadas pasadas</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progreso...</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Niveles...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress...</source>
+        <translation>&amp;Olvidar mi progreso...</translation>
+    </message>
+    <message>
+        <source>Set finished: %1 of %2</source>
+        <translation>Serie terminada: %1 de %2</translation>
+    </message>
+    <message>
+        <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
+        <translation>Has ganado la recompensa %1 series seguidas en el nivel %2. ¿Pruebas el nivel %3?</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
+        <translation>Tu progreso no se puede guardar: no se puede crear la carpeta %1. El juego continúa.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
+        <translation>Tu progreso no se puede guardar: no se puede escribir su archivo. El juego continúa.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
+        <translation>Tu progreso no se puede guardar: el disco está lleno. El juego continúa.</translation>
+    </message>
+    <message>
+        <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
+        <translation>Otro juego está escribiendo tu progreso; el de este juego se guarda y se escribe más tarde.</translation>
+    </message>
+    <message>
+        <source>Your progress was kept by a newer version of Quorvale; this one leaves it as it is.</source>
+        <translation>Tu progreso lo guardó una versión más nueva de Quorvale; esta lo deja como está.</translation>
+    </message>
+    <message>
+        <source>Your progress file was damaged. It is kept as %1, and a new one is begun.</source>
+        <translation>Tu archivo de progreso estaba dañado. Se guarda como %1 y se empieza uno nuevo.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept (%1). The game goes on.</source>
+        <translation>Tu progreso no se puede guardar (%1). El juego continúa.</translation>
+    </message>
+    <message>
+        <source>The Progress window cannot be opened: %1</source>
+        <translation>No se puede abrir la ventana de progreso: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Nivel: %1</translation>
+    </message>
+    <message>
+        <source>Forget all the progress recorded for you? This cannot be undone.</source>
+        <translation>¿Olvidar todo el progreso registrado? No se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Your progress is forgotten.</source>
+        <translation>Tu progreso se ha olvidado.</translation>
+    </message>
+    <message>
+        <source>Quorvale progress report</source>
+        <translation>Informe de progreso de Quorvale</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Hecho el %1</translation>
+    </message>
+    <message>
+        <source>the report must be a .csv or a .pdf file, not &apos;%1&apos;</source>
+        <translation>el informe debe ser un archivo .csv o .pdf, no «%1»</translation>
+    </message>
+    <message>
+        <source>cannot read the record %1: %2</source>
+        <translation>no se puede leer el registro %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Suma (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Resta (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (×)</source>
+        <translation>Multiplicación (×)</translation>
+    </message>
+    <message>
+        <source>Division (÷)</source>
+        <translation>División (÷)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Last set&apos;s score</source>
+        <translation>Puntos de la última serie</translation>
+    </message>
+    <message>
+        <source>no set finished yet</source>
+        <translation>aún no hay ninguna serie terminada</translation>
+    </message>
+    <message>
+        <source>Sets finished</source>
+        <translation>Series terminadas</translation>
+    </message>
+    <message>
+        <source>Problems recorded</source>
+        <translation>Problemas registrados</translation>
+    </message>
+    <message>
+        <source>Longest run of first-try answers</source>
+        <translation>Racha más larga de respuestas al primer intento</translation>
+    </message>
+    <message>
+        <source>Set scores over time</source>
+        <translation>Puntos de las series a lo largo del tiempo</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Score (% of the problems)</source>
+        <translation>Puntos (% de los problemas)</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminada</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Rewarded</source>
+        <translation>Recompensada</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Bien al primer intento</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Tiempo medio</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>The same scores are in the Sets table below.</source>
+        <translation>Los mismos puntos están en la tabla Series de abajo.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be read (%1).</source>
+        <translation>No se puede leer tu progreso (%1).</translation>
+    </message>
+    <message>
+        <source>No set finished yet.</source>
+        <translation>Aún no hay ninguna serie terminada.</translation>
+    </message>
+    <message>
+        <source>Last set: %1</source>
+        <translation>Última serie: %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
@@ -122,11 +380,11 @@
     </message>
     <message>
         <source>Sorry, each variable must occur exactly one time</source>
-        <translation>Lo siento, cada variable debe aparecer exactamente una vez</translation>
+        <translation>Cada letra solo puede aparecer una vez</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Lo siento</translation>
+        <translation>¡Vaya! No es correcto</translation>
     </message>
     <message>
         <source>Hey! No extra credit for solving twice!</source>
@@ -138,7 +396,7 @@
     </message>
     <message>
         <source>Correct, but only half credit for multiple guesses</source>
-        <translation>Correcto, pero solo medio punto por varios intentos</translation>
+        <translation>Correcto, pero solo medio punto tras varios intentos</translation>
     </message>
     <message>
         <source>Nice try on this set of problems, but I&apos;m sure you can do better.</source>
@@ -184,7 +442,7 @@
     <name>StartSeed</name>
     <message>
         <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Semilla %1: inicia Quorvale con --seed %1 y las mismas opciones para obtener los mismos problemas en el mismo orden.</translation>
+        <translation>Número de hoja %1: inicia Quorvale con --seed %1 y las mismas opciones para obtener los mismos problemas en el mismo orden.</translation>
     </message>
 </context>
 <context>
@@ -203,11 +461,11 @@
     </message>
     <message>
         <source>SAMPLE, Click &quot;Generate&quot; button to start</source>
-        <translation>EJEMPLO, pulsa «Nuevo problema» para empezar</translation>
+        <translation>EJEMPLO: pulsa «Nuevo problema» para empezar</translation>
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Elige 4 variables y 2 operaciones para una ecuación que cumplan todos los grupos de arriba</translation>
+        <translation>Elige 4 letras y 2 operaciones para una ecuación que se cumpla en los grupos de arriba</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>
@@ -267,11 +525,11 @@
     </message>
     <message>
         <source>then enter your solution in the box by selecting </source>
-        <translation>escribe tu solución en el cuadro eligiendo </translation>
+        <translation>forma tu solución en el cuadro eligiendo </translation>
     </message>
     <message>
         <source>the four variables and the two operators.</source>
-        <translation>las cuatro variables y las dos operaciones.</translation>
+        <translation>las cuatro letras y las dos operaciones.</translation>
     </message>
     <message>
         <source>Get enough equations correct and you&apos;ll get a </source>
@@ -367,7 +625,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Puntuación</translation>
+        <translation>Puntos</translation>
     </message>
     <message>
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
@@ -382,7 +640,7 @@
     </message>
     <message>
         <source>Max Value</source>
-        <translation>Valor máximo</translation>
+        <translation>Número mayor</translation>
     </message>
     <message>
         <source>Problems per set</source>
@@ -390,7 +648,7 @@
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% para el premio</translation>
+        <translation>% mínimo de acierto</translation>
     </message>
     <message>
         <source>Allowed Operations</source>
@@ -425,7 +683,7 @@
     </message>
     <message>
         <source>Winner!  Hooray!</source>
-        <translation>¡Ganador!  ¡Hurra!</translation>
+        <translation>¡Victoria!  ¡Hurra!</translation>
     </message>
     <message>
         <source>Yippie!</source>
@@ -445,7 +703,7 @@
     </message>
     <message>
         <source>Cheers</source>
-        <translation>Vítores</translation>
+        <translation>Felicitaciones</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -471,7 +729,7 @@
     </message>
     <message>
         <source>no problem can be made with these operations and a largest value of %1</source>
-        <translation>no se puede crear ningún problema con estas operaciones y un valor máximo de %1</translation>
+        <translation>no se puede crear ningún problema con estas operaciones y %1 como número mayor</translation>
     </message>
     <message>
         <source>Quorvale worksheet</source>
@@ -487,19 +745,19 @@
     </message>
     <message>
         <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Operaciones: %1    Valor máximo: %2    Problemas: %3</translation>
+        <translation>Operaciones: %1    Número mayor: %2    Problemas: %3</translation>
     </message>
     <message>
         <source>Seed: %1</source>
-        <translation>Semilla: %1</translation>
+        <translation>Número de hoja: %1</translation>
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Para resolverlos en este orden en el juego, elige estas opciones e inicia: Quorvale --seed %1</translation>
+        <translation>Para tener estos problemas en el juego en este orden, elige estas opciones e inicia: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
-        <translation>Encuentra una ecuación (N1 op1 N2) op2 N3 = N4 válida en los cuatro grupos y escríbela con letras.</translation>
+        <translation>Encuentra una ecuación (N1 op1 N2) op2 N3 = N4 que se cumpla en los cuatro grupos y escríbela con letras.</translation>
     </message>
     <message>
         <source>Problem %1</source>
@@ -519,7 +777,7 @@
     </message>
     <message>
         <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Hoja de ejercicios de Quorvale, semilla %1, página %2 de %3</translation>
+        <translation>Hoja de ejercicios de Quorvale, número de hoja %1, página %2 de %3</translation>
     </message>
     <message>
         <source>Equation:</source>
@@ -544,6 +802,17 @@
     <message>
         <source>the PDF writer failed</source>
         <translation>falló la escritura del PDF</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::LevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Niveles</translation>
+    </message>
+    <message>
+        <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
+        <translation>Elige un nivel. Fija las operaciones y el valor máximo; Opciones los muestra, y allí aún puedes cambiarlos.</translation>
     </message>
 </context>
 </TS>

@@ -5,7 +5,7 @@
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
-        <translation>Un casse-tête de calcul&#xa0;: trouve l’équation qui est juste dans les quatre groupes de nombres.</translation>
+        <translation>Un casse-tête de calcul&#xa0;: trouve l’équation qui est vraie dans les quatre groupes de nombres.</translation>
     </message>
     <message>
         <source>Quorvale: unexpected argument &apos;%1&apos;</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>la valeur maximale doit être un nombre entier de %1 à %2, pas «&#xa0;%3&#xa0;»</translation>
+        <translation>le plus grand nombre doit être un nombre entier de %1 à %2, pas «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>Lists the settings file and every reward picture and sound the game would use.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
-        <translation>Démarre le générateur aléatoire à partir de N au lieu de l’horloge&#xa0;: la même graine et les mêmes réglages donnent les mêmes problèmes dans le même ordre.</translation>
+        <translation>Démarre le générateur aléatoire à partir de N au lieu de l’horloge&#xa0;: le même numéro de fiche et les mêmes réglages donnent les mêmes problèmes dans le même ordre.</translation>
     </message>
     <message>
         <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
@@ -53,19 +53,50 @@
     </message>
     <message>
         <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
-        <translation>Avec --worksheet&#xa0;: les opérations permises à la place de celles du fichier de réglages, par exemple &quot;+-x/&quot; ou &quot;+x&quot;.</translation>
+        <translation>Avec --worksheet&#xa0;: les opérations permises à la place de celles du fichier de réglages, par exemple «&#xa0;+-x/&#xa0;» ou «&#xa0;+x&#xa0;».</translation>
     </message>
     <message>
         <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
-        <translation>Avec --worksheet&#xa0;: la valeur maximale (%1 à %2) à la place de celle du fichier de réglages.</translation>
+        <translation>Avec --worksheet&#xa0;: le plus grand nombre (%1 à %2) à la place de celui du fichier de réglages.</translation>
     </message>
     <message>
         <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation>la graine doit être un nombre entier de 0 à %1, pas «&#xa0;%2&#xa0;»</translation>
+        <translation>le numéro de fiche doit être un nombre entier de 0 à %1, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>--%1 is only used with --worksheet</source>
         <translation>--%1 ne sert qu’avec --worksheet</translation>
+    </message>
+    <message>
+        <source>Write your record of play to the file given by -o: FILE.csv for a spreadsheet, FILE.pdf for a printable report with the chart; then exit.</source>
+        <translation>Écrit ton historique de jeu dans le fichier indiqué par -o : FILE.csv pour un tableur, FILE.pdf pour un rapport imprimable avec le graphique ; puis quitte.</translation>
+    </message>
+    <message>
+        <source>--progress and --worksheet cannot be used together</source>
+        <translation>--progress et --worksheet ne peuvent pas être utilisés ensemble</translation>
+    </message>
+    <message>
+        <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
+        <translation>--progress nécessite -o FILE.csv ou -o FILE.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Débutant</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorateur</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maître</translation>
+    </message>
+    <message>
+        <source>%1 — operations %2, numbers up to %3</source>
+        <translation>%1 — opérations %2, nombres jusqu’à %3</translation>
     </message>
 </context>
 <context>
@@ -89,6 +120,233 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>l’image a trop de passes</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progrès...</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Niveaux...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress...</source>
+        <translation>&amp;Oublier mes progrès...</translation>
+    </message>
+    <message>
+        <source>Set finished: %1 of %2</source>
+        <translation>Série terminée : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
+        <translation>Tu as gagné la récompense %1 séries de suite au niveau %2. Essayer le niveau %3 ?</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
+        <translation>Tes progrès ne peuvent pas être gardés : le dossier %1 ne peut pas être créé. Le jeu continue.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
+        <translation>Tes progrès ne peuvent pas être gardés : leur fichier ne peut pas être écrit. Le jeu continue.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
+        <translation>Tes progrès ne peuvent pas être gardés : le disque est plein. Le jeu continue.</translation>
+    </message>
+    <message>
+        <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
+        <translation>Une autre partie écrit tes progrès ; ceux de cette partie sont gardés et écrits plus tard.</translation>
+    </message>
+    <message>
+        <source>Your progress was kept by a newer version of Quorvale; this one leaves it as it is.</source>
+        <translation>Tes progrès ont été gardés par une version plus récente de Quorvale ; celle-ci les laisse tels quels.</translation>
+    </message>
+    <message>
+        <source>Your progress file was damaged. It is kept as %1, and a new one is begun.</source>
+        <translation>Ton fichier de progrès était abîmé. Il est gardé sous le nom %1, et un nouveau est commencé.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept (%1). The game goes on.</source>
+        <translation>Tes progrès ne peuvent pas être gardés (%1). Le jeu continue.</translation>
+    </message>
+    <message>
+        <source>The Progress window cannot be opened: %1</source>
+        <translation>La fenêtre des progrès ne peut pas s’ouvrir : %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Niveau : %1</translation>
+    </message>
+    <message>
+        <source>Forget all the progress recorded for you? This cannot be undone.</source>
+        <translation>Oublier tous les progrès enregistrés pour toi ? Ce ne peut pas être annulé.</translation>
+    </message>
+    <message>
+        <source>Your progress is forgotten.</source>
+        <translation>Tes progrès sont oubliés.</translation>
+    </message>
+    <message>
+        <source>Quorvale progress report</source>
+        <translation>Rapport de progrès Quorvale</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Établi le %1</translation>
+    </message>
+    <message>
+        <source>the report must be a .csv or a .pdf file, not &apos;%1&apos;</source>
+        <translation>le rapport doit être un fichier .csv ou .pdf, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>cannot read the record %1: %2</source>
+        <translation>impossible de lire l’historique %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Addition (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Soustraction (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (×)</source>
+        <translation>Multiplication (×)</translation>
+    </message>
+    <message>
+        <source>Division (÷)</source>
+        <translation>Division (÷)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 sur %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Last set&apos;s score</source>
+        <translation>Score de la dernière série</translation>
+    </message>
+    <message>
+        <source>no set finished yet</source>
+        <translation>aucune série terminée pour l’instant</translation>
+    </message>
+    <message>
+        <source>Sets finished</source>
+        <translation>Séries terminées</translation>
+    </message>
+    <message>
+        <source>Problems recorded</source>
+        <translation>Problèmes enregistrés</translation>
+    </message>
+    <message>
+        <source>Longest run of first-try answers</source>
+        <translation>Plus longue suite de réponses du premier coup</translation>
+    </message>
+    <message>
+        <source>Set scores over time</source>
+        <translation>Scores des séries au fil du temps</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <source>Score (% of the problems)</source>
+        <translation>Score (% des problèmes)</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Terminée</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problèmes</translation>
+    </message>
+    <message>
+        <source>Rewarded</source>
+        <translation>Récompensée</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Opération</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Juste du premier coup</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Temps moyen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progrès</translation>
+    </message>
+    <message>
+        <source>The same scores are in the Sets table below.</source>
+        <translation>Les mêmes scores sont dans le tableau Séries ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Opérations</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be read (%1).</source>
+        <translation>Tes progrès ne peuvent pas être lus (%1).</translation>
+    </message>
+    <message>
+        <source>No set finished yet.</source>
+        <translation>Aucune série terminée pour l’instant.</translation>
+    </message>
+    <message>
+        <source>Last set: %1</source>
+        <translation>Dernière série : %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Donnée</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>
@@ -122,23 +380,23 @@
     </message>
     <message>
         <source>Sorry, each variable must occur exactly one time</source>
-        <translation>Désolé, chaque variable doit apparaître exactement une fois</translation>
+        <translation>Chaque lettre ne peut servir qu’une seule fois</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Désolé</translation>
+        <translation>Dommage, ce n’est pas ça</translation>
     </message>
     <message>
         <source>Hey! No extra credit for solving twice!</source>
-        <translation>Hé&#xa0;! Pas de point en plus pour une deuxième solution&#xa0;!</translation>
+        <translation>Hé&#xa0;! Pas de point pour un problème déjà résolu&#xa0;!</translation>
     </message>
     <message>
         <source>You got it!</source>
-        <translation>Bravo, c’est juste&#xa0;!</translation>
+        <translation>Bravo, tu as trouvé&#xa0;!</translation>
     </message>
     <message>
         <source>Correct, but only half credit for multiple guesses</source>
-        <translation>Juste, mais seulement un demi-point après plusieurs essais</translation>
+        <translation>Bonne réponse, mais seulement un demi-point après plusieurs essais</translation>
     </message>
     <message>
         <source>Nice try on this set of problems, but I&apos;m sure you can do better.</source>
@@ -184,7 +442,7 @@
     <name>StartSeed</name>
     <message>
         <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Graine %1&#xa0;: lance Quorvale avec --seed %1 et les mêmes options pour avoir les mêmes problèmes dans le même ordre.</translation>
+        <translation>Numéro de fiche %1&#xa0;: lance Quorvale avec --seed %1 et les mêmes options pour retrouver les mêmes problèmes dans le même ordre.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +453,7 @@
     </message>
     <message>
         <source> Score: 0 of 0</source>
-        <translation> Score&#xa0;: 0 sur 0</translation>
+        <translation> Points&#xa0;: 0 sur 0</translation>
     </message>
     <message>
         <source>No operations available, program halted</source>
@@ -203,11 +461,11 @@
     </message>
     <message>
         <source>SAMPLE, Click &quot;Generate&quot; button to start</source>
-        <translation>EXEMPLE, clique sur «&#xa0;Nouveau problème&#xa0;» pour commencer</translation>
+        <translation>EXEMPLE&#xa0;: clique sur «&#xa0;Nouveau problème&#xa0;» pour commencer</translation>
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Choisis 4 variables et 2 opérations pour une équation juste dans tous les groupes ci-dessus</translation>
+        <translation>Choisis 4 lettres et 2 opérations pour former une équation vraie dans tous les groupes ci-dessus</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>
@@ -223,7 +481,7 @@
     </message>
     <message>
         <source>Score: %1 of %2</source>
-        <translation>Score&#xa0;: %1 sur %2</translation>
+        <translation>Points&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>No solution found</source>
@@ -235,23 +493,23 @@
     </message>
     <message>
         <source>Above are 4 groups of 4 numbers.  Each </source>
-        <translation>Voici 4 groupes de 4 nombres. Chaque </translation>
+        <translation>Ci-dessus, il y a 4 groupes de 4 nombres. </translation>
     </message>
     <message>
         <source>number within a group is labeled as A, B, C, or </source>
-        <translation>nombre d’un groupe porte la lettre A, B, C </translation>
+        <translation>Dans chaque groupe, les nombres portent </translation>
     </message>
     <message>
         <source>D.  Combine some arrangement of the four </source>
-        <translation>ou D. Range les quatre nombres dans un </translation>
+        <translation>les lettres A, B, C et D. Mets les quatre </translation>
     </message>
     <message>
         <source>numbers with two operands to form a valid </source>
-        <translation>ordre et relie-les par deux opérations pour </translation>
+        <translation>nombres dans un ordre et relie-les par </translation>
     </message>
     <message>
         <source>equation of the form (N1 op1 N2) op2 N3 = </source>
-        <translation>obtenir une équation de la forme </translation>
+        <translation>deux opérations pour former une équation </translation>
     </message>
     <message>
         <source>N4.   For example, numbers shown above </source>
@@ -267,15 +525,15 @@
     </message>
     <message>
         <source>then enter your solution in the box by selecting </source>
-        <translation>entre ta solution dans le cadre en choisissant </translation>
+        <translation>compose ta solution dans le cadre&#xa0;: choisis </translation>
     </message>
     <message>
         <source>the four variables and the two operators.</source>
-        <translation>les quatre variables et les deux opérations.</translation>
+        <translation>les quatre lettres et les deux opérations.</translation>
     </message>
     <message>
         <source>Get enough equations correct and you&apos;ll get a </source>
-        <translation>Trouve assez d’équations justes et tu auras </translation>
+        <translation>Trouve assez d’équations vraies et tu auras </translation>
     </message>
     <message>
         <source>reward.</source>
@@ -367,11 +625,11 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Score</translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
-        <translation>Il n’y a pas de problème à résoudre : aucun problème n’a pu être créé avec ces réglages. Choisis-en d’autres dans Options.</translation>
+        <translation>Il n’y a pas de problème à résoudre&#xa0;: aucun problème n’a pu être créé avec ces réglages. Choisis-en d’autres dans Options.</translation>
     </message>
 </context>
 <context>
@@ -382,7 +640,7 @@
     </message>
     <message>
         <source>Max Value</source>
-        <translation>Valeur max.</translation>
+        <translation>Plus grand nombre</translation>
     </message>
     <message>
         <source>Problems per set</source>
@@ -398,7 +656,7 @@
     </message>
     <message>
         <source>Note: any .jpg image files in the program folder are randomly displayed with the reward screen,  Any .wav sound files in the program folder  are randomly played with the reward screen.</source>
-        <translation>Remarque&#xa0;: les images .jpg du dossier du programme s’affichent au hasard avec la récompense, les sons .wav du dossier du programme sont joués au hasard avec elle.</translation>
+        <translation>Remarque&#xa0;: les images .jpg du dossier du programme s’affichent au hasard avec la récompense&#xa0;; les sons .wav de ce dossier l’accompagnent au hasard.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -414,7 +672,7 @@
     </message>
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
-        <translation>Remarque&#xa0;: les images .jpg dans %1 s’affichent au hasard avec la récompense, les sons .wav de ce dossier sont joués au hasard avec elle.</translation>
+        <translation>Remarque&#xa0;: les images .jpg de %1 s’affichent au hasard avec la récompense&#xa0;; les sons .wav de ce dossier l’accompagnent au hasard.</translation>
     </message>
 </context>
 <context>
@@ -445,7 +703,7 @@
     </message>
     <message>
         <source>Cheers</source>
-        <translation>Bravos</translation>
+        <translation>Cris de joie</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -471,7 +729,7 @@
     </message>
     <message>
         <source>no problem can be made with these operations and a largest value of %1</source>
-        <translation>aucun problème ne peut être créé avec ces opérations et une valeur maximale de %1</translation>
+        <translation>aucun problème ne peut être créé avec ces opérations et %1 comme plus grand nombre</translation>
     </message>
     <message>
         <source>Quorvale worksheet</source>
@@ -487,11 +745,11 @@
     </message>
     <message>
         <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Opérations&#xa0;: %1    Valeur maximale&#xa0;: %2    Problèmes&#xa0;: %3</translation>
+        <translation>Opérations&#xa0;: %1    Plus grand nombre&#xa0;: %2    Problèmes&#xa0;: %3</translation>
     </message>
     <message>
         <source>Seed: %1</source>
-        <translation>Graine&#xa0;: %1</translation>
+        <translation>Numéro de fiche&#xa0;: %1</translation>
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
@@ -499,7 +757,7 @@
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
-        <translation>Trouve une équation (N1 op1 N2) op2 N3 = N4 juste dans les quatre groupes, et écris-la en lettres.</translation>
+        <translation>Trouve une équation (N1 op1 N2) op2 N3 = N4 vraie dans les quatre groupes et écris-la avec des lettres.</translation>
     </message>
     <message>
         <source>Problem %1</source>
@@ -515,11 +773,11 @@
     </message>
     <message>
         <source>The first equation the solution search finds; other equations may hold as well.</source>
-        <translation>La première équation que trouve la recherche de solution&#xa0;; d’autres équations peuvent aussi être justes.</translation>
+        <translation>La première équation que trouve la recherche de solution&#xa0;; d’autres équations peuvent aussi être vraies.</translation>
     </message>
     <message>
         <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Fiche d’exercices Quorvale, graine %1, page %2 sur %3</translation>
+        <translation>Fiche d’exercices Quorvale, numéro de fiche %1, page %2 sur %3</translation>
     </message>
     <message>
         <source>Equation:</source>
@@ -544,6 +802,17 @@
     <message>
         <source>the PDF writer failed</source>
         <translation>l’écriture du PDF a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::LevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
+        <translation>Choisis un niveau. Il fixe les opérations et la plus grande valeur ; Options les montre, et tu peux encore les y changer.</translation>
     </message>
 </context>
 </TS>

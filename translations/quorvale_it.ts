@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>il valore massimo deve essere un numero intero da %1 a %2, non «%3»</translation>
+        <translation>il numero massimo deve essere un numero intero da %1 a %2, non «%3»</translation>
     </message>
     <message>
         <source>Lists the settings file and every reward picture and sound the game would use.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
-        <translation>Avvia il generatore casuale da N invece che dall’orologio: lo stesso seme e le stesse impostazioni danno gli stessi problemi nello stesso ordine.</translation>
+        <translation>Avvia il generatore casuale da N invece che dall’orologio: lo stesso numero della scheda e le stesse impostazioni danno gli stessi problemi nello stesso ordine.</translation>
     </message>
     <message>
         <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
@@ -53,19 +53,50 @@
     </message>
     <message>
         <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
-        <translation>Con --worksheet: le operazioni consentite al posto di quelle del file delle impostazioni, ad es. &quot;+-x/&quot; o &quot;+x&quot;.</translation>
+        <translation>Con --worksheet: le operazioni consentite al posto di quelle del file delle impostazioni, ad es. «+-x/» o «+x».</translation>
     </message>
     <message>
         <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
-        <translation>Con --worksheet: il valore massimo (da %1 a %2) al posto di quello del file delle impostazioni.</translation>
+        <translation>Con --worksheet: il numero massimo (da %1 a %2) al posto di quello del file delle impostazioni.</translation>
     </message>
     <message>
         <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation>il seme deve essere un numero intero da 0 a %1, non «%2»</translation>
+        <translation>il numero della scheda deve essere un numero intero da 0 a %1, non «%2»</translation>
     </message>
     <message>
         <source>--%1 is only used with --worksheet</source>
         <translation>--%1 si usa solo con --worksheet</translation>
+    </message>
+    <message>
+        <source>Write your record of play to the file given by -o: FILE.csv for a spreadsheet, FILE.pdf for a printable report with the chart; then exit.</source>
+        <translation>Scrive il tuo registro di gioco nel file indicato con -o: FILE.csv per un foglio di calcolo, FILE.pdf per un resoconto stampabile con il grafico; poi esce.</translation>
+    </message>
+    <message>
+        <source>--progress and --worksheet cannot be used together</source>
+        <translation>--progress e --worksheet non si possono usare insieme</translation>
+    </message>
+    <message>
+        <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
+        <translation>--progress richiede -o FILE.csv o -o FILE.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Principiante</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Esploratore</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Maestro</translation>
+    </message>
+    <message>
+        <source>%1 — operations %2, numbers up to %3</source>
+        <translation>%1 — operazioni %2, numeri fino a %3</translation>
     </message>
 </context>
 <context>
@@ -89,6 +120,233 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>l’immagine ha troppe passate</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progressi...</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Livelli...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress...</source>
+        <translation>&amp;Dimentica i miei progressi...</translation>
+    </message>
+    <message>
+        <source>Set finished: %1 of %2</source>
+        <translation>Serie finita: %1 su %2</translation>
+    </message>
+    <message>
+        <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
+        <translation>Hai vinto il premio per %1 serie di fila al livello %2. Provi il livello %3?</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
+        <translation>I tuoi progressi non possono essere salvati: la cartella %1 non si può creare. Il gioco continua.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
+        <translation>I tuoi progressi non possono essere salvati: il loro file non è scrivibile. Il gioco continua.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
+        <translation>I tuoi progressi non possono essere salvati: il disco è pieno. Il gioco continua.</translation>
+    </message>
+    <message>
+        <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
+        <translation>Un altro gioco sta scrivendo i tuoi progressi; quelli di questo gioco sono conservati e scritti più tardi.</translation>
+    </message>
+    <message>
+        <source>Your progress was kept by a newer version of Quorvale; this one leaves it as it is.</source>
+        <translation>I tuoi progressi sono stati salvati da una versione più recente di Quorvale; questa li lascia come sono.</translation>
+    </message>
+    <message>
+        <source>Your progress file was damaged. It is kept as %1, and a new one is begun.</source>
+        <translation>Il file dei tuoi progressi era danneggiato. È conservato come %1 e ne viene iniziato uno nuovo.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept (%1). The game goes on.</source>
+        <translation>I tuoi progressi non possono essere salvati (%1). Il gioco continua.</translation>
+    </message>
+    <message>
+        <source>The Progress window cannot be opened: %1</source>
+        <translation>La finestra dei progressi non si può aprire: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Livello: %1</translation>
+    </message>
+    <message>
+        <source>Forget all the progress recorded for you? This cannot be undone.</source>
+        <translation>Dimenticare tutti i progressi registrati? Non si può annullare.</translation>
+    </message>
+    <message>
+        <source>Your progress is forgotten.</source>
+        <translation>I tuoi progressi sono stati dimenticati.</translation>
+    </message>
+    <message>
+        <source>Quorvale progress report</source>
+        <translation>Resoconto dei progressi di Quorvale</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Creato il %1</translation>
+    </message>
+    <message>
+        <source>the report must be a .csv or a .pdf file, not &apos;%1&apos;</source>
+        <translation>il resoconto deve essere un file .csv o .pdf, non «%1»</translation>
+    </message>
+    <message>
+        <source>cannot read the record %1: %2</source>
+        <translation>impossibile leggere il registro %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Addizione (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Sottrazione (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (×)</source>
+        <translation>Moltiplicazione (×)</translation>
+    </message>
+    <message>
+        <source>Division (÷)</source>
+        <translation>Divisione (÷)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 su %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Last set&apos;s score</source>
+        <translation>Punteggio dell’ultima serie</translation>
+    </message>
+    <message>
+        <source>no set finished yet</source>
+        <translation>nessuna serie ancora finita</translation>
+    </message>
+    <message>
+        <source>Sets finished</source>
+        <translation>Serie finite</translation>
+    </message>
+    <message>
+        <source>Problems recorded</source>
+        <translation>Problemi registrati</translation>
+    </message>
+    <message>
+        <source>Longest run of first-try answers</source>
+        <translation>Serie più lunga di risposte al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Set scores over time</source>
+        <translation>Punteggi delle serie nel tempo</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Score (% of the problems)</source>
+        <translation>Punteggio (% dei problemi)</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Finita</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemi</translation>
+    </message>
+    <message>
+        <source>Rewarded</source>
+        <translation>Premiata</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operazione</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Giusto al primo tentativo</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Tempo medio</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progressi</translation>
+    </message>
+    <message>
+        <source>The same scores are in the Sets table below.</source>
+        <translation>Gli stessi punteggi sono nella tabella Serie qui sotto.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Riepilogo</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operazioni</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be read (%1).</source>
+        <translation>I tuoi progressi non si possono leggere (%1).</translation>
+    </message>
+    <message>
+        <source>No set finished yet.</source>
+        <translation>Nessuna serie ancora finita.</translation>
+    </message>
+    <message>
+        <source>Last set: %1</source>
+        <translation>Ultima serie: %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Dato</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
     </message>
 </context>
 <context>
@@ -122,11 +380,11 @@
     </message>
     <message>
         <source>Sorry, each variable must occur exactly one time</source>
-        <translation>Spiacente, ogni variabile deve comparire esattamente una volta</translation>
+        <translation>Ogni lettera si può usare una sola volta</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Spiacente</translation>
+        <translation>Peccato, non è giusto</translation>
     </message>
     <message>
         <source>Hey! No extra credit for solving twice!</source>
@@ -184,7 +442,7 @@
     <name>StartSeed</name>
     <message>
         <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Seme %1: avvia Quorvale con --seed %1 e le stesse opzioni per avere gli stessi problemi nello stesso ordine.</translation>
+        <translation>Numero della scheda %1: avvia Quorvale con --seed %1 e le stesse opzioni per avere gli stessi problemi nello stesso ordine.</translation>
     </message>
 </context>
 <context>
@@ -203,11 +461,11 @@
     </message>
     <message>
         <source>SAMPLE, Click &quot;Generate&quot; button to start</source>
-        <translation>ESEMPIO, fai clic su «Nuovo problema» per iniziare</translation>
+        <translation>ESEMPIO: fai clic su «Nuovo problema» per iniziare</translation>
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Scegli 4 variabili e 2 operazioni per formare un’equazione valida per i gruppi di numeri qui sopra</translation>
+        <translation>Scegli 4 lettere e 2 operazioni per formare un’equazione valida per i gruppi di numeri qui sopra</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>
@@ -263,7 +521,7 @@
     </message>
     <message>
         <source>Click the &quot;Generate New Problem&quot; button and </source>
-        <translation>Fai clic su «Nuovo problema» e poi inserisci </translation>
+        <translation>Fai clic su «Nuovo problema» e poi componi </translation>
     </message>
     <message>
         <source>then enter your solution in the box by selecting </source>
@@ -271,7 +529,7 @@
     </message>
     <message>
         <source>the four variables and the two operators.</source>
-        <translation>le quattro variabili e le due operazioni.</translation>
+        <translation>le quattro lettere e le due operazioni.</translation>
     </message>
     <message>
         <source>Get enough equations correct and you&apos;ll get a </source>
@@ -367,7 +625,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Punteggio</translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
@@ -382,7 +640,7 @@
     </message>
     <message>
         <source>Max Value</source>
-        <translation>Valore massimo</translation>
+        <translation>Numero massimo</translation>
     </message>
     <message>
         <source>Problems per set</source>
@@ -390,7 +648,7 @@
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% per il premio</translation>
+        <translation>% minima di esatte</translation>
     </message>
     <message>
         <source>Allowed Operations</source>
@@ -398,7 +656,7 @@
     </message>
     <message>
         <source>Note: any .jpg image files in the program folder are randomly displayed with the reward screen,  Any .wav sound files in the program folder  are randomly played with the reward screen.</source>
-        <translation>Nota: le immagini .jpg nella cartella del programma vengono mostrate a caso con la schermata del premio, i suoni .wav nella cartella del programma vengono riprodotti a caso con essa.</translation>
+        <translation>Nota: con il premio compare a caso una delle immagini .jpg della cartella del programma e si sente a caso uno dei suoni .wav della stessa cartella.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -414,7 +672,7 @@
     </message>
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
-        <translation>Nota: le immagini .jpg in %1 vengono mostrate a caso con la schermata del premio, i suoni .wav in quella cartella vengono riprodotti a caso con essa.</translation>
+        <translation>Nota: con il premio compare a caso una delle immagini .jpg di %1 e si sente a caso uno dei suoni .wav della stessa cartella.</translation>
     </message>
 </context>
 <context>
@@ -471,7 +729,7 @@
     </message>
     <message>
         <source>no problem can be made with these operations and a largest value of %1</source>
-        <translation>non si può creare nessun problema con queste operazioni e un valore massimo di %1</translation>
+        <translation>non si può creare nessun problema con queste operazioni e %1 come numero massimo</translation>
     </message>
     <message>
         <source>Quorvale worksheet</source>
@@ -487,15 +745,15 @@
     </message>
     <message>
         <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Operazioni: %1    Valore massimo: %2    Problemi: %3</translation>
+        <translation>Operazioni: %1    Numero massimo: %2    Problemi: %3</translation>
     </message>
     <message>
         <source>Seed: %1</source>
-        <translation>Seme: %1</translation>
+        <translation>Numero della scheda: %1</translation>
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Per risolverli in quest’ordine nel gioco, imposta queste opzioni e avvia: Quorvale --seed %1</translation>
+        <translation>Per avere questi problemi nel gioco in quest’ordine, imposta queste opzioni e avvia: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
@@ -519,7 +777,7 @@
     </message>
     <message>
         <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Scheda di esercizi Quorvale, seme %1, pagina %2 di %3</translation>
+        <translation>Scheda di esercizi Quorvale, numero della scheda %1, pagina %2 di %3</translation>
     </message>
     <message>
         <source>Equation:</source>
@@ -544,6 +802,17 @@
     <message>
         <source>the PDF writer failed</source>
         <translation>la scrittura del PDF non è riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::LevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Livelli</translation>
+    </message>
+    <message>
+        <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
+        <translation>Scegli un livello. Imposta le operazioni e il valore massimo; Opzioni li mostra, e lì puoi ancora cambiarli.</translation>
     </message>
 </context>
 </TS>

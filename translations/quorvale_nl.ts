@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Quorvale: unexpected argument &apos;%1&apos;</source>
-        <translation>Quorvale: onverwacht argument &apos;%1&apos;</translation>
+        <translation>Quorvale: onverwacht argument ‘%1’</translation>
     </message>
     <message>
         <source>the number of problems must be a whole number from 1 to %1, not &apos;%2&apos;</source>
-        <translation>het aantal opgaven moet een geheel getal van 1 tot en met %1 zijn, niet &apos;%2&apos;</translation>
+        <translation>het aantal opgaven moet een geheel getal van 1 tot en met %1 zijn, niet ‘%2’</translation>
     </message>
     <message>
         <source>--worksheet needs -o FILE.pdf</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>unknown operation &apos;%1&apos; in &apos;%2&apos; (use + - x /)</source>
-        <translation>onbekende bewerking &apos;%1&apos; in &apos;%2&apos; (gebruik + - x /)</translation>
+        <translation>onbekende bewerking ‘%1’ in ‘%2’ (gebruik + - x /)</translation>
     </message>
     <message>
         <source>--operations needs at least one of + - x /</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>de maximumwaarde moet een geheel getal van %1 tot en met %2 zijn, niet &apos;%3&apos;</translation>
+        <translation>het grootste getal moet een geheel getal van %1 tot en met %2 zijn, niet ‘%3’</translation>
     </message>
     <message>
         <source>Lists the settings file and every reward picture and sound the game would use.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
-        <translation>Start de toevalsgenerator met N in plaats van met de klok: hetzelfde startgetal en dezelfde instellingen geven dezelfde opgaven in dezelfde volgorde.</translation>
+        <translation>Start de toevalsgenerator met N in plaats van met de klok: hetzelfde bladnummer en dezelfde instellingen geven dezelfde opgaven in dezelfde volgorde.</translation>
     </message>
     <message>
         <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
@@ -53,26 +53,57 @@
     </message>
     <message>
         <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
-        <translation>Met --worksheet: de toegestane bewerkingen in plaats van die uit het instellingenbestand, bijv. &quot;+-x/&quot; of &quot;+x&quot;.</translation>
+        <translation>Met --worksheet: de toegestane bewerkingen in plaats van die uit het instellingenbestand, bijv. ‘+-x/’ of ‘+x’.</translation>
     </message>
     <message>
         <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
-        <translation>Met --worksheet: de maximumwaarde (%1 tot en met %2) in plaats van die uit het instellingenbestand.</translation>
+        <translation>Met --worksheet: het grootste getal (%1 tot en met %2) in plaats van dat uit het instellingenbestand.</translation>
     </message>
     <message>
         <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation>het startgetal moet een geheel getal van 0 tot en met %1 zijn, niet &apos;%2&apos;</translation>
+        <translation>het bladnummer moet een geheel getal van 0 tot en met %1 zijn, niet ‘%2’</translation>
     </message>
     <message>
         <source>--%1 is only used with --worksheet</source>
         <translation>--%1 wordt alleen met --worksheet gebruikt</translation>
+    </message>
+    <message>
+        <source>Write your record of play to the file given by -o: FILE.csv for a spreadsheet, FILE.pdf for a printable report with the chart; then exit.</source>
+        <translation>Schrijft je speelgeschiedenis naar het bestand dat -o noemt: FILE.csv voor een rekenblad, FILE.pdf voor een afdrukbaar verslag met de grafiek; stopt daarna.</translation>
+    </message>
+    <message>
+        <source>--progress and --worksheet cannot be used together</source>
+        <translation>--progress en --worksheet kunnen niet samen worden gebruikt</translation>
+    </message>
+    <message>
+        <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
+        <translation>--progress vereist -o FILE.csv of -o FILE.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Ontdekker</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Meester</translation>
+    </message>
+    <message>
+        <source>%1 — operations %2, numbers up to %3</source>
+        <translation>%1 — bewerkingen %2, getallen tot %3</translation>
     </message>
 </context>
 <context>
     <name>Picture</name>
     <message>
         <source>Cannot show the picture &quot;%1&quot;: %2</source>
-        <translation>Kan de afbeelding &quot;%1&quot; niet tonen: %2</translation>
+        <translation>Kan de afbeelding “%1” niet tonen: %2</translation>
     </message>
     <message>
         <source>the picture is too large</source>
@@ -89,6 +120,233 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>de afbeelding heeft te veel doorgangen</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Voortgang...</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Niveaus...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress...</source>
+        <translation>Voortgang &amp;vergeten...</translation>
+    </message>
+    <message>
+        <source>Set finished: %1 of %2</source>
+        <translation>Reeks klaar: %1 van %2</translation>
+    </message>
+    <message>
+        <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
+        <translation>Je hebt %1 reeksen na elkaar de beloning verdiend op niveau %2. Niveau %3 proberen?</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
+        <translation>Je voortgang kan niet bewaard worden: de map %1 kan niet worden gemaakt. Het spel gaat door.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
+        <translation>Je voortgang kan niet bewaard worden: het bestand kan niet worden geschreven. Het spel gaat door.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
+        <translation>Je voortgang kan niet bewaard worden: de schijf is vol. Het spel gaat door.</translation>
+    </message>
+    <message>
+        <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
+        <translation>Een ander spel schrijft je voortgang; die van dit spel wordt bewaard en later geschreven.</translation>
+    </message>
+    <message>
+        <source>Your progress was kept by a newer version of Quorvale; this one leaves it as it is.</source>
+        <translation>Je voortgang is bewaard door een nieuwere versie van Quorvale; deze laat hem zoals hij is.</translation>
+    </message>
+    <message>
+        <source>Your progress file was damaged. It is kept as %1, and a new one is begun.</source>
+        <translation>Je voortgangsbestand was beschadigd. Het is bewaard als %1, en er is een nieuw begonnen.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept (%1). The game goes on.</source>
+        <translation>Je voortgang kan niet bewaard worden (%1). Het spel gaat door.</translation>
+    </message>
+    <message>
+        <source>The Progress window cannot be opened: %1</source>
+        <translation>Het voortgangsvenster kan niet worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Niveau: %1</translation>
+    </message>
+    <message>
+        <source>Forget all the progress recorded for you? This cannot be undone.</source>
+        <translation>Alle opgeslagen voortgang vergeten? Dit kan niet ongedaan worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>Your progress is forgotten.</source>
+        <translation>Je voortgang is vergeten.</translation>
+    </message>
+    <message>
+        <source>Quorvale progress report</source>
+        <translation>Quorvale-voortgangsverslag</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Gemaakt op %1</translation>
+    </message>
+    <message>
+        <source>the report must be a .csv or a .pdf file, not &apos;%1&apos;</source>
+        <translation>het verslag moet een .csv- of .pdf-bestand zijn, niet ‘%1’</translation>
+    </message>
+    <message>
+        <source>cannot read the record %1: %2</source>
+        <translation>de geschiedenis %1 kan niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kan niet worden geschreven: %2</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Optellen (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Aftrekken (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (×)</source>
+        <translation>Vermenigvuldigen (×)</translation>
+    </message>
+    <message>
+        <source>Division (÷)</source>
+        <translation>Delen (÷)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 van %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Last set&apos;s score</source>
+        <translation>Score van de laatste reeks</translation>
+    </message>
+    <message>
+        <source>no set finished yet</source>
+        <translation>nog geen reeks klaar</translation>
+    </message>
+    <message>
+        <source>Sets finished</source>
+        <translation>Reeksen klaar</translation>
+    </message>
+    <message>
+        <source>Problems recorded</source>
+        <translation>Opgeslagen opgaven</translation>
+    </message>
+    <message>
+        <source>Longest run of first-try answers</source>
+        <translation>Langste reeks antwoorden in één keer goed</translation>
+    </message>
+    <message>
+        <source>Set scores over time</source>
+        <translation>Scores van de reeksen door de tijd</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Wanneer</translation>
+    </message>
+    <message>
+        <source>Score (% of the problems)</source>
+        <translation>Score (% van de opgaven)</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Klaar</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Opgaven</translation>
+    </message>
+    <message>
+        <source>Rewarded</source>
+        <translation>Beloond</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nee</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Bewerking</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>In één keer goed</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Gemiddelde tijd</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>The same scores are in the Sets table below.</source>
+        <translation>Dezelfde scores staan hieronder in de tabel Reeksen.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Overzicht</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Bewerkingen</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Reeksen</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be read (%1).</source>
+        <translation>Je voortgang kan niet worden gelezen (%1).</translation>
+    </message>
+    <message>
+        <source>No set finished yet.</source>
+        <translation>Nog geen reeks klaar.</translation>
+    </message>
+    <message>
+        <source>Last set: %1</source>
+        <translation>Laatste reeks: %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Gegeven</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Waarde</translation>
     </message>
 </context>
 <context>
@@ -122,11 +380,11 @@
     </message>
     <message>
         <source>Sorry, each variable must occur exactly one time</source>
-        <translation>Helaas, elke variabele moet precies één keer voorkomen</translation>
+        <translation>Elke letter mag maar één keer voorkomen</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Helaas</translation>
+        <translation>Helaas, dat klopt niet</translation>
     </message>
     <message>
         <source>Hey! No extra credit for solving twice!</source>
@@ -138,18 +396,18 @@
     </message>
     <message>
         <source>Correct, but only half credit for multiple guesses</source>
-        <translation>Juist, maar slechts een half punt na meerdere pogingen</translation>
+        <translation>Juist, maar na meerdere pogingen krijg je maar een half punt</translation>
     </message>
     <message>
         <source>Nice try on this set of problems, but I&apos;m sure you can do better.</source>
-        <translation>Mooi geprobeerd bij deze reeks opgaven, maar ik weet zeker dat je het beter kunt.</translation>
+        <translation>Goed geprobeerd met deze reeks opgaven, maar ik weet zeker dat je het beter kunt.</translation>
     </message>
 </context>
 <context>
     <name>Sound</name>
     <message>
         <source>Cannot play the sound &quot;%1&quot;: %2</source>
-        <translation>Kan het geluid &quot;%1&quot; niet afspelen: %2</translation>
+        <translation>Kan het geluid “%1” niet afspelen: %2</translation>
     </message>
     <message>
         <source>the sound module cannot be loaded (%1)</source>
@@ -157,11 +415,11 @@
     </message>
     <message>
         <source>the sound module &quot;%1&quot; does not belong to this version of the game</source>
-        <translation>de geluidsmodule &quot;%1&quot; hoort niet bij deze versie van het spel</translation>
+        <translation>de geluidsmodule “%1” hoort niet bij deze versie van het spel</translation>
     </message>
     <message>
         <source>the sound module &quot;%1&quot; gave no player</source>
-        <translation>de geluidsmodule &quot;%1&quot; gaf geen speler</translation>
+        <translation>de geluidsmodule “%1” gaf geen speler</translation>
     </message>
     <message>
         <source>the file is not a WAV sound</source>
@@ -184,7 +442,7 @@
     <name>StartSeed</name>
     <message>
         <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Startgetal %1: start Quorvale met --seed %1 en dezelfde opties om dezelfde opgaven in dezelfde volgorde te krijgen.</translation>
+        <translation>Bladnummer %1: start Quorvale met --seed %1 en dezelfde opties om dezelfde opgaven in dezelfde volgorde te krijgen.</translation>
     </message>
 </context>
 <context>
@@ -195,7 +453,7 @@
     </message>
     <message>
         <source> Score: 0 of 0</source>
-        <translation> Score: 0 van 0</translation>
+        <translation> Punten: 0 van 0</translation>
     </message>
     <message>
         <source>No operations available, program halted</source>
@@ -203,11 +461,11 @@
     </message>
     <message>
         <source>SAMPLE, Click &quot;Generate&quot; button to start</source>
-        <translation>VOORBEELD, klik op &quot;Nieuwe opgave&quot; om te beginnen</translation>
+        <translation>VOORBEELD: klik op “Nieuwe opgave” om te beginnen</translation>
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Kies 4 variabelen en 2 bewerkingen voor een vergelijking die klopt in alle groepen hierboven</translation>
+        <translation>Kies 4 letters en 2 bewerkingen voor een vergelijking die klopt in alle groepen hierboven</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>
@@ -215,7 +473,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; is geen geldig geheel getal</translation>
+        <translation>‘%1’ is geen geldig geheel getal</translation>
     </message>
     <message>
         <source>Range check error: letter %1</source>
@@ -223,7 +481,7 @@
     </message>
     <message>
         <source>Score: %1 of %2</source>
-        <translation>Score: %1 van %2</translation>
+        <translation>Punten: %1 van %2</translation>
     </message>
     <message>
         <source>No solution found</source>
@@ -255,23 +513,23 @@
     </message>
     <message>
         <source>N4.   For example, numbers shown above </source>
-        <translation>De getallen hierboven kloppen bijvoorbeeld </translation>
+        <translation>Zo klopt de vergelijking in het vak rechts </translation>
     </message>
     <message>
         <source>satisfy  the equation shown in the box at right.</source>
-        <translation>met de vergelijking in het vak rechts.</translation>
+        <translation>bijvoorbeeld voor de getallen hierboven.</translation>
     </message>
     <message>
         <source>Click the &quot;Generate New Problem&quot; button and </source>
-        <translation>Klik op de knop &quot;Nieuwe opgave&quot; en vul dan </translation>
+        <translation>Klik op de knop “Nieuwe opgave” en stel dan </translation>
     </message>
     <message>
         <source>then enter your solution in the box by selecting </source>
-        <translation>je oplossing in het vak in door de vier </translation>
+        <translation>in het vak je oplossing samen: kies de vier </translation>
     </message>
     <message>
         <source>the four variables and the two operators.</source>
-        <translation>variabelen en de twee bewerkingen te kiezen.</translation>
+        <translation>letters en de twee bewerkingen.</translation>
     </message>
     <message>
         <source>Get enough equations correct and you&apos;ll get a </source>
@@ -343,7 +601,7 @@
     </message>
     <message>
         <source>Check this equation</source>
-        <translation>Controleer dit</translation>
+        <translation>Vergelijking nakijken</translation>
     </message>
     <message>
         <source>Problem count</source>
@@ -355,7 +613,7 @@
     </message>
     <message>
         <source>Show  a solution</source>
-        <translation>Toon een oplossing</translation>
+        <translation>Laat een oplossing zien</translation>
     </message>
     <message>
         <source>Reset</source>
@@ -367,7 +625,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Score</translation>
+        <translation>Punten</translation>
     </message>
     <message>
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
@@ -382,7 +640,7 @@
     </message>
     <message>
         <source>Max Value</source>
-        <translation>Maximumwaarde</translation>
+        <translation>Grootste getal</translation>
     </message>
     <message>
         <source>Problems per set</source>
@@ -390,7 +648,7 @@
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% voor beloning</translation>
+        <translation>% goed nodig</translation>
     </message>
     <message>
         <source>Allowed Operations</source>
@@ -398,7 +656,7 @@
     </message>
     <message>
         <source>Note: any .jpg image files in the program folder are randomly displayed with the reward screen,  Any .wav sound files in the program folder  are randomly played with the reward screen.</source>
-        <translation>Let op: .jpg-afbeeldingen in de programmamap worden willekeurig getoond bij het beloningsscherm, .wav-geluiden in de programmamap worden er willekeurig bij afgespeeld.</translation>
+        <translation>Let op: bij de beloning verschijnt een willekeurige .jpg-afbeelding uit de programmamap en klinkt een willekeurig .wav-geluid uit die map.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -414,14 +672,14 @@
     </message>
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
-        <translation>Let op: .jpg-afbeeldingen in %1 worden willekeurig getoond bij het beloningsscherm, .wav-geluiden in die map worden er willekeurig bij afgespeeld.</translation>
+        <translation>Let op: bij de beloning verschijnt een willekeurige .jpg-afbeelding uit %1 en klinkt een willekeurig .wav-geluid uit die map.</translation>
     </message>
 </context>
 <context>
     <name>Trewarddlg</name>
     <message>
         <source>Problem solved, take a break!</source>
-        <translation>Opgaven opgelost, neem een pauze!</translation>
+        <translation>Opgaven opgelost, tijd voor een pauze!</translation>
     </message>
     <message>
         <source>Winner!  Hooray!</source>
@@ -471,7 +729,7 @@
     </message>
     <message>
         <source>no problem can be made with these operations and a largest value of %1</source>
-        <translation>met deze bewerkingen en een maximumwaarde van %1 kan geen opgave worden gemaakt</translation>
+        <translation>met deze bewerkingen en %1 als grootste getal kan geen opgave worden gemaakt</translation>
     </message>
     <message>
         <source>Quorvale worksheet</source>
@@ -487,15 +745,15 @@
     </message>
     <message>
         <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Bewerkingen: %1    Maximumwaarde: %2    Opgaven: %3</translation>
+        <translation>Bewerkingen: %1    Grootste getal: %2    Opgaven: %3</translation>
     </message>
     <message>
         <source>Seed: %1</source>
-        <translation>Startgetal: %1</translation>
+        <translation>Bladnummer: %1</translation>
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Voor deze opgaven in deze volgorde in het spel stel je deze opties in en start je: Quorvale --seed %1</translation>
+        <translation>Om deze opgaven in deze volgorde te spelen, stel je deze opties in en start je: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
@@ -519,7 +777,7 @@
     </message>
     <message>
         <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Quorvale-werkblad, startgetal %1, pagina %2 van %3</translation>
+        <translation>Quorvale-werkblad, bladnummer %1, pagina %2 van %3</translation>
     </message>
     <message>
         <source>Equation:</source>
@@ -544,6 +802,17 @@
     <message>
         <source>the PDF writer failed</source>
         <translation>het schrijven van de PDF is mislukt</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::LevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Niveaus</translation>
+    </message>
+    <message>
+        <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
+        <translation>Kies een niveau. Het stelt de bewerkingen en de grootste waarde in; Opties toont ze, en daar kun je ze nog wijzigen.</translation>
     </message>
 </context>
 </TS>

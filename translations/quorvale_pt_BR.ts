@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Quorvale: unexpected argument &apos;%1&apos;</source>
-        <translation>Quorvale: argumento inesperado &quot;%1&quot;</translation>
+        <translation>Quorvale: argumento inesperado “%1”</translation>
     </message>
     <message>
         <source>the number of problems must be a whole number from 1 to %1, not &apos;%2&apos;</source>
-        <translation>o número de problemas deve ser um número inteiro de 1 a %1, não &quot;%2&quot;</translation>
+        <translation>o número de problemas deve ser um número inteiro de 1 a %1, não “%2”</translation>
     </message>
     <message>
         <source>--worksheet needs -o FILE.pdf</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>unknown operation &apos;%1&apos; in &apos;%2&apos; (use + - x /)</source>
-        <translation>operação desconhecida &quot;%1&quot; em &quot;%2&quot; (use + - x /)</translation>
+        <translation>operação desconhecida “%1” em “%2” (use + - x /)</translation>
     </message>
     <message>
         <source>--operations needs at least one of + - x /</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
-        <translation>o valor máximo deve ser um número inteiro de %1 a %2, não &quot;%3&quot;</translation>
+        <translation>o maior número deve ser um número inteiro de %1 a %2, não “%3”</translation>
     </message>
     <message>
         <source>Lists the settings file and every reward picture and sound the game would use.</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Start the random source from N instead of the clock: the same seed and settings give the same problems in the same order.</source>
-        <translation>Inicia o gerador aleatório a partir de N em vez do relógio: a mesma semente e as mesmas configurações dão os mesmos problemas na mesma ordem.</translation>
+        <translation>Inicia o gerador aleatório a partir de N em vez do relógio: o mesmo número da folha e as mesmas configurações dão os mesmos problemas na mesma ordem.</translation>
     </message>
     <message>
         <source>Write a printable worksheet of COUNT problems (1 to %1) with its answer key to the PDF file given by -o, and exit.</source>
@@ -53,26 +53,57 @@
     </message>
     <message>
         <source>With --worksheet: the allowed operations instead of the settings file&apos;s, e.g. &quot;+-x/&quot; or &quot;+x&quot;.</source>
-        <translation>Com --worksheet: as operações permitidas em vez das do arquivo de configurações, por exemplo &quot;+-x/&quot; ou &quot;+x&quot;.</translation>
+        <translation>Com --worksheet: as operações permitidas em vez das do arquivo de configurações, por exemplo “+-x/” ou “+x”.</translation>
     </message>
     <message>
         <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
-        <translation>Com --worksheet: o valor máximo (%1 a %2) em vez do que está no arquivo de configurações.</translation>
+        <translation>Com --worksheet: o maior número (%1 a %2) em vez do que está no arquivo de configurações.</translation>
     </message>
     <message>
         <source>the seed must be a whole number from 0 to %1, not &apos;%2&apos;</source>
-        <translation>a semente deve ser um número inteiro de 0 a %1, não &quot;%2&quot;</translation>
+        <translation>o número da folha deve ser um número inteiro de 0 a %1, não “%2”</translation>
     </message>
     <message>
         <source>--%1 is only used with --worksheet</source>
         <translation>--%1 só é usado com --worksheet</translation>
+    </message>
+    <message>
+        <source>Write your record of play to the file given by -o: FILE.csv for a spreadsheet, FILE.pdf for a printable report with the chart; then exit.</source>
+        <translation>Grava seu registro de jogo no arquivo indicado por -o: FILE.csv para uma planilha, FILE.pdf para um relatório imprimível com o gráfico; depois encerra.</translation>
+    </message>
+    <message>
+        <source>--progress and --worksheet cannot be used together</source>
+        <translation>--progress e --worksheet não podem ser usados juntos</translation>
+    </message>
+    <message>
+        <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
+        <translation>--progress precisa de -o FILE.csv ou -o FILE.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Levels</name>
+    <message>
+        <source>Starter</source>
+        <translation>Iniciante</translation>
+    </message>
+    <message>
+        <source>Explorer</source>
+        <translation>Explorador</translation>
+    </message>
+    <message>
+        <source>Master</source>
+        <translation>Mestre</translation>
+    </message>
+    <message>
+        <source>%1 — operations %2, numbers up to %3</source>
+        <translation>%1 — operações %2, números até %3</translation>
     </message>
 </context>
 <context>
     <name>Picture</name>
     <message>
         <source>Cannot show the picture &quot;%1&quot;: %2</source>
-        <translation>Não é possível mostrar a imagem &quot;%1&quot;: %2</translation>
+        <translation>Não é possível mostrar a imagem “%1”: %2</translation>
     </message>
     <message>
         <source>the picture is too large</source>
@@ -89,6 +120,233 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>a imagem tem passadas demais</translation>
+    </message>
+</context>
+<context>
+    <name>Progress</name>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progresso...</translation>
+    </message>
+    <message>
+        <source>&amp;Levels...</source>
+        <translation>&amp;Níveis...</translation>
+    </message>
+    <message>
+        <source>&amp;Forget my progress...</source>
+        <translation>&amp;Esquecer meu progresso...</translation>
+    </message>
+    <message>
+        <source>Set finished: %1 of %2</source>
+        <translation>Série concluída: %1 de %2</translation>
+    </message>
+    <message>
+        <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
+        <translation>Você ganhou a recompensa %1 séries seguidas no nível %2. Tentar o nível %3?</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
+        <translation>Seu progresso não pode ser guardado: a pasta %1 não pode ser criada. O jogo continua.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
+        <translation>Seu progresso não pode ser guardado: o arquivo não pode ser gravado. O jogo continua.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
+        <translation>Seu progresso não pode ser guardado: o disco está cheio. O jogo continua.</translation>
+    </message>
+    <message>
+        <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
+        <translation>Outro jogo está gravando seu progresso; o deste jogo é guardado e gravado depois.</translation>
+    </message>
+    <message>
+        <source>Your progress was kept by a newer version of Quorvale; this one leaves it as it is.</source>
+        <translation>Seu progresso foi guardado por uma versão mais nova do Quorvale; esta o deixa como está.</translation>
+    </message>
+    <message>
+        <source>Your progress file was damaged. It is kept as %1, and a new one is begun.</source>
+        <translation>Seu arquivo de progresso estava danificado. Ele foi guardado como %1, e um novo foi iniciado.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept (%1). The game goes on.</source>
+        <translation>Seu progresso não pode ser guardado (%1). O jogo continua.</translation>
+    </message>
+    <message>
+        <source>The Progress window cannot be opened: %1</source>
+        <translation>A janela de progresso não pode ser aberta: %1</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Nível: %1</translation>
+    </message>
+    <message>
+        <source>Forget all the progress recorded for you? This cannot be undone.</source>
+        <translation>Esquecer todo o progresso registrado? Isso não pode ser desfeito.</translation>
+    </message>
+    <message>
+        <source>Your progress is forgotten.</source>
+        <translation>Seu progresso foi esquecido.</translation>
+    </message>
+    <message>
+        <source>Quorvale progress report</source>
+        <translation>Relatório de progresso do Quorvale</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Feito em %1</translation>
+    </message>
+    <message>
+        <source>the report must be a .csv or a .pdf file, not &apos;%1&apos;</source>
+        <translation>o relatório deve ser um arquivo .csv ou .pdf, não “%1”</translation>
+    </message>
+    <message>
+        <source>cannot read the record %1: %2</source>
+        <translation>não é possível ler o registro %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não é possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Addition (+)</source>
+        <translation>Adição (+)</translation>
+    </message>
+    <message>
+        <source>Subtraction (-)</source>
+        <translation>Subtração (-)</translation>
+    </message>
+    <message>
+        <source>Multiplication (×)</source>
+        <translation>Multiplicação (×)</translation>
+    </message>
+    <message>
+        <source>Division (÷)</source>
+        <translation>Divisão (÷)</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3)</source>
+        <translation>%1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Last set&apos;s score</source>
+        <translation>Pontos da última série</translation>
+    </message>
+    <message>
+        <source>no set finished yet</source>
+        <translation>nenhuma série concluída ainda</translation>
+    </message>
+    <message>
+        <source>Sets finished</source>
+        <translation>Séries concluídas</translation>
+    </message>
+    <message>
+        <source>Problems recorded</source>
+        <translation>Problemas registrados</translation>
+    </message>
+    <message>
+        <source>Longest run of first-try answers</source>
+        <translation>Maior sequência de respostas na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Set scores over time</source>
+        <translation>Pontos das séries ao longo do tempo</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Quando</translation>
+    </message>
+    <message>
+        <source>Score (% of the problems)</source>
+        <translation>Pontos (% dos problemas)</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Concluída</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Pontos</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problemas</translation>
+    </message>
+    <message>
+        <source>Rewarded</source>
+        <translation>Recompensada</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sim</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>não</translation>
+    </message>
+    <message>
+        <source>Operation</source>
+        <translation>Operação</translation>
+    </message>
+    <message>
+        <source>Right at the first try</source>
+        <translation>Certo na primeira tentativa</translation>
+    </message>
+    <message>
+        <source>Average time</source>
+        <translation>Tempo médio</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>The same scores are in the Sets table below.</source>
+        <translation>Os mesmos pontos estão na tabela Séries abaixo.</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumo</translation>
+    </message>
+    <message>
+        <source>Operations</source>
+        <translation>Operações</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be read (%1).</source>
+        <translation>Seu progresso não pode ser lido (%1).</translation>
+    </message>
+    <message>
+        <source>No set finished yet.</source>
+        <translation>Nenhuma série concluída ainda.</translation>
+    </message>
+    <message>
+        <source>Last set: %1</source>
+        <translation>Última série: %1</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Dado</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
@@ -122,11 +380,11 @@
     </message>
     <message>
         <source>Sorry, each variable must occur exactly one time</source>
-        <translation>Desculpe, cada variável deve aparecer exatamente uma vez</translation>
+        <translation>Cada letra só pode aparecer uma vez</translation>
     </message>
     <message>
         <source>Sorry</source>
-        <translation>Que pena, não é isso</translation>
+        <translation>Que pena, não está certo</translation>
     </message>
     <message>
         <source>Hey! No extra credit for solving twice!</source>
@@ -149,7 +407,7 @@
     <name>Sound</name>
     <message>
         <source>Cannot play the sound &quot;%1&quot;: %2</source>
-        <translation>Não é possível tocar o som &quot;%1&quot;: %2</translation>
+        <translation>Não é possível tocar o som “%1”: %2</translation>
     </message>
     <message>
         <source>the sound module cannot be loaded (%1)</source>
@@ -157,11 +415,11 @@
     </message>
     <message>
         <source>the sound module &quot;%1&quot; does not belong to this version of the game</source>
-        <translation>o módulo de som &quot;%1&quot; não pertence a esta versão do jogo</translation>
+        <translation>o módulo de som “%1” não pertence a esta versão do jogo</translation>
     </message>
     <message>
         <source>the sound module &quot;%1&quot; gave no player</source>
-        <translation>o módulo de som &quot;%1&quot; não forneceu um reprodutor</translation>
+        <translation>o módulo de som “%1” não forneceu um reprodutor</translation>
     </message>
     <message>
         <source>the file is not a WAV sound</source>
@@ -184,7 +442,7 @@
     <name>StartSeed</name>
     <message>
         <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Semente %1: inicie o Quorvale com --seed %1 e as mesmas opções para ter os mesmos problemas na mesma ordem.</translation>
+        <translation>Número da folha %1: inicie o Quorvale com --seed %1 e as mesmas opções para ter os mesmos problemas na mesma ordem.</translation>
     </message>
 </context>
 <context>
@@ -203,11 +461,11 @@
     </message>
     <message>
         <source>SAMPLE, Click &quot;Generate&quot; button to start</source>
-        <translation>EXEMPLO, clique em &quot;Novo problema&quot; para começar</translation>
+        <translation>EXEMPLO: clique em “Novo problema” para começar</translation>
     </message>
     <message>
         <source>Click 4 variables and 2 operations to form an equation that is satisfied by the number sets above</source>
-        <translation>Escolha 4 variáveis e 2 operações para uma equação que valha em todos os grupos acima</translation>
+        <translation>Escolha 4 letras e 2 operações para formar uma equação que valha em todos os grupos acima</translation>
     </message>
     <message>
         <source>Range check error: group %1</source>
@@ -215,7 +473,7 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&quot;%1&quot; não é um número inteiro válido</translation>
+        <translation>“%1” não é um número inteiro válido</translation>
     </message>
     <message>
         <source>Range check error: letter %1</source>
@@ -243,11 +501,11 @@
     </message>
     <message>
         <source>D.  Combine some arrangement of the four </source>
-        <translation>D. Ordene os quatro números e ligue-os </translation>
+        <translation>D. Ponha os quatro números em uma ordem e </translation>
     </message>
     <message>
         <source>numbers with two operands to form a valid </source>
-        <translation>com duas operações para formar uma </translation>
+        <translation>use duas operações para formar uma </translation>
     </message>
     <message>
         <source>equation of the form (N1 op1 N2) op2 N3 = </source>
@@ -255,27 +513,27 @@
     </message>
     <message>
         <source>N4.   For example, numbers shown above </source>
-        <translation>N4. Por exemplo, os números acima </translation>
+        <translation>N4. Por exemplo, a equação do quadro à </translation>
     </message>
     <message>
         <source>satisfy  the equation shown in the box at right.</source>
-        <translation>satisfazem a equação do quadro à direita.</translation>
+        <translation>direita vale para os números acima.</translation>
     </message>
     <message>
         <source>Click the &quot;Generate New Problem&quot; button and </source>
-        <translation>Clique no botão &quot;Novo problema&quot; e depois </translation>
+        <translation>Clique no botão “Novo problema” e depois </translation>
     </message>
     <message>
         <source>then enter your solution in the box by selecting </source>
-        <translation>digite sua solução no quadro escolhendo </translation>
+        <translation>monte sua solução no quadro escolhendo </translation>
     </message>
     <message>
         <source>the four variables and the two operators.</source>
-        <translation>as quatro variáveis e as duas operações.</translation>
+        <translation>as quatro letras e as duas operações.</translation>
     </message>
     <message>
         <source>Get enough equations correct and you&apos;ll get a </source>
-        <translation>Acerte equações suficientes e você ganha </translation>
+        <translation>Acerte equações o bastante e você ganha </translation>
     </message>
     <message>
         <source>reward.</source>
@@ -359,7 +617,7 @@
     </message>
     <message>
         <source>Reset</source>
-        <translation>Reiniciar</translation>
+        <translation>Recomeçar</translation>
     </message>
     <message>
         <source>Options</source>
@@ -367,7 +625,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Pontuação</translation>
+        <translation>Pontos</translation>
     </message>
     <message>
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
@@ -382,7 +640,7 @@
     </message>
     <message>
         <source>Max Value</source>
-        <translation>Valor máximo</translation>
+        <translation>Maior número</translation>
     </message>
     <message>
         <source>Problems per set</source>
@@ -390,7 +648,7 @@
     </message>
     <message>
         <source>% Correct for reward</source>
-        <translation>% para o prêmio</translation>
+        <translation>% mínimo de acerto</translation>
     </message>
     <message>
         <source>Allowed Operations</source>
@@ -398,7 +656,7 @@
     </message>
     <message>
         <source>Note: any .jpg image files in the program folder are randomly displayed with the reward screen,  Any .wav sound files in the program folder  are randomly played with the reward screen.</source>
-        <translation>Observação: imagens .jpg na pasta do programa são mostradas ao acaso na tela de recompensa, e sons .wav na pasta do programa são tocados ao acaso com ela.</translation>
+        <translation>Observação: a tela de recompensa mostra ao acaso uma das imagens .jpg da pasta do programa e toca ao acaso um dos sons .wav dessa pasta.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -414,7 +672,7 @@
     </message>
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
-        <translation>Observação: imagens .jpg em %1 são mostradas ao acaso na tela de recompensa, e sons .wav nessa pasta são tocados ao acaso com ela.</translation>
+        <translation>Observação: a tela de recompensa mostra ao acaso uma das imagens .jpg de %1 e toca ao acaso um dos sons .wav dessa pasta.</translation>
     </message>
 </context>
 <context>
@@ -445,7 +703,7 @@
     </message>
     <message>
         <source>Cheers</source>
-        <translation>Vivas</translation>
+        <translation>Parabéns</translation>
     </message>
     <message>
         <source>&amp;Continue</source>
@@ -471,7 +729,7 @@
     </message>
     <message>
         <source>no problem can be made with these operations and a largest value of %1</source>
-        <translation>nenhum problema pode ser criado com essas operações e um valor máximo de %1</translation>
+        <translation>nenhum problema pode ser criado com essas operações e %1 como maior número</translation>
     </message>
     <message>
         <source>Quorvale worksheet</source>
@@ -487,11 +745,11 @@
     </message>
     <message>
         <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Operações: %1    Valor máximo: %2    Problemas: %3</translation>
+        <translation>Operações: %1    Maior número: %2    Problemas: %3</translation>
     </message>
     <message>
         <source>Seed: %1</source>
-        <translation>Semente: %1</translation>
+        <translation>Número da folha: %1</translation>
     </message>
     <message>
         <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
@@ -519,7 +777,7 @@
     </message>
     <message>
         <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Folha de exercícios do Quorvale, semente %1, página %2 de %3</translation>
+        <translation>Folha de exercícios do Quorvale, número da folha %1, página %2 de %3</translation>
     </message>
     <message>
         <source>Equation:</source>
@@ -544,6 +802,17 @@
     <message>
         <source>the PDF writer failed</source>
         <translation>a gravação do PDF falhou</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::LevelsDialog</name>
+    <message>
+        <source>Levels</source>
+        <translation>Níveis</translation>
+    </message>
+    <message>
+        <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
+        <translation>Escolha um nível. Ele define as operações e o maior valor; Opções os mostra, e lá você ainda pode mudá-los.</translation>
     </message>
 </context>
 </TS>

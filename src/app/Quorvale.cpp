@@ -5,6 +5,7 @@
 #include "DisplayCheck.h"
 #include "FilesReport.h"
 #include "FocusMark.h"
+#include "ProgressCommand.h"
 #include "Fonts.h"
 #include "StartSeed.h"
 #include "Translations.h"
@@ -43,6 +44,8 @@ int main(int argc, char* argv[]) {
     }
     if (start.ExitCode)
         return *start.ExitCode;
+    if (start.ProgressReport)
+        return quorvale::RunProgressReport(*start.ProgressReport, argc, argv);
     if (start.Worksheet)
         return quorvale::RunWorksheet(*start.Worksheet, start.Seed, argc, argv);
     const uint64_t seed = quorvale::UseStartSeed(start);

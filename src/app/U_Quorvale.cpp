@@ -11,6 +11,7 @@
 #include "Halt.h"
 #include "Messages.h"
 #include "OpText.h"
+#include "PlayRecord.h"
 #include "Random.h"
 #include "ScaledLayout.h"
 #include "Tables.h"
@@ -85,6 +86,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // First in the keyboard order, focused (and marked) from the first frame.
     SolveBtn->setFocus();
     FormCreate();
+    record_ = new PlayRecord(this, [this] { LoadSettings(); });
+    // Last in the window's menu, after what every other part offers there.
+    AddQuitAction();
 }
 
 void TForm1::SetDialogs(QDialog* rewardDialog, QDialog* optionsDialog) {
@@ -200,6 +204,7 @@ void TForm1::FormActivate() {
     SeedProgramRandomForStart();
     GenerateBtnClick();
     SolveBtnClick();
+    record_->SampleShown();
     ProbLbl->setText(ProblemLine(round_.EndSample(), CurrentSettings().ProblemsPerSet));
     ProbLbl->adjustSize();
     ShowScore();
@@ -222,6 +227,7 @@ void TForm1::GenerateBtnClick() {
     const Settings& s = CurrentSettings();
     const GeneratedProblem problem = DrawProblem(s.OpsAllowed, s.MaxVal, ProgramRandom());
     const ProblemValues shown = problem.Shown();
+    record_->ProblemDrawn(problem.Pair);
     for (int g = 1; g <= 4; ++g)
         FillGroup(g, shown);
     for (QLabel* line : SolutionLines)
@@ -306,6 +312,7 @@ void TForm1::SolveBtnClick() {
         return;
     }
     round_.SolutionShown();
+    record_->SolutionShown();
     for (int g = 1; g <= 4; ++g)
         ShowGroupSolution(g, *found);
 
@@ -358,6 +365,7 @@ void TForm1::CheckBtnClick() {
     const Settings& s = CurrentSettings();
     const CheckOutcome outcome = round_.Check(
         choice, [this](int g) { return ReadGroup(g); }, s.ProblemsPerSet, s.RewardLevel);
+    record_->Checked(outcome, round_.Counters());
     // The encouragement joins its two lines with a carriage return.
     ShowMessage(this, CheckMessageText(outcome.Message));
 
@@ -378,6 +386,7 @@ void TForm1::CheckBtnClick() {
         ResetBtnClick();
         break;
     }
+    record_->AfterCheck();
 }
 
 void TForm1::ResetBtnClick() {

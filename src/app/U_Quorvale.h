@@ -23,6 +23,7 @@ class QPushButton;
 class QAction;
 
 namespace quorvale {
+class PlayRecord;
 class ScaledLayout;
 class HelpWindow;
 } // namespace quorvale
@@ -87,6 +88,7 @@ class TForm1 : public QWidget {
     void MakeDialogsNow();
     void PlaceOnScreen();
     void BuildDesktopActions();
+    void AddQuitAction();
     QAction* AddAction(const QString& text, const QList<QKeySequence>& keys,
                        std::function<void()> run);
     void ZoomTo(double factor);
@@ -133,6 +135,7 @@ class TForm1 : public QWidget {
     QDialog* rewarddlg_ = nullptr;
     QDialog* Form2_ = nullptr;
     std::function<void()> makeDialogs_; // until they are made
+    quorvale::PlayRecord* record_ = nullptr; // the record of play, a child
     bool started_ = false;
     bool painted_ = false;           // the first frame is on screen
     bool captionAfterFrame_ = false; // the caption waits for it

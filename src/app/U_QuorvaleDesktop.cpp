@@ -88,12 +88,16 @@ void TForm1::BuildDesktopActions() {
     AddAction(tr("Zoom in"), {K(K::ZoomIn), K(Qt::CTRL | Qt::Key_Equal)}, [this] { ZoomIn(); });
     AddAction(tr("Zoom out"), {K(K::ZoomOut)}, [this] { ZoomOut(); });
     AddAction(tr("Actual size"), {K(Qt::CTRL | Qt::Key_0)}, [this] { ZoomActualSize(); });
-    auto* line2 = new QAction(this);
-    line2->setSeparator(true);
-    addAction(line2);
-    AddAction(tr("Quit"), {K(K::Quit), K(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
     // A right click where no control takes it: nothing designed moves.
     setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TForm1::AddQuitAction() {
+    using K = QKeySequence;
+    auto* line = new QAction(this);
+    line->setSeparator(true);
+    addAction(line);
+    AddAction(tr("Quit"), {K(K::Quit), K(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
 }
 
 void TForm1::ShowHelp() {
@@ -101,7 +105,7 @@ void TForm1::ShowHelp() {
         HelpFacts facts;
         for (const QAction* a : actions())
             if (!a->isSeparator() && !a->shortcuts().isEmpty())
-                facts.Keys.push_back({KeysText(a), a->text()});
+                facts.Keys.push_back({KeysText(a), a->iconText()});
         facts.Keys.push_back({tr("Tab"), tr("Go to the next control")});
         facts.Keys.push_back(
             {QStringLiteral("A B C D + - * /"), tr("Choose in the column that has the focus")});

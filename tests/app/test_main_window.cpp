@@ -206,21 +206,20 @@ class MainWindowTest : public QObject {
     }
 
     void startUpShowsTheSampleSolved() {
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        TForm1& w = *started;
-        const MainWindowControls c(w);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
         QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 0 of 10"));
         QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  0.0 of  0"));
         QCOMPARE(c.InstructLbl->text(),
                  QStringLiteral("SAMPLE, Click \"Generate\" button to start"));
-        QVERIFY(w.windowTitle().startsWith(QStringLiteral("Quorvale")));
+        QVERIFY(w->windowTitle().startsWith(QStringLiteral("Quorvale")));
         for (QLabel* line : c.SolutionLines)
             QVERIFY2(line->text() != QStringLiteral("...") && line->text().contains(" = "),
                      qPrintable(line->text()));
         QVERIFY(!c.EqLbl->text().contains(QLatin1Char('_')));
-        QVERIFY(w.RoundForTesting().Counters().SolutionShown);
-        QCOMPARE(w.RoundForTesting().Counters().ProblemNbr, 0);
+        QVERIFY(w->RoundForTesting().Counters().SolutionShown);
+        QCOMPARE(w->RoundForTesting().Counters().ProblemNbr, 0);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c.SolveBtn));
         // The operator columns show the real glyphs, not the design-time "*" and "/".
         QStringList ops;
@@ -230,10 +229,9 @@ class MainWindowTest : public QObject {
     }
 
     void generateClearsTheAnswerAndCountsPastTheSet() {
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        TForm1& w = *started;
-        const MainWindowControls c(w);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
         for (int i = 1; i <= 12; ++i) {
             QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
             QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem %1 of 10").arg(i));
@@ -246,8 +244,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(c.InstructLbl->text(),
                  QStringLiteral("Click 4 variables and 2 operations to form an equation that is "
                                 "satisfied by the number sets above"));
-        QVERIFY(!w.RoundForTesting().Counters().SolutionShown);
-        QVERIFY(w.RoundForTesting().Counters().FirstTry);
+        QVERIFY(!w->RoundForTesting().Counters().SolutionShown);
+        QVERIFY(w->RoundForTesting().Counters().FirstTry);
         // Every number on screen is a plain positive decimal.
         for (const auto& group : c.NumberFields)
             for (QLineEdit* field : group) {
@@ -258,22 +256,21 @@ class MainWindowTest : public QObject {
     }
 
     void resetStartsANewSet() {
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        TForm1& w = *started;
-        const MainWindowControls c(w);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
         QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
         QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
         QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
         QCOMPARE(c.ScoreLbl->text(), QStringLiteral(" Score: 0 of 0"));
         QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
-        QCOMPARE(w.RoundForTesting().Counters().Score, 0.0f);
+        QCOMPARE(w->RoundForTesting().Counters().Score, 0.0f);
     }
 
     void resetTakesAwayTheCreditEarned() {
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        const MainWindowControls c(*started);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
         QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
         SolveKnown(c);
         QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
@@ -286,9 +283,9 @@ class MainWindowTest : public QObject {
     }
 
     void aNewProblemIsAtItsFirstTryAgain() {
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        const MainWindowControls c(*started);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
         QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
         c.ShowNumbers(Known);
         // (A + B) + C = D fails at once: 2 + 3 + 4 is 9, not 10.
@@ -303,10 +300,9 @@ class MainWindowTest : public QObject {
     }
 
     void clickingAColumnUpdatesTheEquationLine() {
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        TForm1& w = *started;
-        const MainWindowControls c(w);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
         QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
         ClickItem(c.AnsBox, 3);
         QCOMPARE(c.EqLbl->text(), QStringLiteral("( _      _      _ )    _     _  =  D"));
@@ -320,10 +316,9 @@ class MainWindowTest : public QObject {
     }
 
     void solutionShownIsTheFirstThatHolds() {
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        TForm1& w = *started;
-        const MainWindowControls c(w);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
         QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
         c.ShowNumbers(Known);
         QTest::mouseClick(c.SolveBtn, Qt::LeftButton);
@@ -344,10 +339,9 @@ class MainWindowTest : public QObject {
     }
 
     void noSolutionChangesNothingButTheSolutionLines() {
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        TForm1& w = *started;
-        const MainWindowControls c(w);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
         QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
         ClickItem(c.V1Box, 2);
         const QString equation = c.EqLbl->text();
@@ -362,15 +356,14 @@ class MainWindowTest : public QObject {
         QCOMPARE(c.EqLbl->text(), equation);
         QCOMPARE(c.ScoreLbl->text(), score);
         QCOMPARE(c.V1Box->currentRow(), 2);
-        QVERIFY(!w.RoundForTesting().Counters().SolutionShown);
+        QVERIFY(!w->RoundForTesting().Counters().SolutionShown);
     }
 
     void aShownOperatorTheColumnsLackLeavesItsColumnClear() {
         folder_->Write(QStringLiteral("Quorvale.ini"), "[General]\nUseTimes=0\nUseDivide=0\n");
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        TForm1& w = *started;
-        const MainWindowControls c(w);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
         c.ShowNumbers(Known);
         QTest::mouseClick(c.SolveBtn, Qt::LeftButton);
         QCOMPARE(c.SolutionLines[0]->text(), KnownLines[0]);
@@ -380,10 +373,9 @@ class MainWindowTest : public QObject {
     }
 
     void checkingTheSampleEarnsNothing() {
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        TForm1& w = *started;
-        const MainWindowControls c(w);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
         QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts(), QStringList{"Hey! No extra credit for solving twice!"});
         QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
@@ -391,10 +383,9 @@ class MainWindowTest : public QObject {
     }
 
     void rejectionsAndCreditThroughClicks() {
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        TForm1& w = *started;
-        const MainWindowControls c(w);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
         QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
         QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().last(),
@@ -404,7 +395,7 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().last(),
                  QStringLiteral("Sorry, each variable must occur exactly one time"));
-        QVERIFY(w.RoundForTesting().Counters().FirstTry);
+        QVERIFY(w->RoundForTesting().Counters().FirstTry);
         SolveKnown(c);
         QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));
@@ -422,10 +413,9 @@ class MainWindowTest : public QObject {
         QFETCH(int, solvedByHand);
         QFETCH(bool, rewarded);
         folder_->Write(QStringLiteral("Quorvale.ini"), "[General]\r\nProblemsPerSet=4\r\n");
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        TForm1& w = *started;
-        const MainWindowControls c(w);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
         QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
         // Skipped problems still count: generate past them without credit.
         for (int i = solvedByHand; i < 4; ++i)
@@ -497,11 +487,10 @@ class MainWindowTest : public QObject {
             }
         } options;
         options.folder = folder_.get();
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        TForm1& w = *started;
-        const MainWindowControls c(w);
-        w.SetDialogs(reward_.get(), &options);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
+        w->SetDialogs(reward_.get(), &options);
         const QString problemBefore = c.NumberFields[0][0]->text() + c.ProbLbl->text();
         for (const char* ini : {"[General]\nUsePlus=0\nUseMinus=0\nUseTimes=0\n", "[General]\n",
                                 "[General]\nUseMinus=0\nUseDivide=0\nProblemsPerSet=3\n"}) {
@@ -531,10 +520,10 @@ class MainWindowTest : public QObject {
             }
         } options;
         options.folder = folder_.get();
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        const MainWindowControls c(*started);
-        started->SetDialogs(reward_.get(), &options);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
+        w->SetDialogs(reward_.get(), &options);
         QTest::mouseClick(c.OptionBtn, Qt::LeftButton);
         for (QListWidget* box : {c.O1Box, c.O2Box})
             QCOMPARE(box->count(), 4);
@@ -623,10 +612,9 @@ class MainWindowTest : public QObject {
     }
 
     void keyboardPlayTypesTheEquationAndEnterChecks() {
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        TForm1& w = *started;
-        const MainWindowControls c(w);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
         QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
         c.ShowNumbers(Known);
         const std::pair<QListWidget*, char> keys[] = {
@@ -674,10 +662,9 @@ class MainWindowTest : public QObject {
     }
 
     void anErrorInAHandlerIsShownAndTheGameGoesOn() {
-        TForm1* started = StartWindow();
-        QVERIFY(started);
-        TForm1& w = *started;
-        const MainWindowControls c(w);
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
         c.NumberFields[2][1]->setText(QStringLiteral("x"));
         QTest::mouseClick(c.SolveBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().size(), 1);

@@ -371,7 +371,7 @@ class MainWindowDesktopTest : public QObject {
                               folder_->Path() + QStringLiteral("Quorvale.ini")};
         for (const QAction* a : w->actions())
             if (!a->isSeparator() && !a->shortcuts().isEmpty()) {
-                wanted << a->text();
+                wanted << a->iconText();
                 wanted << a->shortcuts().first().toString(QKeySequence::NativeText);
             }
         for (const QString& part : wanted)

@@ -52,7 +52,7 @@ while IFS='|' read -r lang args stream pattern; do
         fail=1
     fi
 done <<'TABLE'
-de_DE.UTF-8|--seed 12x|err|der Startwert muss eine ganze Zahl
+de_DE.UTF-8|--seed 12x|err|die Blattnummer muss eine ganze Zahl
 fr_FR.UTF-8|--help|out|générateur aléatoire
 fr_FR.UTF-8|--help|out|^Utilisation : Quorvale
 pt_BR.UTF-8|--worksheet 0|err|o número de problemas deve ser

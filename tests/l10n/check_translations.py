@@ -91,6 +91,13 @@ def check_po(path):
     return problems
 
 
+def shipped_languages(source_dir):
+    """The language list of the build (cmake/Languages.cmake)."""
+    listed = re.search(r"^set\(QUORVALE_LANGUAGES (.*)\)$",
+                       (source_dir / "cmake" / "Languages.cmake").read_text(), re.M)
+    return listed.group(1).split() if listed else []
+
+
 def main():
     if sys.argv[1] == "--ts":  # check given files as they are
         problems = [p for f in sys.argv[2:] for p in check_ts(Path(f))]
@@ -106,9 +113,7 @@ def main():
 
     ts_files = sorted(l10n.glob("quorvale_*.ts"))
     po_files = sorted((l10n / "desktop").glob("*.po"))
-    listed = re.search(r"^set\(QUORVALE_LANGUAGES (.*)\)$",
-                       (source_dir / "cmake" / "Languages.cmake").read_text(), re.M)
-    languages = sorted(listed.group(1).split()) if listed else []
+    languages = sorted(shipped_languages(source_dir))
     problems = []
     if (len(ts_files) < 6 or sorted(p.stem for p in po_files) != languages
             or sorted(p.stem.removeprefix("quorvale_") for p in ts_files) != languages):

@@ -153,6 +153,12 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
              .arg(MaxWorksheetProblems),
          QStringLiteral("COUNT")});
     parser.addOption(
+        {QStringLiteral("progress"),
+         QCoreApplication::translate(
+             "CommandLine", "Write your record of play to the file given by -o: FILE.csv for a "
+                            "spreadsheet, FILE.pdf for a printable report with the chart; then "
+                            "exit.")});
+    parser.addOption(
         {{QStringLiteral("o"), QStringLiteral("output")},
          QCoreApplication::translate("CommandLine", "The PDF file that --worksheet writes."),
          QStringLiteral("FILE.pdf")});
@@ -211,6 +217,22 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
                             "CommandLine", "the seed must be a whole number from 0 to %1, not '%2'")
                             .arg(std::numeric_limits<uint64_t>::max())
                             .arg(seed));
+    }
+    if (parser.isSet(QStringLiteral("progress"))) {
+        if (parser.isSet(QStringLiteral("worksheet")))
+            return fail(QCoreApplication::translate(
+                "CommandLine", "--progress and --worksheet cannot be used together"));
+        for (const char* name : {"operations", "max-value"})
+            if (parser.isSet(QString::fromLatin1(name)))
+                return fail(
+                    QCoreApplication::translate("CommandLine", "--%1 is only used with --worksheet")
+                        .arg(QString::fromLatin1(name)));
+        const QString output = parser.value(QStringLiteral("output"));
+        if (output.isEmpty())
+            return fail(QCoreApplication::translate("CommandLine",
+                                                    "--progress needs -o FILE.csv or -o FILE.pdf"));
+        start.ProgressReport = output;
+        return start;
     }
     if (parser.isSet(QStringLiteral("worksheet"))) {
         WorksheetRequest sheet;

@@ -27,6 +27,8 @@ struct StartOptions {
     // --seed N: the random source starts from N instead of the clock.
     std::optional<uint64_t> Seed;
     std::optional<WorksheetRequest> Worksheet;
+    // --progress -o FILE: the record of play written to FILE (.csv or .pdf).
+    std::optional<QString> ProgressReport;
     // --files: list where the settings and the rewards are, then end (0).
     bool ShowFiles = false;
 };

@@ -1,0 +1,230 @@
+#include "PlayRecord.h"
+
+#include "AppSettings.h"
+#include "Install.h"
+#include "LevelNames.h"
+#include "LevelsDialog.h"
+#include "Messages.h"
+#include "QuietNote.h"
+#include "RecordWriter.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace quorvale {
+
+namespace {
+
+QString T(const char* text) {
+    return QCoreApplication::translate("Progress", text);
+}
+
+constexpr int kScoreNoteMs = 8000;
+constexpr int kTroubleNoteMs = 12000;
+
+} // namespace
+
+PlayRecord::PlayRecord(QWidget* window, std::function<void()> reloadSettings)
+    : QObject(window), window_(window), reload_(std::move(reloadSettings)) {
+    steady_.start();
+    // Reached from anywhere on the window by the context menu, and by keys.
+    auto add = [this](const QString& text, const QKeySequence& keys, void (PlayRecord::*run)()) {
+        auto* action = new QAction(text, window_);
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this,
+                [this, run] { RunGuarded(window_, [this, run] { (this->*run)(); }); });
+        window_->addAction(action);
+        return action;
+    };
+    add(T(QT_TRANSLATE_NOOP("Progress","&Progress...")), QKeySequence(Qt::CTRL | Qt::Key_P), &PlayRecord::ShowProgress);
+    add(T(QT_TRANSLATE_NOOP("Progress","&Levels...")), QKeySequence(Qt::CTRL | Qt::Key_L), &PlayRecord::ChooseLevel);
+    auto* gap = new QAction(window_);
+    gap->setSeparator(true);
+    window_->addAction(gap);
+    add(T(QT_TRANSLATE_NOOP("Progress","&Forget my progress...")), QKeySequence(), &PlayRecord::ForgetProgress);
+    window_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+PlayRecord::~PlayRecord() {
+    delete writer_; // waits for the rows still on their way
+}
+
+PlayClock PlayRecord::Now() const {
+    return {QDateTime::currentMSecsSinceEpoch(), steady_.elapsed()};
+}
+
+void PlayRecord::ProblemDrawn(int pair) {
+    Write(journal_.NewProblem(pair, CurrentSettings(), Now()));
+}
+
+void PlayRecord::SampleShown() {
+    journal_.SampleShown();
+}
+
+void PlayRecord::SolutionShown() {
+    journal_.SolutionShown();
+}
+
+void PlayRecord::Checked(const CheckOutcome& outcome, const GameCounters& counters) {
+    const Settings& settings = CurrentSettings();
+    JournalRows rows = journal_.Checked(outcome, counters, settings, Now());
+    if (rows.Set) {
+        // Seen while the set's boxes are up and for a while after, since the
+        // score line goes back to 0 at once.
+        Note(T(QT_TRANSLATE_NOOP("Progress","Set finished: %1 of %2"))
+                 .arg(QLocale().toString(rows.Set->Score, 'f', 1))
+                 .arg(rows.Set->Problems),
+             kScoreNoteMs);
+        offer_ = coach_.SetFinished(settings, rows.Set->Rewarded);
+    }
+    Write(std::move(rows));
+}
+
+void PlayRecord::AfterCheck() {
+    if (!offer_)
+        return;
+    const std::size_t next = *offer_;
+    offer_.reset();
+    const auto current = LevelOf(CurrentSettings());
+    if (!current)
+        return;
+    const auto answer = QMessageBox::question(
+        window_, QStringLiteral("Quorvale"),
+        T(QT_TRANSLATE_NOOP("Progress","You earned the reward %1 sets in a row at the %2 level. Try the %3 level?"))
+            .arg(RewardedSetsBeforeOffer)
+            .arg(LevelName(*current), LevelName(next)));
+    if (answer == QMessageBox::Yes)
+        ApplyLevel(next);
+    else
+        coach_.Declined(next);
+}
+
+void PlayRecord::Write(JournalRows rows) {
+    if (!rows.Problem && !rows.Set)
+        return;
+    if (!writer_)
+        writer_ = new RecordWriter([this](const StoreStatus& s) { Troubled(s); });
+    std::vector<ProblemRecord> problems;
+    std::vector<SetRecord> sets;
+    if (rows.Problem)
+        problems.push_back(*rows.Problem);
+    if (rows.Set)
+        sets.push_back(*rows.Set);
+    writer_->Add(std::move(problems), std::move(sets));
+}
+
+void PlayRecord::Flush() {
+    if (writer_)
+        writer_->Flush();
+}
+
+void PlayRecord::Troubled(const StoreStatus& status) {
+    if (told_ || status.Ok())
+        return;
+    told_ = true;
+    QString text;
+    switch (status.Trouble) {
+    case StoreTrouble::NoFolder:
+        text = T(QT_TRANSLATE_NOOP("Progress","Your progress cannot be kept: the folder %1 cannot be made. The game goes on."))
+                   .arg(status.Detail);
+        break;
+    case StoreTrouble::ReadOnly:
+        text = T(QT_TRANSLATE_NOOP("Progress","Your progress cannot be kept: its file cannot be written. The game goes on."));
+        break;
+    case StoreTrouble::Full:
+        text = T(QT_TRANSLATE_NOOP("Progress","Your progress cannot be kept: the disk is full. The game goes on."));
+        break;
+    case StoreTrouble::Busy:
+        text = T(QT_TRANSLATE_NOOP("Progress","Another game is writing your progress; this game's is kept and written later."));
+        break;
+    case StoreTrouble::Newer:
+        text = T(QT_TRANSLATE_NOOP("Progress","Your progress was kept by a newer version of Quorvale; this one leaves it as "
+                 "it is."));
+        break;
+    case StoreTrouble::Damaged:
+        text = T(QT_TRANSLATE_NOOP("Progress","Your progress file was damaged. It is kept as %1, and a new one is begun."))
+                   .arg(status.Detail);
+        break;
+    default:
+        text = T(QT_TRANSLATE_NOOP("Progress","Your progress cannot be kept (%1). The game goes on.")).arg(status.Detail);
+        break;
+    }
+    Note(text, kTroubleNoteMs);
+}
+
+void PlayRecord::Note(const QString& text, int milliseconds) {
+    if (!note_)
+        note_ = new QuietNote(window_);
+    note_->Show(text, milliseconds);
+}
+
+void PlayRecord::ShowProgress() {
+    Flush();
+    if (!progressWindow_) {
+        QString error;
+        ProgressModuleApi* api = LoadProgressModule(error);
+        if (!api) {
+            ShowError(window_, T(QT_TRANSLATE_NOOP("Progress","The Progress window cannot be opened: %1")).arg(error));
+            return;
+        }
+        progressWindow_ = api->CreateWindow(ProgressFilePath(), window_);
+    }
+    progressWindow_->show();
+    progressWindow_->raise();
+    progressWindow_->activateWindow();
+}
+
+void PlayRecord::ChooseLevel() {
+    LevelsDialog dialog(window_);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const auto level = dialog.Chosen())
+        ApplyLevel(*level);
+}
+
+bool PlayRecord::ApplyLevel(std::size_t level) {
+    if (level >= Levels.size())
+        return false;
+    PrepareSettingsFolder();
+    try {
+        SaveOptions(SettingsFileBytes(), OptionsForLevel(Levels[level], CurrentSettings()),
+                    LocaleDecimalSeparator());
+    } catch (const std::exception&) {
+        ShowError(window_,
+                  QCoreApplication::translate("TForm2", "Unable to write to %1.")
+                      .arg(SettingsFilePath()));
+        return false;
+    }
+    reload_();
+    Note(T(QT_TRANSLATE_NOOP("Progress","Level: %1")).arg(LevelDescription(level)), kScoreNoteMs);
+    return true;
+}
+
+void PlayRecord::ForgetProgress() {
+    const auto answer = QMessageBox::question(
+        window_, QStringLiteral("Quorvale"),
+        T(QT_TRANSLATE_NOOP("Progress","Forget all the progress recorded for you? This cannot be undone.")),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    if (!writer_)
+        writer_ = new RecordWriter([this](const StoreStatus& s) { Troubled(s); });
+    QPointer<PlayRecord> self(this);
+    writer_->Forget([self](const StoreStatus& status) {
+        if (!self)
+            return;
+        if (status.Ok())
+            self->Note(T(QT_TRANSLATE_NOOP("Progress","Your progress is forgotten.")), kScoreNoteMs);
+        else {
+            self->told_ = false;
+            self->Troubled(status);
+        }
+    });
+}
+
+} // namespace quorvale

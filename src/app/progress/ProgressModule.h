@@ -1,0 +1,74 @@
+// What the progress module (libquorvale_progress.so) offers the game. It
+// holds Qt SQL, Qt Charts and the Progress window, and is loaded from beside
+// the sound module the first time the record is written or read, so a start
+// maps none of them.
+#pragma once
+
+#include "PlayRecords.h"
+
+#include <QString>
+#include <vector>
+
+class QWidget;
+
+namespace quorvale {
+
+// Why the record could not be written; the game goes on either way.
+enum class StoreTrouble {
+    None,
+    NoFolder, // the folder cannot be made
+    ReadOnly, // the file or its folder cannot be written
+    Full,     // the disk is full
+    Busy,     // another game holds the file
+    Newer,    // made by a later version of the game: left untouched
+    Damaged,  // was damaged, set aside (Detail names the copy), a new one begun
+    Other,
+};
+
+struct StoreStatus {
+    StoreTrouble Trouble = StoreTrouble::None;
+    QString Detail; // the database's own words, or the set-aside file's name
+    bool Ok() const { return Trouble == StoreTrouble::None; }
+};
+
+// One connection to the record, used from the thread that opened it.
+class ProgressBackend {
+  public:
+    virtual ~ProgressBackend() = default;
+    virtual StoreStatus Open(const QString& path) = 0;
+    virtual StoreStatus Add(const std::vector<ProblemRecord>& problems,
+                            const std::vector<SetRecord>& sets) = 0;
+    virtual StoreStatus Forget() = 0;
+};
+
+class ProgressModuleApi {
+  public:
+    virtual ~ProgressModuleApi() = default;
+    virtual ProgressBackend* CreateBackend() = 0;
+    // The Progress window over the record at path; it reads the record
+    // afresh each time it is shown.
+    virtual QWidget* CreateWindow(const QString& path, QWidget* parent) = 0;
+    // Writes the record to output (.csv or .pdf) whole or not at all; on
+    // failure returns false with a one-line reason.
+    virtual bool Export(const QString& path, const QString& output, QString& error) = 0;
+};
+
+inline constexpr char kProgressModuleFile[] = "libquorvale_progress.so";
+// Changes whenever the classes above do, so a stale module is refused.
+inline constexpr int kProgressModuleVersion = 1;
+extern "C" {
+using ProgressModuleVersionFn = int();
+using ProgressModuleFn = ProgressModuleApi*();
+}
+inline constexpr char kProgressModuleVersionSymbol[] = "QuorvaleProgressModuleVersion";
+inline constexpr char kProgressModuleSymbol[] = "QuorvaleProgressModule";
+
+// The module of the install, loaded once; nullptr with error set when it
+// cannot be. Safe from any thread.
+ProgressModuleApi* LoadProgressModule(QString& error);
+void SetProgressModulePathForTesting(const QString& path);
+
+// The record's file: in the player's XDG data folder in both layouts.
+QString ProgressFilePath();
+
+} // namespace quorvale

@@ -1,0 +1,59 @@
+// Finding and loading the progress module, and the place of the record.
+#include "ProgressModule.h"
+
+#include "Install.h"
+
+#include <QLibrary>
+#include <mutex>
+
+namespace quorvale {
+
+namespace {
+
+QString& Override() {
+    static QString path;
+    return path;
+}
+
+} // namespace
+
+void SetProgressModulePathForTesting(const QString& path) {
+    Override() = path;
+}
+
+ProgressModuleApi* LoadProgressModule(QString& error) {
+    static std::mutex lock;
+    static ProgressModuleApi* api = nullptr;
+    static QString failure;
+    const std::lock_guard guard(lock);
+    if (api)
+        return api;
+    // Tried once: a module that is missing stays missing for this game.
+    if (!failure.isEmpty()) {
+        error = failure;
+        return nullptr;
+    }
+    const QString path = Override().isEmpty()
+                             ? SoundModuleFolder() + QLatin1String(kProgressModuleFile)
+                             : Override();
+    QLibrary module(path);
+    // Never unloaded: its windows and connections live as long as the game.
+    module.setLoadHints(QLibrary::PreventUnloadHint);
+    if (!module.load()) {
+        failure = module.errorString();
+    } else {
+        auto* version = reinterpret_cast<ProgressModuleVersionFn*>(
+            module.resolve(kProgressModuleVersionSymbol));
+        auto* entry = reinterpret_cast<ProgressModuleFn*>(module.resolve(kProgressModuleSymbol));
+        if (!version || !entry || version() != kProgressModuleVersion || !(api = entry()))
+            failure = path + QStringLiteral(": not this version's module");
+    }
+    error = failure;
+    return api;
+}
+
+QString ProgressFilePath() {
+    return UserFoldersFromEnvironment().DataHome + QStringLiteral("/quorvale/progress.sqlite");
+}
+
+} // namespace quorvale

@@ -1,0 +1,406 @@
+#include "ProgressStore.h"
+
+#include "Levels.h"
+
+#include <QAtomicInt>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <sys/stat.h>
+
+namespace quorvale {
+
+namespace {
+
+// SQLite's primary result codes, as Qt passes them on.
+enum : int { kBusy = 5, kLocked = 6, kReadOnly = 8, kCorrupt = 11, kFull = 13, kCantOpen = 14,
+             kNotADb = 26 };
+
+int NativeCode(const QSqlError& e) {
+    bool ok = false;
+    const int code = e.nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xff) : -1;
+}
+
+StoreStatus StatusOf(const QSqlError& e) {
+    StoreStatus s;
+    s.Detail = e.text();
+    switch (NativeCode(e)) {
+    case kBusy:
+    case kLocked: s.Trouble = StoreTrouble::Busy; break;
+    case kReadOnly:
+    case kCantOpen: s.Trouble = StoreTrouble::ReadOnly; break;
+    case kFull: s.Trouble = StoreTrouble::Full; break;
+    case kCorrupt:
+    case kNotADb: s.Trouble = StoreTrouble::Damaged; break;
+    default: s.Trouble = StoreTrouble::Other; break;
+    }
+    return s;
+}
+
+QString LevelCase() {
+    QString sql = QStringLiteral("CASE");
+    for (const Level& level : Levels)
+        sql += QStringLiteral(" WHEN ops = '%1' AND max_val = %2 THEN '%3'")
+                   .arg(QString::fromLatin1(level.Ops.data(), qsizetype(level.Ops.size())))
+                   .arg(level.MaxVal)
+                   .arg(QString::fromLatin1(level.Key.data(), qsizetype(level.Key.size())));
+    return sql + QStringLiteral(" ELSE '' END");
+}
+
+} // namespace
+
+QStringList SchemaStatements(int fromVersion) {
+    const QString settings = QStringLiteral(
+        "ops TEXT NOT NULL, max_val INTEGER NOT NULL, problems_per_set INTEGER NOT NULL, "
+        "reward_level REAL NOT NULL");
+    switch (fromVersion) {
+    case 0:
+        return {QStringLiteral("CREATE TABLE problem (id INTEGER PRIMARY KEY, when_ms INTEGER NOT "
+                               "NULL, op1 TEXT NOT NULL, op2 TEXT NOT NULL, tries INTEGER NOT "
+                               "NULL, credit REAL NOT NULL, solution_shown INTEGER NOT NULL, "
+                               "skipped INTEGER NOT NULL, seconds REAL NOT NULL, %1)")
+                    .arg(settings),
+                QStringLiteral("CREATE TABLE problem_set (id INTEGER PRIMARY KEY, when_ms INTEGER "
+                               "NOT NULL, problems INTEGER NOT NULL, score REAL NOT NULL, "
+                               "rewarded INTEGER NOT NULL, %1)")
+                    .arg(settings)};
+    case 1:
+        // Version 2 keeps the level each row was played at; older rows get
+        // the level their settings make.
+        return {QStringLiteral("ALTER TABLE problem ADD COLUMN level TEXT NOT NULL DEFAULT ''"),
+                QStringLiteral("ALTER TABLE problem_set ADD COLUMN level TEXT NOT NULL DEFAULT ''"),
+                QStringLiteral("UPDATE problem SET level = %1").arg(LevelCase()),
+                QStringLiteral("UPDATE problem_set SET level = %1").arg(LevelCase())};
+    default:
+        return {};
+    }
+}
+
+struct ProgressStore::Connection {
+    QString name;
+    QString path;
+    QSqlDatabase db;
+    bool newer = false;
+    bool missing = false; // opened for reading, and there is no file yet
+
+    ~Connection() { Close(); }
+    void Close() {
+        if (db.isValid()) {
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+};
+
+ProgressStore::ProgressStore() = default;
+ProgressStore::~ProgressStore() = default;
+
+namespace {
+
+// Renames the damaged file and its journal beside it, never over another file.
+QString SetAside(const QString& path) {
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = path + QStringLiteral(".damaged-") + stamp;
+    for (int n = 2; QFileInfo::exists(aside); ++n)
+        aside = path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
+    if (!QFile::rename(path, aside))
+        return {};
+    for (const char* suffix : {"-wal", "-shm"})
+        if (QFileInfo::exists(path + QLatin1String(suffix)))
+            QFile::rename(path + QLatin1String(suffix), aside + QLatin1String(suffix));
+    return aside;
+}
+
+bool Exec(QSqlDatabase& db, const QString& sql, QSqlError& error) {
+    QSqlQuery q(db);
+    if (q.exec(sql))
+        return true;
+    error = q.lastError();
+    return false;
+}
+
+} // namespace
+
+StoreStatus ProgressStore::Open(const QString& path) {
+    static QAtomicInt serial;
+    c_ = std::make_unique<Connection>();
+    c_->name = QStringLiteral("quorvale-progress-%1").arg(serial.fetchAndAddRelaxed(1));
+    c_->path = path;
+
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        QDir().mkpath(QFileInfo(folder).absolutePath());
+        ::mkdir(QFile::encodeName(folder).constData(), 0700);
+        if (!QFileInfo(folder).isDir())
+            return {StoreTrouble::NoFolder, folder};
+    }
+
+    StoreStatus status;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        c_->Close();
+        c_->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c_->name);
+        c_->db.setDatabaseName(path);
+        // Another game may be writing: wait a little for it rather than fail.
+        c_->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
+        if (!c_->db.open()) {
+            StoreStatus failed = StatusOf(c_->db.lastError());
+            c_->Close();
+            return failed;
+        }
+        QSqlQuery q(c_->db);
+        const bool read = q.exec(QStringLiteral("PRAGMA quick_check")) && q.next();
+        const bool sound = read && q.value(0).toString() == QLatin1String("ok");
+        if (!sound) {
+            const StoreStatus why = read ? StoreStatus{StoreTrouble::Damaged, {}}
+                                         : StatusOf(q.lastError());
+            if (why.Trouble != StoreTrouble::Damaged) {
+                c_->Close();
+                return why;
+            }
+            q = QSqlQuery();
+            c_->Close();
+            const QString aside = SetAside(path);
+            if (aside.isEmpty())
+                return {StoreTrouble::ReadOnly, path};
+            status = {StoreTrouble::Damaged, aside};
+            continue;
+        }
+        break;
+    }
+
+    QSqlError error;
+    // A kill between two writes leaves the one before or the one after.
+    Exec(c_->db, QStringLiteral("PRAGMA journal_mode=WAL"), error);
+    Exec(c_->db, QStringLiteral("PRAGMA synchronous=NORMAL"), error);
+    const int version = SchemaVersion();
+    if (version < 0)
+        return StatusOf(c_->db.lastError());
+    if (version > kSchemaVersion) {
+        c_->newer = true;
+        return {StoreTrouble::Newer, QString::number(version)};
+    }
+    for (int v = version; v < kSchemaVersion; ++v) {
+        if (!c_->db.transaction())
+            return StatusOf(c_->db.lastError());
+        QStringList steps = SchemaStatements(v);
+        steps << QStringLiteral("PRAGMA user_version = %1").arg(v + 1);
+        for (const QString& sql : steps) {
+            if (!Exec(c_->db, sql, error)) {
+                c_->db.rollback();
+                return StatusOf(error);
+            }
+        }
+        if (!c_->db.commit()) {
+            const StoreStatus failed = StatusOf(c_->db.lastError());
+            c_->db.rollback();
+            return failed;
+        }
+    }
+    return status;
+}
+
+StoreStatus ProgressStore::OpenForReading(const QString& path) {
+    static QAtomicInt serial;
+    c_ = std::make_unique<Connection>();
+    c_->name = QStringLiteral("quorvale-progress-reader-%1").arg(serial.fetchAndAddRelaxed(1));
+    c_->path = path;
+    if (!QFileInfo::exists(path)) {
+        c_->missing = true;
+        return {};
+    }
+    c_->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c_->name);
+    c_->db.setDatabaseName(path);
+    c_->db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1500"));
+    if (!c_->db.open())
+        return StatusOf(c_->db.lastError());
+    const int version = SchemaVersion();
+    if (version < 0)
+        return StatusOf(c_->db.lastError());
+    if (version != kSchemaVersion)
+        return {version > kSchemaVersion ? StoreTrouble::Newer : StoreTrouble::Other,
+                QString::number(version)};
+    return {};
+}
+
+int ProgressStore::SchemaVersion() {
+    if (!c_)
+        return -1;
+    QSqlQuery q(c_->db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        return -1;
+    return q.value(0).toInt();
+}
+
+void ProgressStore::SetPageLimitForTesting(int pages) {
+    QSqlError ignored;
+    Exec(c_->db, QStringLiteral("PRAGMA max_page_count = %1").arg(pages), ignored);
+}
+
+namespace {
+
+void BindSettings(QSqlQuery& q, const RecordedSettings& in) {
+    q.bindValue(QStringLiteral(":ops"), QString::fromStdString(in.Ops));
+    q.bindValue(QStringLiteral(":max_val"), in.MaxVal);
+    q.bindValue(QStringLiteral(":pps"), in.ProblemsPerSet);
+    q.bindValue(QStringLiteral(":level_f"), in.RewardLevel);
+    q.bindValue(QStringLiteral(":level"), QString::fromStdString(in.Level));
+}
+
+} // namespace
+
+StoreStatus ProgressStore::Add(const std::vector<ProblemRecord>& problems,
+                               const std::vector<SetRecord>& sets) {
+    if (!c_ || !c_->db.isOpen())
+        return {StoreTrouble::Other, {}};
+    if (c_->newer)
+        return {StoreTrouble::Newer, {}};
+    QSqlDatabase& db = c_->db;
+    // IMMEDIATE takes the write lock at once, so a busy file fails here,
+    // before anything is half done.
+    QSqlError error;
+    if (!Exec(db, QStringLiteral("BEGIN IMMEDIATE"), error))
+        return StatusOf(error);
+    auto fail = [&](const QSqlError& e) {
+        QSqlError ignored;
+        Exec(db, QStringLiteral("ROLLBACK"), ignored);
+        return StatusOf(e);
+    };
+    QSqlQuery q(db);
+    if (!problems.empty()) {
+        q.prepare(QStringLiteral(
+            "INSERT INTO problem (when_ms, op1, op2, tries, credit, solution_shown, skipped, "
+            "seconds, ops, max_val, problems_per_set, reward_level, level) VALUES (:when, :op1, "
+            ":op2, :tries, :credit, :shown, :skipped, :seconds, :ops, :max_val, :pps, :level_f, "
+            ":level)"));
+        for (const ProblemRecord& p : problems) {
+            q.bindValue(QStringLiteral(":when"), qint64(p.WhenMs));
+            q.bindValue(QStringLiteral(":op1"), QString(QLatin1Char(p.Op1)));
+            q.bindValue(QStringLiteral(":op2"), QString(QLatin1Char(p.Op2)));
+            q.bindValue(QStringLiteral(":tries"), p.Tries);
+            q.bindValue(QStringLiteral(":credit"), p.Credit);
+            q.bindValue(QStringLiteral(":shown"), int(p.SolutionShown));
+            q.bindValue(QStringLiteral(":skipped"), int(p.Skipped));
+            q.bindValue(QStringLiteral(":seconds"), p.Seconds);
+            BindSettings(q, p.In);
+            if (!q.exec())
+                return fail(q.lastError());
+        }
+    }
+    if (!sets.empty()) {
+        q.prepare(QStringLiteral(
+            "INSERT INTO problem_set (when_ms, problems, score, rewarded, ops, max_val, "
+            "problems_per_set, reward_level, level) VALUES (:when, :problems, :score, :rewarded, "
+            ":ops, :max_val, :pps, :level_f, :level)"));
+        for (const SetRecord& s : sets) {
+            q.bindValue(QStringLiteral(":when"), qint64(s.WhenMs));
+            q.bindValue(QStringLiteral(":problems"), s.Problems);
+            q.bindValue(QStringLiteral(":score"), s.Score);
+            q.bindValue(QStringLiteral(":rewarded"), int(s.Rewarded));
+            BindSettings(q, s.In);
+            if (!q.exec())
+                return fail(q.lastError());
+        }
+    }
+    q = QSqlQuery();
+    if (!Exec(db, QStringLiteral("COMMIT"), error))
+        return fail(error);
+    return {};
+}
+
+StoreStatus ProgressStore::Forget() {
+    if (!c_ || !c_->db.isOpen())
+        return {StoreTrouble::Other, {}};
+    if (c_->newer)
+        return {StoreTrouble::Newer, {}};
+    QSqlError error;
+    if (!Exec(c_->db, QStringLiteral("BEGIN IMMEDIATE"), error))
+        return StatusOf(error);
+    for (const char* sql : {"DELETE FROM problem", "DELETE FROM problem_set", "COMMIT"}) {
+        if (!Exec(c_->db, QString::fromLatin1(sql), error)) {
+            QSqlError ignored;
+            Exec(c_->db, QStringLiteral("ROLLBACK"), ignored);
+            return StatusOf(error);
+        }
+    }
+    return {};
+}
+
+StoreStatus ProgressStore::Read(ProgressSummary& summary) {
+    summary = {};
+    if (c_ && c_->missing)
+        return {};
+    if (!c_ || !c_->db.isOpen())
+        return {StoreTrouble::Other, {}};
+    QSqlQuery q(c_->db);
+    q.setForwardOnly(true);
+    // One snapshot for all three reads, even while another game writes.
+    QSqlError error;
+    if (!Exec(c_->db, QStringLiteral("BEGIN"), error))
+        return StatusOf(error);
+    auto done = [&](StoreStatus s) {
+        q = QSqlQuery();
+        QSqlError ignored;
+        Exec(c_->db, QStringLiteral("COMMIT"), ignored);
+        return s;
+    };
+    if (!q.exec(QStringLiteral("SELECT when_ms, problems, score, rewarded, ops, max_val, "
+                               "problems_per_set, reward_level, level FROM problem_set ORDER BY "
+                               "when_ms, id")))
+        return done(StatusOf(q.lastError()));
+    while (q.next()) {
+        SetRecord s;
+        s.WhenMs = q.value(0).toLongLong();
+        s.Problems = q.value(1).toInt();
+        s.Score = q.value(2).toDouble();
+        s.Rewarded = q.value(3).toInt() != 0;
+        s.In.Ops = q.value(4).toString().toStdString();
+        s.In.MaxVal = q.value(5).toInt();
+        s.In.ProblemsPerSet = q.value(6).toInt();
+        s.In.RewardLevel = q.value(7).toDouble();
+        s.In.Level = q.value(8).toString().toStdString();
+        summary.Sets.push_back(std::move(s));
+    }
+    // An operation counts for a problem made with it, once even if used twice.
+    if (!q.exec(QStringLiteral(
+            "SELECT op, COUNT(*), SUM(skipped = 0 AND credit = 1), SUM(skipped = 0), "
+            "AVG(CASE WHEN skipped = 0 THEN seconds END) FROM (SELECT op1 AS op, skipped, "
+            "credit, seconds FROM problem UNION ALL SELECT op2, skipped, credit, seconds FROM "
+            "problem WHERE op2 <> op1) GROUP BY op")))
+        return done(StatusOf(q.lastError()));
+    std::vector<OpSummary> ops;
+    while (q.next()) {
+        OpSummary o;
+        const QString op = q.value(0).toString();
+        o.Op = op.isEmpty() ? '?' : op.at(0).toLatin1();
+        o.Problems = q.value(1).toInt();
+        o.FirstTry = q.value(2).toInt();
+        o.Answered = q.value(3).toInt();
+        o.AverageSeconds = q.value(4).isNull() ? 0.0 : q.value(4).toDouble();
+        ops.push_back(o);
+    }
+    for (char typed : {'+', '-', 'x', '/'})
+        for (const OpSummary& o : ops)
+            if (o.Op == typed)
+                summary.Ops.push_back(o);
+    // Runs of first-try answers, in the order played: each problem that was
+    // not one closes a run.
+    if (!q.exec(QStringLiteral(
+            "SELECT COALESCE(MAX(n), 0), (SELECT COUNT(*) FROM problem) FROM (SELECT COUNT(*) AS "
+            "n FROM (SELECT ok, SUM(1 - ok) OVER (ORDER BY id) AS run FROM (SELECT id, (skipped "
+            "= 0 AND credit = 1) AS ok FROM problem)) WHERE ok GROUP BY run)")) ||
+        !q.next())
+        return done(StatusOf(q.lastError()));
+    summary.LongestFirstTryRun = q.value(0).toInt();
+    summary.Problems = q.value(1).toInt();
+    return done({});
+}
+
+} // namespace quorvale

@@ -1,0 +1,67 @@
+// The record of play in its SQLite file: opening (with the schema brought up
+// to date), writing rows, emptying, and reading back what the Progress window
+// and the export show. One store is one connection and is used from the one
+// thread that opened it.
+#pragma once
+
+#include "ProgressModule.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace quorvale {
+
+// The schema this build writes; every earlier one is migrated on opening.
+inline constexpr int kSchemaVersion = 2;
+
+// The figures of one operation over the whole record.
+struct OpSummary {
+    char Op = 0;          // + - x /
+    int Problems = 0;     // answered or skipped
+    int FirstTry = 0;     // answered correctly at the first try
+    double AverageSeconds = 0; // over the answered ones
+    int Answered = 0;
+};
+
+struct ProgressSummary {
+    std::vector<SetRecord> Sets; // oldest first
+    std::vector<OpSummary> Ops;  // in the order + - x /, those ever played
+    int LongestFirstTryRun = 0;
+    int Problems = 0;
+};
+
+class ProgressStore : public ProgressBackend {
+  public:
+    ProgressStore();
+    ~ProgressStore() override;
+    ProgressStore(const ProgressStore&) = delete;
+    ProgressStore& operator=(const ProgressStore&) = delete;
+
+    // Opens or creates the file at path (and its folder). A damaged file is
+    // renamed beside it and a new one begun; the status says so.
+    StoreStatus Open(const QString& path) override;
+    // Opens an existing file without writing anything; a missing file reads
+    // as an empty record.
+    StoreStatus OpenForReading(const QString& path);
+    // Each call one transaction: all of it is written, or none.
+    StoreStatus Add(const std::vector<ProblemRecord>& problems,
+                    const std::vector<SetRecord>& sets) override;
+    StoreStatus Forget() override;
+    // Reads the whole record, summed up.
+    StoreStatus Read(ProgressSummary& summary);
+
+    int SchemaVersion();
+    // Tests fill the disk by capping the file's pages.
+    void SetPageLimitForTesting(int pages);
+
+  private:
+    struct Connection;
+    std::unique_ptr<Connection> c_;
+};
+
+// The statements that bring a file of fromVersion to the next version; tests
+// build the files of earlier versions with them.
+QStringList SchemaStatements(int fromVersion);
+
+} // namespace quorvale

@@ -1,0 +1,24 @@
+# The record of play: the journal and the levels (no toolkit), the SQLite
+# store, kills during a write, and the command-line export.
+add_executable(progress_engine_tests ${CMAKE_CURRENT_SOURCE_DIR}/progress/test_play_journal.cpp)
+target_link_libraries(progress_engine_tests PRIVATE quorvale_progress_engine GTest::gtest_main)
+gtest_discover_tests(progress_engine_tests DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 60)
+
+add_executable(test_progress_store ${CMAKE_CURRENT_SOURCE_DIR}/progress/test_progress_store.cpp)
+target_link_libraries(test_progress_store PRIVATE quorvale_progress_core GTest::gtest)
+add_test(NAME progress_store COMMAND test_progress_store)
+set_tests_properties(progress_store PROPERTIES TIMEOUT 120)
+
+add_executable(progress_write_loop ${CMAKE_CURRENT_SOURCE_DIR}/progress/write_loop.cpp)
+target_link_libraries(progress_write_loop PRIVATE quorvale_progress_core)
+add_executable(test_progress_kill ${CMAKE_CURRENT_SOURCE_DIR}/progress/test_kill_while_writing.cpp)
+target_link_libraries(test_progress_kill PRIVATE quorvale_progress_core GTest::gtest)
+target_compile_definitions(test_progress_kill PRIVATE
+                           QUORVALE_WRITE_LOOP="$<TARGET_FILE:progress_write_loop>")
+add_dependencies(test_progress_kill progress_write_loop)
+add_test(NAME progress_kill_while_writing COMMAND test_progress_kill)
+set_tests_properties(progress_kill_while_writing PROPERTIES TIMEOUT 120)
+
+add_test(NAME progress_export_command
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/progress/export_check.sh $<TARGET_FILE:Quorvale>)
+set_tests_properties(progress_export_command PROPERTIES TIMEOUT 120)
