@@ -69,6 +69,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     // The caption is padded with spaces for the title bar; readers get the name.
     setAccessibleName(QStringLiteral("Quorvale"));
+    // Task bars and window lists that keep a name of their own show it unpadded.
+    setWindowIconText(QStringLiteral("Quorvale"));
     setFont(InterfaceFont(8));
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Button));
