@@ -79,6 +79,10 @@
         <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
         <translation>--progress erfordert -o FILE.csv oder -o FILE.pdf</translation>
     </message>
+    <message>
+        <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
+        <translation>Löscht die Einstellungsdatei, nachdem es sie genannt hat, damit das Spiel wieder mit den Grundeinstellungen startet; dann beendet es sich.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -370,6 +374,21 @@
     <message>
         <source>the file is too large</source>
         <translation>die Datei ist zu groß</translation>
+    </message>
+</context>
+<context>
+    <name>ResetSettings</name>
+    <message>
+        <source>There is no settings file %1: the game already starts with the defaults.</source>
+        <translation>Es gibt keine Einstellungsdatei %1: Das Spiel startet schon mit den Grundeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Removing the settings file %1.</source>
+        <translation>Die Einstellungsdatei %1 wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>Quorvale: cannot remove %1: %2</source>
+        <translation>Quorvale: %1 kann nicht gelöscht werden: %2</translation>
     </message>
 </context>
 <context>
@@ -911,10 +930,6 @@
         <translation>Belohnungsbilder (*.jpg) und -klänge (*.wav) kommen aus %1.</translation>
     </message>
     <message>
-        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings, or choose &quot;Reset settings&quot; in its menu entry: that removes the settings file, and the game starts with the defaults again.</source>
-        <translation>Wenn alle Rechenzeichen ausgeschaltet sind, hört das Spiel beim Start mit „Keine Rechenzeichen erlaubt“ auf. Starte es einmal mit --reset-settings oder wähle im Menüeintrag „Einstellungen zurücksetzen“: Das löscht die Einstellungsdatei, und das Spiel startet wieder mit den Grundeinstellungen.</translation>
-    </message>
-    <message>
         <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
         <translation>Ein Rechtsklick auf den Hintergrund des Fensters öffnet ein Menü mit dieser Hilfe, „Über Quorvale“, Vollbild und Zoom.</translation>
     </message>
@@ -941,6 +956,10 @@
     <message>
         <source>About Quorvale</source>
         <translation>Über Quorvale</translation>
+    </message>
+    <message>
+        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
+        <translation>Wenn alle Rechenzeichen ausgeschaltet sind, hört das Spiel beim Start mit „Keine Rechenzeichen erlaubt“ auf. Starte es einmal mit --reset-settings: Das löscht die Einstellungsdatei, und das Spiel startet wieder mit den Grundeinstellungen.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,10 @@
         <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
         <translation>--progress necesita -o FILE.csv o -o FILE.pdf</translation>
     </message>
+    <message>
+        <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
+        <translation>Borra el archivo de ajustes, tras decir cuál es, para que el juego vuelva a empezar con los valores iniciales; luego termina.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -370,6 +374,21 @@
     <message>
         <source>the file is too large</source>
         <translation>el archivo es demasiado grande</translation>
+    </message>
+</context>
+<context>
+    <name>ResetSettings</name>
+    <message>
+        <source>There is no settings file %1: the game already starts with the defaults.</source>
+        <translation>No hay archivo de ajustes %1: el juego ya empieza con los valores iniciales.</translation>
+    </message>
+    <message>
+        <source>Removing the settings file %1.</source>
+        <translation>Se borra el archivo de ajustes %1.</translation>
+    </message>
+    <message>
+        <source>Quorvale: cannot remove %1: %2</source>
+        <translation>Quorvale: no se puede borrar %1: %2</translation>
     </message>
 </context>
 <context>
@@ -911,10 +930,6 @@
         <translation>Las imágenes (*.jpg) y sonidos (*.wav) del premio se toman de %1.</translation>
     </message>
     <message>
-        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings, or choose &quot;Reset settings&quot; in its menu entry: that removes the settings file, and the game starts with the defaults again.</source>
-        <translation>Si todas las operaciones están desactivadas, el juego se detiene al empezar con «No hay operaciones». Inícialo una vez con --reset-settings, o elige «Restablecer ajustes» en su entrada del menú: eso borra el archivo de ajustes y el juego vuelve a empezar con los valores iniciales.</translation>
-    </message>
-    <message>
         <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
         <translation>Haz clic derecho en el fondo de la ventana para ver esta ayuda, «Acerca de», la pantalla completa y el zoom.</translation>
     </message>
@@ -941,6 +956,10 @@
     <message>
         <source>About Quorvale</source>
         <translation>Acerca de Quorvale</translation>
+    </message>
+    <message>
+        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
+        <translation>Si todas las operaciones están desactivadas, el juego se detiene al empezar con «No hay operaciones». Inícialo una vez con --reset-settings: eso borra el archivo de ajustes y el juego vuelve a empezar con los valores iniciales.</translation>
     </message>
 </context>
 <context>

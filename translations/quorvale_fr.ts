@@ -79,6 +79,10 @@
         <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
         <translation>--progress nécessite -o FILE.csv ou -o FILE.pdf</translation>
     </message>
+    <message>
+        <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
+        <translation>Supprime le fichier de réglages, après l’avoir nommé, pour que le jeu redémarre avec les réglages d’origine&#xa0;; puis s’arrête.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -370,6 +374,21 @@
     <message>
         <source>the file is too large</source>
         <translation>le fichier est trop gros</translation>
+    </message>
+</context>
+<context>
+    <name>ResetSettings</name>
+    <message>
+        <source>There is no settings file %1: the game already starts with the defaults.</source>
+        <translation>Il n’y a pas de fichier de réglages %1&#xa0;: le jeu démarre déjà avec les réglages d’origine.</translation>
+    </message>
+    <message>
+        <source>Removing the settings file %1.</source>
+        <translation>Suppression du fichier de réglages %1.</translation>
+    </message>
+    <message>
+        <source>Quorvale: cannot remove %1: %2</source>
+        <translation>Quorvale&#xa0;: impossible de supprimer %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -868,7 +887,7 @@
     </message>
     <message>
         <source>Build it in the blue panel: in each of its six columns pick one item, a letter, an operation, a letter, an operation, a letter and the letter of the answer. The line above the columns shows your equation. Then click &quot;Check this equation&quot;.</source>
-        <translation>Construis-la dans le cadre bleu : dans chacune de ses six colonnes, choisis une lettre, une opération, une lettre, une opération, une lettre et la lettre du résultat. La ligne au-dessus des colonnes montre ton équation. Puis clique sur « Vérifier l’équation ».</translation>
+        <translation>Construis-la dans le cadre bleu&#xa0;: dans chacune de ses six colonnes, choisis une lettre, une opération, une lettre, une opération, une lettre et la lettre du résultat. La ligne au-dessus des colonnes montre ton équation. Puis clique sur «&#xa0;Vérifier l’équation&#xa0;».</translation>
     </message>
     <message>
         <source>An example</source>
@@ -876,11 +895,11 @@
     </message>
     <message>
         <source>The groups are A = 2, B = 3, C = 4, D = 10; A = 3, B = 4, C = 5, D = 17; A = 5, B = 2, C = 1, D = 11 and A = 4, B = 4, C = 2, D = 18.</source>
-        <translation>Les groupes sont A = 2, B = 3, C = 4, D = 10 ; A = 3, B = 4, C = 5, D = 17 ; A = 5, B = 2, C = 1, D = 11 et A = 4, B = 4, C = 2, D = 18.</translation>
+        <translation>Les groupes sont A = 2, B = 3, C = 4, D = 10&#xa0;; A = 3, B = 4, C = 5, D = 17&#xa0;; A = 5, B = 2, C = 1, D = 11 et A = 4, B = 4, C = 2, D = 18.</translation>
     </message>
     <message>
         <source>(A × B) + C = D holds in every group: (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 and (4 × 4) + 2 = 18. So pick A, ×, B, +, C and D in the six columns.</source>
-        <translation>(A × B) + C = D est vraie dans chaque groupe : (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 et (4 × 4) + 2 = 18. Choisis donc A, ×, B, +, C et D dans les six colonnes.</translation>
+        <translation>(A × B) + C = D est vraie dans chaque groupe&#xa0;: (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 et (4 × 4) + 2 = 18. Choisis donc A, ×, B, +, C et D dans les six colonnes.</translation>
     </message>
     <message>
         <source>How credit is given</source>
@@ -888,11 +907,11 @@
     </message>
     <message>
         <source>A correct equation at the first try earns 1 point, after a wrong try ½ point. A problem whose solution was shown with &quot;Show  a solution&quot; earns nothing.</source>
-        <translation>Une équation correcte du premier coup rapporte 1 point, après un essai faux ½ point. Un problème dont la solution a été montrée avec « Voir une solution » ne rapporte rien.</translation>
+        <translation>Une équation correcte du premier coup rapporte 1 point, après un essai faux ½ point. Un problème dont la solution a été montrée avec «&#xa0;Voir une solution&#xa0;» ne rapporte rien.</translation>
     </message>
     <message>
         <source>When a set of problems ends and your share of the credit reaches the reward level, a reward picture and sound appear. The first problem after the start is a sample, shown already solved: it does not count.</source>
-        <translation>Quand une série se termine et que ta part des points atteint le niveau de la récompense, une image et un son de récompense apparaissent. Le premier problème après le démarrage est un exemple, déjà résolu : il ne compte pas.</translation>
+        <translation>Quand une série se termine et que ta part des points atteint le niveau de la récompense, une image et un son de récompense apparaissent. Le premier problème après le démarrage est un exemple, déjà résolu&#xa0;: il ne compte pas.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -904,19 +923,15 @@
     </message>
     <message>
         <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the largest value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
-        <translation>« Options », en bas à droite, choisit les opérations permises, le plus grand nombre, le nombre de problèmes par série et les points qui donnent la récompense. Ils sont gardés dans %1.</translation>
+        <translation>«&#xa0;Options&#xa0;», en bas à droite, choisit les opérations permises, le plus grand nombre, le nombre de problèmes par série et les points qui donnent la récompense. Ils sont gardés dans %1.</translation>
     </message>
     <message>
         <source>Reward pictures (*.jpg) and sounds (*.wav) are taken from %1.</source>
         <translation>Les images (*.jpg) et les sons (*.wav) de la récompense viennent de %1.</translation>
     </message>
     <message>
-        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings, or choose &quot;Reset settings&quot; in its menu entry: that removes the settings file, and the game starts with the defaults again.</source>
-        <translation>Si toutes les opérations sont désactivées, le jeu s’arrête au démarrage avec « Aucune opération disponible ». Lance-le une fois avec --reset-settings, ou choisis « Réinitialiser les réglages » dans son entrée de menu : cela supprime le fichier de réglages, et le jeu redémarre avec les réglages d’origine.</translation>
-    </message>
-    <message>
         <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
-        <translation>Un clic droit sur le fond de la fenêtre donne cette aide, « À propos », le plein écran et le zoom.</translation>
+        <translation>Un clic droit sur le fond de la fenêtre donne cette aide, «&#xa0;À propos&#xa0;», le plein écran et le zoom.</translation>
     </message>
     <message>
         <source>Quorvale Help</source>
@@ -941,6 +956,10 @@
     <message>
         <source>About Quorvale</source>
         <translation>À propos de Quorvale</translation>
+    </message>
+    <message>
+        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
+        <translation>Si toutes les opérations sont désactivées, le jeu s’arrête au démarrage avec « Aucune opération disponible ». Lance-le une fois avec --reset-settings : cela supprime le fichier de réglages, et le jeu redémarre avec les réglages d’origine.</translation>
     </message>
 </context>
 <context>

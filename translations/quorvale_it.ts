@@ -79,6 +79,10 @@
         <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
         <translation>--progress richiede -o FILE.csv o -o FILE.pdf</translation>
     </message>
+    <message>
+        <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
+        <translation>Toglie il file delle impostazioni, dopo averlo indicato, perché il gioco riparta con i valori iniziali; poi esce.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -370,6 +374,21 @@
     <message>
         <source>the file is too large</source>
         <translation>il file è troppo grande</translation>
+    </message>
+</context>
+<context>
+    <name>ResetSettings</name>
+    <message>
+        <source>There is no settings file %1: the game already starts with the defaults.</source>
+        <translation>Non c’è nessun file delle impostazioni %1: il gioco parte già con i valori iniziali.</translation>
+    </message>
+    <message>
+        <source>Removing the settings file %1.</source>
+        <translation>Tolgo il file delle impostazioni %1.</translation>
+    </message>
+    <message>
+        <source>Quorvale: cannot remove %1: %2</source>
+        <translation>Quorvale: impossibile togliere %1: %2</translation>
     </message>
 </context>
 <context>
@@ -911,10 +930,6 @@
         <translation>Le immagini (*.jpg) e i suoni (*.wav) del premio vengono da %1.</translation>
     </message>
     <message>
-        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings, or choose &quot;Reset settings&quot; in its menu entry: that removes the settings file, and the game starts with the defaults again.</source>
-        <translation>Se tutte le operazioni sono disattivate, il gioco si ferma all’avvio con «Nessuna operazione disponibile». Avvialo una volta con --reset-settings, oppure scegli «Ripristina impostazioni» nella sua voce di menu: così il file delle impostazioni viene tolto e il gioco riparte con i valori iniziali.</translation>
-    </message>
-    <message>
         <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
         <translation>Fai clic destro sullo sfondo della finestra per questo aiuto, «Informazioni», lo schermo intero e lo zoom.</translation>
     </message>
@@ -941,6 +956,10 @@
     <message>
         <source>About Quorvale</source>
         <translation>Informazioni su Quorvale</translation>
+    </message>
+    <message>
+        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
+        <translation>Se tutte le operazioni sono disattivate, il gioco si ferma all’avvio con «Nessuna operazione disponibile». Avvialo una volta con --reset-settings: così il file delle impostazioni viene tolto e il gioco riparte con i valori iniziali.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,10 @@
         <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
         <translation>--progress vereist -o FILE.csv of -o FILE.pdf</translation>
     </message>
+    <message>
+        <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
+        <translation>Verwijdert het instellingenbestand, na te zeggen welk bestand het is, zodat het spel weer met de standaardinstellingen start; stopt daarna.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -370,6 +374,21 @@
     <message>
         <source>the file is too large</source>
         <translation>het bestand is te groot</translation>
+    </message>
+</context>
+<context>
+    <name>ResetSettings</name>
+    <message>
+        <source>There is no settings file %1: the game already starts with the defaults.</source>
+        <translation>Er is geen instellingenbestand %1: het spel start al met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>Removing the settings file %1.</source>
+        <translation>Het instellingenbestand %1 wordt verwijderd.</translation>
+    </message>
+    <message>
+        <source>Quorvale: cannot remove %1: %2</source>
+        <translation>Quorvale: %1 kan niet worden verwijderd: %2</translation>
     </message>
 </context>
 <context>
@@ -911,10 +930,6 @@
         <translation>Plaatjes (*.jpg) en geluiden (*.wav) voor de beloning komen uit %1.</translation>
     </message>
     <message>
-        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings, or choose &quot;Reset settings&quot; in its menu entry: that removes the settings file, and the game starts with the defaults again.</source>
-        <translation>Als alle bewerkingen uit staan, stopt het spel bij het starten met “Geen bewerkingen beschikbaar”. Start het één keer met --reset-settings, of kies “Instellingen herstellen” in het menu-item: dat verwijdert het instellingenbestand en het spel start weer met de standaardinstellingen.</translation>
-    </message>
-    <message>
         <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
         <translation>Klik met de rechtermuisknop op de achtergrond van het venster voor deze help, “Over”, volledig scherm en zoomen.</translation>
     </message>
@@ -941,6 +956,10 @@
     <message>
         <source>About Quorvale</source>
         <translation>Over Quorvale</translation>
+    </message>
+    <message>
+        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
+        <translation>Als alle bewerkingen uit staan, stopt het spel bij het starten met “Geen bewerkingen beschikbaar”. Start het één keer met --reset-settings: dat verwijdert het instellingenbestand en het spel start weer met de standaardinstellingen.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,10 @@
         <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
         <translation>--progress precisa de -o FILE.csv ou -o FILE.pdf</translation>
     </message>
+    <message>
+        <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
+        <translation>Apaga o arquivo de configurações, depois de dizer qual é, para que o jogo volte a começar com os valores iniciais; depois sai.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -370,6 +374,21 @@
     <message>
         <source>the file is too large</source>
         <translation>o arquivo é grande demais</translation>
+    </message>
+</context>
+<context>
+    <name>ResetSettings</name>
+    <message>
+        <source>There is no settings file %1: the game already starts with the defaults.</source>
+        <translation>Não há arquivo de configurações %1: o jogo já começa com os valores iniciais.</translation>
+    </message>
+    <message>
+        <source>Removing the settings file %1.</source>
+        <translation>Apagando o arquivo de configurações %1.</translation>
+    </message>
+    <message>
+        <source>Quorvale: cannot remove %1: %2</source>
+        <translation>Quorvale: não é possível apagar %1: %2</translation>
     </message>
 </context>
 <context>
@@ -911,10 +930,6 @@
         <translation>As imagens (*.jpg) e os sons (*.wav) da recompensa vêm de %1.</translation>
     </message>
     <message>
-        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings, or choose &quot;Reset settings&quot; in its menu entry: that removes the settings file, and the game starts with the defaults again.</source>
-        <translation>Se todas as operações estiverem desligadas, o jogo para no início com “Nenhuma operação disponível”. Inicie-o uma vez com --reset-settings, ou escolha “Redefinir configurações” no item do menu: isso apaga o arquivo de configurações e o jogo volta a começar com os valores iniciais.</translation>
-    </message>
-    <message>
         <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
         <translation>Clique com o botão direito no fundo da janela para esta ajuda, “Sobre”, tela cheia e zoom.</translation>
     </message>
@@ -941,6 +956,10 @@
     <message>
         <source>About Quorvale</source>
         <translation>Sobre o Quorvale</translation>
+    </message>
+    <message>
+        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
+        <translation>Se todas as operações estiverem desligadas, o jogo para no início com “Nenhuma operação disponível”. Inicie-o uma vez com --reset-settings: isso apaga o arquivo de configurações e o jogo volta a começar com os valores iniciais.</translation>
     </message>
 </context>
 <context>

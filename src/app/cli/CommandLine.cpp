@@ -138,6 +138,12 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
         QCoreApplication::translate("CommandLine", "Lists the settings file and every reward "
                                                    "picture and sound the game would use."));
     parser.addOption(files);
+    const QCommandLineOption reset(
+        QStringLiteral("reset-settings"),
+        QCoreApplication::translate("CommandLine", "Remove the settings file, after saying which "
+                                                   "file it is, so that the game starts with the "
+                                                   "defaults again; then exit."));
+    parser.addOption(reset);
     AddToolkitOptions(parser);
     parser.addOption(
         {QStringLiteral("seed"),
@@ -208,6 +214,7 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
         return start;
     }
     start.ShowFiles = parser.isSet(files);
+    start.ResetSettings = parser.isSet(reset);
 
     if (parser.isSet(QStringLiteral("seed"))) {
         const QString seed = parser.value(QStringLiteral("seed"));

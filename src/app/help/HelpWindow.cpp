@@ -78,7 +78,7 @@ QString Files(const HelpFacts& facts) {
                     .arg(facts.RewardFolders.join(QStringLiteral(", ")))) +
            Para(Tr(QT_TRANSLATE_NOOP("quorvale::HelpWindow", "If every operation is switched off, the game stops at the start "
                               "with \"No operations available\". Start it once with "
-                              "--reset-settings, or choose \"Reset settings\" in its menu entry: "
+                              "--reset-settings: "
                               "that removes the settings file, and the game starts with the "
                               "defaults again."))) +
            Para(Tr(QT_TRANSLATE_NOOP("quorvale::HelpWindow", "Right-click the window's background for this help, About, full "
