@@ -200,6 +200,37 @@ BENCHMARK(BM_Window_MessageBoxOnly)
     ->Args({0, 1})
     ->Unit(benchmark::kMicrosecond);
 
+// A zoom or a resize lays the window out again: every control's place, size
+// and font times the new factor, plus the caption for the new width; with
+// paint, the frame that shows it. The aim is well within one frame (16.7 ms
+// at 60 Hz). range(0): 0 between 100 % and 200 % (zoom), 1 between two sizes
+// a maximised window takes (1920x1053 and 1366x741).
+void BM_Window_Relayout(benchmark::State& state) {
+    auto form = StartedWindow(AllOpsMax99);
+    const bool paint = state.range(1) != 0;
+    const QSize sizes[2][2] = {{{640, 453}, {1280, 906}}, {{1920, 1053}, {1366, 741}}};
+    const auto& pair = sizes[state.range(0)];
+    int i = 0;
+    for (auto _ : state) {
+        form->resize(pair[i++ % 2]);
+        if (paint) {
+            form->repaint();
+            QApplication::processEvents();
+        }
+    }
+    if (form->LayoutFactor() == 1.0 && state.range(0) == 1)
+        Die(QStringLiteral("the layout did not scale"));
+    state.SetLabel(std::string(state.range(0) ? "1920x1053 <-> 1366x741" : "100 % <-> 200 %") +
+                   (paint ? " + paint" : ""));
+}
+BENCHMARK(BM_Window_Relayout)
+    ->ArgNames({"sizes", "paint"})
+    ->Args({0, 0})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
+
 // Building the whole main window, showing it and running start-up up to its
 // first paint: the in-process part of the program's start.
 void BM_Window_CreateShowStart(benchmark::State& state) {

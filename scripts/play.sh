@@ -4,5 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target Quorvale -j"$(nproc)"
+# The game with what it uses: its sound module, its translations, and the shipped reward
+# pictures and sounds beside it.
+cmake --build --preset default --target Quorvale quorvale_sound quorvale_translations quorvale_media -j"$(nproc)"
 exec ./build/default/bin/Quorvale "$@"

@@ -79,6 +79,10 @@
         <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
         <translation>--progress erfordert -o FILE.csv oder -o FILE.pdf</translation>
     </message>
+    <message>
+        <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
+        <translation>Löscht die Einstellungsdatei, nachdem es sie genannt hat, damit das Spiel wieder mit den Grundeinstellungen startet; dann beendet es sich.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -373,6 +377,21 @@
     </message>
 </context>
 <context>
+    <name>ResetSettings</name>
+    <message>
+        <source>There is no settings file %1: the game already starts with the defaults.</source>
+        <translation>Es gibt keine Einstellungsdatei %1: Das Spiel startet schon mit den Grundeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Removing the settings file %1.</source>
+        <translation>Die Einstellungsdatei %1 wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>Quorvale: cannot remove %1: %2</source>
+        <translation>Quorvale: %1 kann nicht gelöscht werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>Scoring</name>
     <message>
         <source>Oh no, I&apos;m not going to fill in those blanks for you!</source>
@@ -631,6 +650,58 @@
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
         <translation>Es gibt keine Aufgabe: Mit diesen Einstellungen ließ sich keine Aufgabe bilden. Wähle unter „Optionen“ andere.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About Quorvale</source>
+        <translation>Über Quorvale</translation>
+    </message>
+    <message>
+        <source>New problem</source>
+        <translation>Neue Aufgabe</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Vollbild</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Normale Größe</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Go to the next control</source>
+        <translation>Zum nächsten Bedienelement</translation>
+    </message>
+    <message>
+        <source>Choose in the column that has the focus</source>
+        <translation>In der ausgewählten Spalte wählen</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Check the equation, in the blue panel</source>
+        <translation>Die Gleichung prüfen, im blauen Feld</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -854,6 +925,93 @@
     <message>
         <source>the device reported an input/output error</source>
         <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::HelpWindow</name>
+    <message>
+        <source>How to play</source>
+        <translation>So wird gespielt</translation>
+    </message>
+    <message>
+        <source>Each of the four pink panels holds four numbers, labelled A, B, C and D. Find one equation of the form (N1 op1 N2) op2 N3 = N4 that holds in all four groups at once.</source>
+        <translation>Jedes der vier rosa Felder enthält vier Zahlen mit den Buchstaben A, B, C und D. Finde eine Gleichung der Form (N1 op1 N2) op2 N3 = N4, die in allen vier Gruppen zugleich gilt.</translation>
+    </message>
+    <message>
+        <source>Build it in the blue panel: in each of its six columns pick one item, a letter, an operation, a letter, an operation, a letter and the letter of the answer. The line above the columns shows your equation. Then click &quot;Check this equation&quot;.</source>
+        <translation>Stelle sie im blauen Feld zusammen: Wähle in jeder seiner sechs Spalten eins aus, einen Buchstaben, ein Rechenzeichen, einen Buchstaben, ein Rechenzeichen, einen Buchstaben und den Buchstaben des Ergebnisses. Die Zeile über den Spalten zeigt deine Gleichung. Dann klicke auf „Gleichung prüfen“.</translation>
+    </message>
+    <message>
+        <source>An example</source>
+        <translation>Ein Beispiel</translation>
+    </message>
+    <message>
+        <source>The groups are A = 2, B = 3, C = 4, D = 10; A = 3, B = 4, C = 5, D = 17; A = 5, B = 2, C = 1, D = 11 and A = 4, B = 4, C = 2, D = 18.</source>
+        <translation>Die Gruppen sind A = 2, B = 3, C = 4, D = 10; A = 3, B = 4, C = 5, D = 17; A = 5, B = 2, C = 1, D = 11 und A = 4, B = 4, C = 2, D = 18.</translation>
+    </message>
+    <message>
+        <source>(A × B) + C = D holds in every group: (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 and (4 × 4) + 2 = 18. So pick A, ×, B, +, C and D in the six columns.</source>
+        <translation>(A × B) + C = D gilt in jeder Gruppe: (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 und (4 × 4) + 2 = 18. Wähle also A, ×, B, +, C und D in den sechs Spalten.</translation>
+    </message>
+    <message>
+        <source>How credit is given</source>
+        <translation>So gibt es Punkte</translation>
+    </message>
+    <message>
+        <source>A correct equation at the first try earns 1 point, after a wrong try ½ point. A problem whose solution was shown with &quot;Show  a solution&quot; earns nothing.</source>
+        <translation>Eine richtige Gleichung im ersten Versuch bringt 1 Punkt, nach einem falschen Versuch einen halben Punkt (½). Eine Aufgabe, deren Lösung mit „Lösung zeigen“ gezeigt wurde, bringt nichts.</translation>
+    </message>
+    <message>
+        <source>When a set of problems ends and your share of the credit reaches the reward level, a reward picture and sound appear. The first problem after the start is a sample, shown already solved: it does not count.</source>
+        <translation>Wenn eine Runde zu Ende ist und du genug Punkte für die Belohnung hast, erscheinen ein Belohnungsbild und ein Klang. Die erste Aufgabe nach dem Start ist ein Beispiel und schon gelöst: Sie zählt nicht.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>Settings and rewards</source>
+        <translation>Einstellungen und Belohnungen</translation>
+    </message>
+    <message>
+        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the largest value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
+        <translation>„Optionen“ unten rechts legt die erlaubten Rechenzeichen fest, die größte Zahl, die Anzahl der Aufgaben pro Runde und die Punkte, die für die Belohnung nötig sind. Sie stehen in %1.</translation>
+    </message>
+    <message>
+        <source>Reward pictures (*.jpg) and sounds (*.wav) are taken from %1.</source>
+        <translation>Belohnungsbilder (*.jpg) und -klänge (*.wav) kommen aus %1.</translation>
+    </message>
+    <message>
+        <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
+        <translation>Ein Rechtsklick auf den Hintergrund des Fensters öffnet ein Menü mit dieser Hilfe, „Über Quorvale“, Vollbild und Zoom.</translation>
+    </message>
+    <message>
+        <source>Quorvale Help</source>
+        <translation>Quorvale-Hilfe</translation>
+    </message>
+    <message>
+        <source>Quorvale %1</source>
+        <translation>Quorvale %1</translation>
+    </message>
+    <message>
+        <source>An arithmetic puzzle for learners.</source>
+        <translation>Ein Rechenrätsel zum Lernen.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Freie Software unter der MIT-Lizenz.</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1 and libjpeg.</source>
+        <translation>Erstellt mit Qt %1 und libjpeg.</translation>
+    </message>
+    <message>
+        <source>About Quorvale</source>
+        <translation>Über Quorvale</translation>
+    </message>
+    <message>
+        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
+        <translation>Wenn alle Rechenzeichen ausgeschaltet sind, hört das Spiel beim Start mit „Keine Rechenzeichen erlaubt“ auf. Starte es einmal mit --reset-settings: Das löscht die Einstellungsdatei, und das Spiel startet wieder mit den Grundeinstellungen.</translation>
     </message>
 </context>
 <context>

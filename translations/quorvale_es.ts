@@ -79,6 +79,10 @@
         <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
         <translation>--progress necesita -o FILE.csv o -o FILE.pdf</translation>
     </message>
+    <message>
+        <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
+        <translation>Borra el archivo de ajustes, tras decir cuál es, para que el juego vuelva a empezar con los valores iniciales; luego termina.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -373,6 +377,21 @@
     </message>
 </context>
 <context>
+    <name>ResetSettings</name>
+    <message>
+        <source>There is no settings file %1: the game already starts with the defaults.</source>
+        <translation>No hay archivo de ajustes %1: el juego ya empieza con los valores iniciales.</translation>
+    </message>
+    <message>
+        <source>Removing the settings file %1.</source>
+        <translation>Se borra el archivo de ajustes %1.</translation>
+    </message>
+    <message>
+        <source>Quorvale: cannot remove %1: %2</source>
+        <translation>Quorvale: no se puede borrar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Scoring</name>
     <message>
         <source>Oh no, I&apos;m not going to fill in those blanks for you!</source>
@@ -631,6 +650,58 @@
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
         <translation>No hay ningún problema: con estos ajustes no se ha podido crear ninguno. Elige otros en Opciones.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>About Quorvale</source>
+        <translation>Acerca de Quorvale</translation>
+    </message>
+    <message>
+        <source>New problem</source>
+        <translation>Nuevo problema</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Pantalla completa</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamaño normal</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Go to the next control</source>
+        <translation>Ir al siguiente control</translation>
+    </message>
+    <message>
+        <source>Choose in the column that has the focus</source>
+        <translation>Elegir en la columna activa</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Intro</translation>
+    </message>
+    <message>
+        <source>Check the equation, in the blue panel</source>
+        <translation>Comprobar la ecuación, en el panel azul</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -854,6 +925,93 @@
     <message>
         <source>the device reported an input/output error</source>
         <translation>el dispositivo informó de un error de entrada/salida</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::HelpWindow</name>
+    <message>
+        <source>How to play</source>
+        <translation>Cómo se juega</translation>
+    </message>
+    <message>
+        <source>Each of the four pink panels holds four numbers, labelled A, B, C and D. Find one equation of the form (N1 op1 N2) op2 N3 = N4 that holds in all four groups at once.</source>
+        <translation>Cada uno de los cuatro paneles rosas tiene cuatro números, con las letras A, B, C y D. Encuentra una ecuación de la forma (N1 op1 N2) op2 N3 = N4 que se cumpla a la vez en los cuatro grupos.</translation>
+    </message>
+    <message>
+        <source>Build it in the blue panel: in each of its six columns pick one item, a letter, an operation, a letter, an operation, a letter and the letter of the answer. The line above the columns shows your equation. Then click &quot;Check this equation&quot;.</source>
+        <translation>Constrúyela en el panel azul: en cada una de sus seis columnas elige una letra, una operación, una letra, una operación, una letra y la letra del resultado. La línea sobre las columnas muestra tu ecuación. Luego haz clic en «Comprobar ecuación».</translation>
+    </message>
+    <message>
+        <source>An example</source>
+        <translation>Un ejemplo</translation>
+    </message>
+    <message>
+        <source>The groups are A = 2, B = 3, C = 4, D = 10; A = 3, B = 4, C = 5, D = 17; A = 5, B = 2, C = 1, D = 11 and A = 4, B = 4, C = 2, D = 18.</source>
+        <translation>Los grupos son A = 2, B = 3, C = 4, D = 10; A = 3, B = 4, C = 5, D = 17; A = 5, B = 2, C = 1, D = 11 y A = 4, B = 4, C = 2, D = 18.</translation>
+    </message>
+    <message>
+        <source>(A × B) + C = D holds in every group: (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 and (4 × 4) + 2 = 18. So pick A, ×, B, +, C and D in the six columns.</source>
+        <translation>(A × B) + C = D se cumple en cada grupo: (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 y (4 × 4) + 2 = 18. Así que elige A, ×, B, +, C y D en las seis columnas.</translation>
+    </message>
+    <message>
+        <source>How credit is given</source>
+        <translation>Cómo se ganan puntos</translation>
+    </message>
+    <message>
+        <source>A correct equation at the first try earns 1 point, after a wrong try ½ point. A problem whose solution was shown with &quot;Show  a solution&quot; earns nothing.</source>
+        <translation>Una ecuación correcta al primer intento da 1 punto; tras un intento fallido, ½ punto. Un problema cuya solución se mostró con «Ver una solución» no da nada.</translation>
+    </message>
+    <message>
+        <source>When a set of problems ends and your share of the credit reaches the reward level, a reward picture and sound appear. The first problem after the start is a sample, shown already solved: it does not count.</source>
+        <translation>Cuando termina una serie y tu parte de los puntos alcanza el nivel del premio, aparecen una imagen y un sonido de premio. El primer problema tras el inicio es un ejemplo, ya resuelto: no cuenta.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Settings and rewards</source>
+        <translation>Ajustes y premios</translation>
+    </message>
+    <message>
+        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the largest value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
+        <translation>«Opciones», abajo a la derecha, elige las operaciones permitidas, el número mayor, los problemas por serie y los puntos que dan el premio. Se guardan en %1.</translation>
+    </message>
+    <message>
+        <source>Reward pictures (*.jpg) and sounds (*.wav) are taken from %1.</source>
+        <translation>Las imágenes (*.jpg) y sonidos (*.wav) del premio se toman de %1.</translation>
+    </message>
+    <message>
+        <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
+        <translation>Haz clic derecho en el fondo de la ventana para ver esta ayuda, «Acerca de», la pantalla completa y el zoom.</translation>
+    </message>
+    <message>
+        <source>Quorvale Help</source>
+        <translation>Ayuda de Quorvale</translation>
+    </message>
+    <message>
+        <source>Quorvale %1</source>
+        <translation>Quorvale %1</translation>
+    </message>
+    <message>
+        <source>An arithmetic puzzle for learners.</source>
+        <translation>Un pasatiempo de cálculo para aprender.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Software libre con la licencia MIT.</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1 and libjpeg.</source>
+        <translation>Hecho con Qt %1 y libjpeg.</translation>
+    </message>
+    <message>
+        <source>About Quorvale</source>
+        <translation>Acerca de Quorvale</translation>
+    </message>
+    <message>
+        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
+        <translation>Si todas las operaciones están desactivadas, el juego se detiene al empezar con «No hay operaciones». Inícialo una vez con --reset-settings: eso borra el archivo de ajustes y el juego vuelve a empezar con los valores iniciales.</translation>
     </message>
 </context>
 <context>

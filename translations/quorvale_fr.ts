@@ -79,6 +79,10 @@
         <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
         <translation>--progress nécessite -o FILE.csv ou -o FILE.pdf</translation>
     </message>
+    <message>
+        <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
+        <translation>Supprime le fichier de réglages, après l’avoir nommé, pour que le jeu redémarre avec les réglages d’origine&#xa0;; puis s’arrête.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -373,6 +377,21 @@
     </message>
 </context>
 <context>
+    <name>ResetSettings</name>
+    <message>
+        <source>There is no settings file %1: the game already starts with the defaults.</source>
+        <translation>Il n’y a pas de fichier de réglages %1&#xa0;: le jeu démarre déjà avec les réglages d’origine.</translation>
+    </message>
+    <message>
+        <source>Removing the settings file %1.</source>
+        <translation>Suppression du fichier de réglages %1.</translation>
+    </message>
+    <message>
+        <source>Quorvale: cannot remove %1: %2</source>
+        <translation>Quorvale&#xa0;: impossible de supprimer %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
     <name>Scoring</name>
     <message>
         <source>Oh no, I&apos;m not going to fill in those blanks for you!</source>
@@ -631,6 +650,58 @@
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
         <translation>Il n’y a pas de problème à résoudre&#xa0;: aucun problème n’a pu être créé avec ces réglages. Choisis-en d’autres dans Options.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About Quorvale</source>
+        <translation>À propos de Quorvale</translation>
+    </message>
+    <message>
+        <source>New problem</source>
+        <translation>Nouveau problème</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Plein écran</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Taille normale</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Go to the next control</source>
+        <translation>Aller à l’élément suivant</translation>
+    </message>
+    <message>
+        <source>Choose in the column that has the focus</source>
+        <translation>Choisir dans la colonne active</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>Check the equation, in the blue panel</source>
+        <translation>Vérifier l’équation, dans le cadre bleu</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -854,6 +925,93 @@
     <message>
         <source>the device reported an input/output error</source>
         <translation>le périphérique a signalé une erreur d’entrée/sortie</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::HelpWindow</name>
+    <message>
+        <source>How to play</source>
+        <translation>Comment jouer</translation>
+    </message>
+    <message>
+        <source>Each of the four pink panels holds four numbers, labelled A, B, C and D. Find one equation of the form (N1 op1 N2) op2 N3 = N4 that holds in all four groups at once.</source>
+        <translation>Chacun des quatre cadres roses contient quatre nombres, avec les lettres A, B, C et D. Trouve une équation de la forme (N1 op1 N2) op2 N3 = N4 vraie dans les quatre groupes à la fois.</translation>
+    </message>
+    <message>
+        <source>Build it in the blue panel: in each of its six columns pick one item, a letter, an operation, a letter, an operation, a letter and the letter of the answer. The line above the columns shows your equation. Then click &quot;Check this equation&quot;.</source>
+        <translation>Construis-la dans le cadre bleu&#xa0;: dans chacune de ses six colonnes, choisis une lettre, une opération, une lettre, une opération, une lettre et la lettre du résultat. La ligne au-dessus des colonnes montre ton équation. Puis clique sur «&#xa0;Vérifier l’équation&#xa0;».</translation>
+    </message>
+    <message>
+        <source>An example</source>
+        <translation>Un exemple</translation>
+    </message>
+    <message>
+        <source>The groups are A = 2, B = 3, C = 4, D = 10; A = 3, B = 4, C = 5, D = 17; A = 5, B = 2, C = 1, D = 11 and A = 4, B = 4, C = 2, D = 18.</source>
+        <translation>Les groupes sont A = 2, B = 3, C = 4, D = 10&#xa0;; A = 3, B = 4, C = 5, D = 17&#xa0;; A = 5, B = 2, C = 1, D = 11 et A = 4, B = 4, C = 2, D = 18.</translation>
+    </message>
+    <message>
+        <source>(A × B) + C = D holds in every group: (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 and (4 × 4) + 2 = 18. So pick A, ×, B, +, C and D in the six columns.</source>
+        <translation>(A × B) + C = D est vraie dans chaque groupe&#xa0;: (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 et (4 × 4) + 2 = 18. Choisis donc A, ×, B, +, C et D dans les six colonnes.</translation>
+    </message>
+    <message>
+        <source>How credit is given</source>
+        <translation>Comment gagner des points</translation>
+    </message>
+    <message>
+        <source>A correct equation at the first try earns 1 point, after a wrong try ½ point. A problem whose solution was shown with &quot;Show  a solution&quot; earns nothing.</source>
+        <translation>Une équation correcte du premier coup rapporte 1 point, après un essai faux ½ point. Un problème dont la solution a été montrée avec «&#xa0;Voir une solution&#xa0;» ne rapporte rien.</translation>
+    </message>
+    <message>
+        <source>When a set of problems ends and your share of the credit reaches the reward level, a reward picture and sound appear. The first problem after the start is a sample, shown already solved: it does not count.</source>
+        <translation>Quand une série se termine et que ta part des points atteint le niveau de la récompense, une image et un son de récompense apparaissent. Le premier problème après le démarrage est un exemple, déjà résolu&#xa0;: il ne compte pas.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>Settings and rewards</source>
+        <translation>Réglages et récompenses</translation>
+    </message>
+    <message>
+        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the largest value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
+        <translation>«&#xa0;Options&#xa0;», en bas à droite, choisit les opérations permises, le plus grand nombre, le nombre de problèmes par série et les points qui donnent la récompense. Ils sont gardés dans %1.</translation>
+    </message>
+    <message>
+        <source>Reward pictures (*.jpg) and sounds (*.wav) are taken from %1.</source>
+        <translation>Les images (*.jpg) et les sons (*.wav) de la récompense viennent de %1.</translation>
+    </message>
+    <message>
+        <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
+        <translation>Un clic droit sur le fond de la fenêtre donne cette aide, «&#xa0;À propos&#xa0;», le plein écran et le zoom.</translation>
+    </message>
+    <message>
+        <source>Quorvale Help</source>
+        <translation>Aide de Quorvale</translation>
+    </message>
+    <message>
+        <source>Quorvale %1</source>
+        <translation>Quorvale %1</translation>
+    </message>
+    <message>
+        <source>An arithmetic puzzle for learners.</source>
+        <translation>Un casse-tête de calcul pour apprendre.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Logiciel libre sous licence MIT.</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1 and libjpeg.</source>
+        <translation>Construit avec Qt %1 et libjpeg.</translation>
+    </message>
+    <message>
+        <source>About Quorvale</source>
+        <translation>À propos de Quorvale</translation>
+    </message>
+    <message>
+        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
+        <translation>Si toutes les opérations sont désactivées, le jeu s’arrête au démarrage avec « Aucune opération disponible ». Lance-le une fois avec --reset-settings : cela supprime le fichier de réglages, et le jeu redémarre avec les réglages d’origine.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,10 @@
         <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
         <translation>--progress richiede -o FILE.csv o -o FILE.pdf</translation>
     </message>
+    <message>
+        <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
+        <translation>Toglie il file delle impostazioni, dopo averlo indicato, perché il gioco riparta con i valori iniziali; poi esce.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -373,6 +377,21 @@
     </message>
 </context>
 <context>
+    <name>ResetSettings</name>
+    <message>
+        <source>There is no settings file %1: the game already starts with the defaults.</source>
+        <translation>Non c’è nessun file delle impostazioni %1: il gioco parte già con i valori iniziali.</translation>
+    </message>
+    <message>
+        <source>Removing the settings file %1.</source>
+        <translation>Tolgo il file delle impostazioni %1.</translation>
+    </message>
+    <message>
+        <source>Quorvale: cannot remove %1: %2</source>
+        <translation>Quorvale: impossibile togliere %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Scoring</name>
     <message>
         <source>Oh no, I&apos;m not going to fill in those blanks for you!</source>
@@ -631,6 +650,58 @@
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
         <translation>Non c’è nessun problema: con queste impostazioni non è stato possibile crearne uno. Scegline altre in Opzioni.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Aiuto</translation>
+    </message>
+    <message>
+        <source>About Quorvale</source>
+        <translation>Informazioni su Quorvale</translation>
+    </message>
+    <message>
+        <source>New problem</source>
+        <translation>Nuovo problema</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Schermo intero</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ingrandisci</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Rimpicciolisci</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Dimensioni normali</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Go to the next control</source>
+        <translation>Vai al controllo successivo</translation>
+    </message>
+    <message>
+        <source>Choose in the column that has the focus</source>
+        <translation>Scegli nella colonna attiva</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Invio</translation>
+    </message>
+    <message>
+        <source>Check the equation, in the blue panel</source>
+        <translation>Verifica l’equazione, nel riquadro blu</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -854,6 +925,93 @@
     <message>
         <source>the device reported an input/output error</source>
         <translation>il dispositivo ha segnalato un errore di input/output</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::HelpWindow</name>
+    <message>
+        <source>How to play</source>
+        <translation>Come si gioca</translation>
+    </message>
+    <message>
+        <source>Each of the four pink panels holds four numbers, labelled A, B, C and D. Find one equation of the form (N1 op1 N2) op2 N3 = N4 that holds in all four groups at once.</source>
+        <translation>Ognuno dei quattro riquadri rosa contiene quattro numeri, con le lettere A, B, C e D. Trova un’equazione della forma (N1 op1 N2) op2 N3 = N4 valida in tutti e quattro i gruppi insieme.</translation>
+    </message>
+    <message>
+        <source>Build it in the blue panel: in each of its six columns pick one item, a letter, an operation, a letter, an operation, a letter and the letter of the answer. The line above the columns shows your equation. Then click &quot;Check this equation&quot;.</source>
+        <translation>Costruiscila nel riquadro blu: in ciascuna delle sei colonne scegli una lettera, un’operazione, una lettera, un’operazione, una lettera e la lettera del risultato. La riga sopra le colonne mostra la tua equazione. Poi fai clic su «Verifica equazione».</translation>
+    </message>
+    <message>
+        <source>An example</source>
+        <translation>Un esempio</translation>
+    </message>
+    <message>
+        <source>The groups are A = 2, B = 3, C = 4, D = 10; A = 3, B = 4, C = 5, D = 17; A = 5, B = 2, C = 1, D = 11 and A = 4, B = 4, C = 2, D = 18.</source>
+        <translation>I gruppi sono A = 2, B = 3, C = 4, D = 10; A = 3, B = 4, C = 5, D = 17; A = 5, B = 2, C = 1, D = 11 e A = 4, B = 4, C = 2, D = 18.</translation>
+    </message>
+    <message>
+        <source>(A × B) + C = D holds in every group: (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 and (4 × 4) + 2 = 18. So pick A, ×, B, +, C and D in the six columns.</source>
+        <translation>(A × B) + C = D vale in ogni gruppo: (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 e (4 × 4) + 2 = 18. Quindi scegli A, ×, B, +, C e D nelle sei colonne.</translation>
+    </message>
+    <message>
+        <source>How credit is given</source>
+        <translation>Come si guadagnano punti</translation>
+    </message>
+    <message>
+        <source>A correct equation at the first try earns 1 point, after a wrong try ½ point. A problem whose solution was shown with &quot;Show  a solution&quot; earns nothing.</source>
+        <translation>Un’equazione corretta al primo tentativo vale 1 punto, dopo un tentativo sbagliato ½ punto. Un problema di cui è stata mostrata la soluzione con «Mostra una soluzione» non vale niente.</translation>
+    </message>
+    <message>
+        <source>When a set of problems ends and your share of the credit reaches the reward level, a reward picture and sound appear. The first problem after the start is a sample, shown already solved: it does not count.</source>
+        <translation>Quando una serie finisce e la tua parte dei punti raggiunge il livello del premio, compaiono un’immagine e un suono di premio. Il primo problema dopo l’avvio è un esempio, già risolto: non conta.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasti</translation>
+    </message>
+    <message>
+        <source>Settings and rewards</source>
+        <translation>Impostazioni e premi</translation>
+    </message>
+    <message>
+        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the largest value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
+        <translation>«Opzioni», in basso a destra, sceglie le operazioni permesse, il numero massimo, i problemi per serie e i punti che danno il premio. Sono salvate in %1.</translation>
+    </message>
+    <message>
+        <source>Reward pictures (*.jpg) and sounds (*.wav) are taken from %1.</source>
+        <translation>Le immagini (*.jpg) e i suoni (*.wav) del premio vengono da %1.</translation>
+    </message>
+    <message>
+        <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
+        <translation>Fai clic destro sullo sfondo della finestra per questo aiuto, «Informazioni», lo schermo intero e lo zoom.</translation>
+    </message>
+    <message>
+        <source>Quorvale Help</source>
+        <translation>Aiuto di Quorvale</translation>
+    </message>
+    <message>
+        <source>Quorvale %1</source>
+        <translation>Quorvale %1</translation>
+    </message>
+    <message>
+        <source>An arithmetic puzzle for learners.</source>
+        <translation>Un rompicapo di aritmetica per imparare.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Software libero con licenza MIT.</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1 and libjpeg.</source>
+        <translation>Realizzato con Qt %1 e libjpeg.</translation>
+    </message>
+    <message>
+        <source>About Quorvale</source>
+        <translation>Informazioni su Quorvale</translation>
+    </message>
+    <message>
+        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
+        <translation>Se tutte le operazioni sono disattivate, il gioco si ferma all’avvio con «Nessuna operazione disponibile». Avvialo una volta con --reset-settings: così il file delle impostazioni viene tolto e il gioco riparte con i valori iniziali.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,10 @@
         <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
         <translation>--progress vereist -o FILE.csv of -o FILE.pdf</translation>
     </message>
+    <message>
+        <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
+        <translation>Verwijdert het instellingenbestand, na te zeggen welk bestand het is, zodat het spel weer met de standaardinstellingen start; stopt daarna.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -373,6 +377,21 @@
     </message>
 </context>
 <context>
+    <name>ResetSettings</name>
+    <message>
+        <source>There is no settings file %1: the game already starts with the defaults.</source>
+        <translation>Er is geen instellingenbestand %1: het spel start al met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>Removing the settings file %1.</source>
+        <translation>Het instellingenbestand %1 wordt verwijderd.</translation>
+    </message>
+    <message>
+        <source>Quorvale: cannot remove %1: %2</source>
+        <translation>Quorvale: %1 kan niet worden verwijderd: %2</translation>
+    </message>
+</context>
+<context>
     <name>Scoring</name>
     <message>
         <source>Oh no, I&apos;m not going to fill in those blanks for you!</source>
@@ -631,6 +650,58 @@
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
         <translation>Er is geen opgave: met deze instellingen kon geen opgave worden gemaakt. Kies andere bij Opties.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>About Quorvale</source>
+        <translation>Over Quorvale</translation>
+    </message>
+    <message>
+        <source>New problem</source>
+        <translation>Nieuwe opgave</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Volledig scherm</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergroten</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinen</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Normale grootte</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Afsluiten</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Go to the next control</source>
+        <translation>Naar het volgende onderdeel</translation>
+    </message>
+    <message>
+        <source>Choose in the column that has the focus</source>
+        <translation>Kiezen in de actieve kolom</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Check the equation, in the blue panel</source>
+        <translation>De vergelijking nakijken, in het blauwe vak</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -854,6 +925,93 @@
     <message>
         <source>the device reported an input/output error</source>
         <translation>het apparaat meldde een invoer-/uitvoerfout</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::HelpWindow</name>
+    <message>
+        <source>How to play</source>
+        <translation>Zo speel je</translation>
+    </message>
+    <message>
+        <source>Each of the four pink panels holds four numbers, labelled A, B, C and D. Find one equation of the form (N1 op1 N2) op2 N3 = N4 that holds in all four groups at once.</source>
+        <translation>Elk van de vier roze vakken heeft vier getallen, met de letters A, B, C en D. Zoek één vergelijking van de vorm (N1 op1 N2) op2 N3 = N4 die in alle vier groepen tegelijk klopt.</translation>
+    </message>
+    <message>
+        <source>Build it in the blue panel: in each of its six columns pick one item, a letter, an operation, a letter, an operation, a letter and the letter of the answer. The line above the columns shows your equation. Then click &quot;Check this equation&quot;.</source>
+        <translation>Maak hem in het blauwe vak: kies in elk van de zes kolommen een letter, een bewerking, een letter, een bewerking, een letter en de letter van het antwoord. De regel boven de kolommen laat je vergelijking zien. Klik dan op “Vergelijking nakijken”.</translation>
+    </message>
+    <message>
+        <source>An example</source>
+        <translation>Een voorbeeld</translation>
+    </message>
+    <message>
+        <source>The groups are A = 2, B = 3, C = 4, D = 10; A = 3, B = 4, C = 5, D = 17; A = 5, B = 2, C = 1, D = 11 and A = 4, B = 4, C = 2, D = 18.</source>
+        <translation>De groepen zijn A = 2, B = 3, C = 4, D = 10; A = 3, B = 4, C = 5, D = 17; A = 5, B = 2, C = 1, D = 11 en A = 4, B = 4, C = 2, D = 18.</translation>
+    </message>
+    <message>
+        <source>(A × B) + C = D holds in every group: (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 and (4 × 4) + 2 = 18. So pick A, ×, B, +, C and D in the six columns.</source>
+        <translation>(A × B) + C = D klopt in elke groep: (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 en (4 × 4) + 2 = 18. Kies dus A, ×, B, +, C en D in de zes kolommen.</translation>
+    </message>
+    <message>
+        <source>How credit is given</source>
+        <translation>Zo krijg je punten</translation>
+    </message>
+    <message>
+        <source>A correct equation at the first try earns 1 point, after a wrong try ½ point. A problem whose solution was shown with &quot;Show  a solution&quot; earns nothing.</source>
+        <translation>Een goede vergelijking in één keer levert 1 punt op, na een foute poging ½ punt. Een opgave waarvan de oplossing getoond is met “Laat een oplossing zien” levert niets op.</translation>
+    </message>
+    <message>
+        <source>When a set of problems ends and your share of the credit reaches the reward level, a reward picture and sound appear. The first problem after the start is a sample, shown already solved: it does not count.</source>
+        <translation>Als een reeks klaar is en je genoeg punten hebt voor de beloning, verschijnen een plaatje en een geluid als beloning. De eerste opgave na het starten is een voorbeeld, al opgelost: die telt niet mee.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Toetsen</translation>
+    </message>
+    <message>
+        <source>Settings and rewards</source>
+        <translation>Instellingen en beloningen</translation>
+    </message>
+    <message>
+        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the largest value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
+        <translation>“Opties”, rechtsonder, kiest de toegestane bewerkingen, het grootste getal, het aantal opgaven per reeks en de punten die de beloning opleveren. Ze staan in %1.</translation>
+    </message>
+    <message>
+        <source>Reward pictures (*.jpg) and sounds (*.wav) are taken from %1.</source>
+        <translation>Plaatjes (*.jpg) en geluiden (*.wav) voor de beloning komen uit %1.</translation>
+    </message>
+    <message>
+        <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
+        <translation>Klik met de rechtermuisknop op de achtergrond van het venster voor deze help, “Over”, volledig scherm en zoomen.</translation>
+    </message>
+    <message>
+        <source>Quorvale Help</source>
+        <translation>Quorvale-help</translation>
+    </message>
+    <message>
+        <source>Quorvale %1</source>
+        <translation>Quorvale %1</translation>
+    </message>
+    <message>
+        <source>An arithmetic puzzle for learners.</source>
+        <translation>Een rekenpuzzel om van te leren.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Vrije software onder de MIT-licentie.</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1 and libjpeg.</source>
+        <translation>Gemaakt met Qt %1 en libjpeg.</translation>
+    </message>
+    <message>
+        <source>About Quorvale</source>
+        <translation>Over Quorvale</translation>
+    </message>
+    <message>
+        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
+        <translation>Als alle bewerkingen uit staan, stopt het spel bij het starten met “Geen bewerkingen beschikbaar”. Start het één keer met --reset-settings: dat verwijdert het instellingenbestand en het spel start weer met de standaardinstellingen.</translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,10 @@
         <source>--progress needs -o FILE.csv or -o FILE.pdf</source>
         <translation>--progress precisa de -o FILE.csv ou -o FILE.pdf</translation>
     </message>
+    <message>
+        <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
+        <translation>Apaga o arquivo de configurações, depois de dizer qual é, para que o jogo volte a começar com os valores iniciais; depois sai.</translation>
+    </message>
 </context>
 <context>
     <name>Levels</name>
@@ -373,6 +377,21 @@
     </message>
 </context>
 <context>
+    <name>ResetSettings</name>
+    <message>
+        <source>There is no settings file %1: the game already starts with the defaults.</source>
+        <translation>Não há arquivo de configurações %1: o jogo já começa com os valores iniciais.</translation>
+    </message>
+    <message>
+        <source>Removing the settings file %1.</source>
+        <translation>Apagando o arquivo de configurações %1.</translation>
+    </message>
+    <message>
+        <source>Quorvale: cannot remove %1: %2</source>
+        <translation>Quorvale: não é possível apagar %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Scoring</name>
     <message>
         <source>Oh no, I&apos;m not going to fill in those blanks for you!</source>
@@ -631,6 +650,58 @@
         <source>There is no problem on the board: no problem could be made with these settings. Choose others in Options.</source>
         <translation>Não há nenhum problema: não foi possível criar um com estas configurações. Escolha outras em Opções.</translation>
     </message>
+    <message>
+        <source>Help</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>About Quorvale</source>
+        <translation>Sobre o Quorvale</translation>
+    </message>
+    <message>
+        <source>New problem</source>
+        <translation>Novo problema</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <translation>Tela cheia</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <translation>Tamanho normal</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Go to the next control</source>
+        <translation>Ir para o próximo controle</translation>
+    </message>
+    <message>
+        <source>Choose in the column that has the focus</source>
+        <translation>Escolher na coluna ativa</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Check the equation, in the blue panel</source>
+        <translation>Verificar a equação, no painel azul</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -854,6 +925,93 @@
     <message>
         <source>the device reported an input/output error</source>
         <translation>o dispositivo informou um erro de entrada/saída</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::HelpWindow</name>
+    <message>
+        <source>How to play</source>
+        <translation>Como jogar</translation>
+    </message>
+    <message>
+        <source>Each of the four pink panels holds four numbers, labelled A, B, C and D. Find one equation of the form (N1 op1 N2) op2 N3 = N4 that holds in all four groups at once.</source>
+        <translation>Cada um dos quatro painéis cor-de-rosa tem quatro números, com as letras A, B, C e D. Encontre uma equação da forma (N1 op1 N2) op2 N3 = N4 que valha nos quatro grupos ao mesmo tempo.</translation>
+    </message>
+    <message>
+        <source>Build it in the blue panel: in each of its six columns pick one item, a letter, an operation, a letter, an operation, a letter and the letter of the answer. The line above the columns shows your equation. Then click &quot;Check this equation&quot;.</source>
+        <translation>Monte-a no painel azul: em cada uma das seis colunas escolha uma letra, uma operação, uma letra, uma operação, uma letra e a letra do resultado. A linha acima das colunas mostra a sua equação. Depois clique em “Verificar equação”.</translation>
+    </message>
+    <message>
+        <source>An example</source>
+        <translation>Um exemplo</translation>
+    </message>
+    <message>
+        <source>The groups are A = 2, B = 3, C = 4, D = 10; A = 3, B = 4, C = 5, D = 17; A = 5, B = 2, C = 1, D = 11 and A = 4, B = 4, C = 2, D = 18.</source>
+        <translation>Os grupos são A = 2, B = 3, C = 4, D = 10; A = 3, B = 4, C = 5, D = 17; A = 5, B = 2, C = 1, D = 11 e A = 4, B = 4, C = 2, D = 18.</translation>
+    </message>
+    <message>
+        <source>(A × B) + C = D holds in every group: (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 and (4 × 4) + 2 = 18. So pick A, ×, B, +, C and D in the six columns.</source>
+        <translation>(A × B) + C = D vale em todos os grupos: (2 × 3) + 4 = 10, (3 × 4) + 5 = 17, (5 × 2) + 1 = 11 e (4 × 4) + 2 = 18. Então escolha A, ×, B, +, C e D nas seis colunas.</translation>
+    </message>
+    <message>
+        <source>How credit is given</source>
+        <translation>Como se ganham pontos</translation>
+    </message>
+    <message>
+        <source>A correct equation at the first try earns 1 point, after a wrong try ½ point. A problem whose solution was shown with &quot;Show  a solution&quot; earns nothing.</source>
+        <translation>Uma equação certa na primeira tentativa vale 1 ponto; depois de uma tentativa errada, ½ ponto. Um problema cuja solução foi mostrada com “Mostrar uma solução” não vale nada.</translation>
+    </message>
+    <message>
+        <source>When a set of problems ends and your share of the credit reaches the reward level, a reward picture and sound appear. The first problem after the start is a sample, shown already solved: it does not count.</source>
+        <translation>Quando uma série termina e a sua parte dos pontos alcança o nível da recompensa, aparecem uma imagem e um som de recompensa. O primeiro problema depois do início é um exemplo, já resolvido: ele não conta.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Settings and rewards</source>
+        <translation>Configurações e recompensas</translation>
+    </message>
+    <message>
+        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the largest value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
+        <translation>“Opções”, embaixo à direita, escolhe as operações permitidas, o maior número, os problemas por série e os pontos que dão a recompensa. Elas ficam em %1.</translation>
+    </message>
+    <message>
+        <source>Reward pictures (*.jpg) and sounds (*.wav) are taken from %1.</source>
+        <translation>As imagens (*.jpg) e os sons (*.wav) da recompensa vêm de %1.</translation>
+    </message>
+    <message>
+        <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
+        <translation>Clique com o botão direito no fundo da janela para esta ajuda, “Sobre”, tela cheia e zoom.</translation>
+    </message>
+    <message>
+        <source>Quorvale Help</source>
+        <translation>Ajuda do Quorvale</translation>
+    </message>
+    <message>
+        <source>Quorvale %1</source>
+        <translation>Quorvale %1</translation>
+    </message>
+    <message>
+        <source>An arithmetic puzzle for learners.</source>
+        <translation>Um quebra-cabeça de contas para aprender.</translation>
+    </message>
+    <message>
+        <source>Free software under the MIT licence.</source>
+        <translation>Software livre sob a licença MIT.</translation>
+    </message>
+    <message>
+        <source>Built with Qt %1 and libjpeg.</source>
+        <translation>Feito com Qt %1 e libjpeg.</translation>
+    </message>
+    <message>
+        <source>About Quorvale</source>
+        <translation>Sobre o Quorvale</translation>
+    </message>
+    <message>
+        <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
+        <translation>Se todas as operações estiverem desligadas, o jogo para no início com “Nenhuma operação disponível”. Inicie-o uma vez com --reset-settings: isso apaga o arquivo de configurações e o jogo volta a começar com os valores iniciais.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "FocusMark.h"
 #include "ProgressCommand.h"
 #include "Fonts.h"
+#include "ResetSettings.h"
 #include "StartSeed.h"
 #include "Translations.h"
 #include "U_Quorvale.h"
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
         const QCoreApplication core(coreArgc, coreArgv);
         quorvale::InstallTranslations();
         start = quorvale::ParseCommandLine(quorvale::ArgumentList(argc, argv));
+        if (!start.ExitCode && start.ResetSettings)
+            return quorvale::ResetSettings();
         if (!start.ExitCode && start.ShowFiles) {
             std::fputs(quorvale::FilesReport().toLocal8Bit().constData(), stdout);
             return 0;

@@ -13,6 +13,7 @@
 #include "OpText.h"
 #include "PlayRecord.h"
 #include "Random.h"
+#include "ScaledLayout.h"
 #include "Tables.h"
 #include "Texts.h"
 #include "UMakeCaption.h"
@@ -68,6 +69,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     // The caption is padded with spaces for the title bar; readers get the name.
     setAccessibleName(QStringLiteral("Quorvale"));
+    // Task bars and window lists that keep a name of their own show it unpadded.
+    setWindowIconText(QStringLiteral("Quorvale"));
     setFont(InterfaceFont(8));
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Button));
@@ -75,20 +78,19 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     // The designed client area. The design's 648 x 480 is the outer size,
     // frame and title bar included, which only the window manager adds here.
     resize(640, 453);
-    // The controls sit at fixed places: a smaller window would cut them off.
-    setMinimumSize(size());
-    // Opens centred on the desktop by that outer size, as designed.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(648 / 2, 480 / 2));
 
     BuildPanels();
     BuildAnswerPanel();
     BuildButtons();
     SetTabOrder();
+    BuildDesktopActions();
+    PlaceOnScreen();
     // First in the keyboard order, focused (and marked) from the first frame.
     SolveBtn->setFocus();
     FormCreate();
     record_ = new PlayRecord(this, [this] { LoadSettings(); });
+    // Last in the window's menu, after what every other part offers there.
+    AddQuitAction();
 }
 
 void TForm1::SetDialogs(QDialog* rewardDialog, QDialog* optionsDialog) {
@@ -180,6 +182,15 @@ void TForm1::showEvent(QShowEvent* e) {
         QTimer::singleShot(0, this, [this] { Guarded([this] { FormActivate(); }); });
 }
 
+void TForm1::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (layout_)
+        layout_->FitToWindow();
+    // The title bar is as wide as the window: a new width needs new spacing.
+    if (started_ && !captionAfterFrame_ && width() != captionWidth_)
+        Guarded([this] { SetCaption(); });
+}
+
 void TForm1::FormActivate() {
     if (started_)
         return;
@@ -204,6 +215,7 @@ void TForm1::FormActivate() {
 
 void TForm1::SetCaption() {
     captionAfterFrame_ = false;
+    captionWidth_ = width();
     MakeCaption(QStringLiteral("Quorvale"), CreditLine(), this);
 }
 

@@ -7,9 +7,11 @@
 #include "Round.h"
 #include "Search.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QDialog;
 class QFrame;
@@ -18,9 +20,13 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QAction;
+
 namespace quorvale {
 class PlayRecord;
-}
+class ScaledLayout;
+class HelpWindow;
+} // namespace quorvale
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -29,6 +35,7 @@ class TForm1 : public QWidget {
     // Creating the window loads the settings (FormCreate); with no operator
     // allowed that ends the program before anything is shown.
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The two dialogs the window opens; they are created after the window.
     void SetDialogs(QDialog* rewardDialog, QDialog* optionsDialog);
@@ -52,10 +59,23 @@ class TForm1 : public QWidget {
     // shows whole (whether the solution was shown, whether a try was the first).
     const quorvale::Round& RoundForTesting() const { return round_; }
 
+    // The desktop's ways in, beside the designed controls (U_QuorvaleDesktop):
+    // the keys and the background's menu run these.
+    void ShowHelp();
+    void ShowAboutBox();
+    void ToggleFullScreen();
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomActualSize();
+    // The layout's present factor (1 as designed).
+    double LayoutFactor() const;
+
   protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
   private:
     void FormCreate();
@@ -66,6 +86,12 @@ class TForm1 : public QWidget {
     void SetTabOrder();
     void SetCaption();
     void MakeDialogsNow();
+    void PlaceOnScreen();
+    void BuildDesktopActions();
+    void AddQuitAction();
+    QAction* AddAction(const QString& text, const QList<QKeySequence>& keys,
+                       std::function<void()> run);
+    void ZoomTo(double factor);
 
     void FillGroup(int group, const quorvale::ProblemValues& shown);
     quorvale::GroupNumbers ReadGroup(int group) const;
@@ -113,4 +139,10 @@ class TForm1 : public QWidget {
     bool started_ = false;
     bool painted_ = false;           // the first frame is on screen
     bool captionAfterFrame_ = false; // the caption waits for it
+
+    // The designed layout scaled with the window.
+    std::unique_ptr<quorvale::ScaledLayout> layout_;
+    QPointer<quorvale::HelpWindow> help_;
+    bool maximizedBeforeFullScreen_ = false;
+    int captionWidth_ = -1; // the width the caption was laid out for
 };

@@ -3,6 +3,7 @@
 #include "AnswerColumn.h"
 #include "Fonts.h"
 #include "OpText.h"
+#include "ScaledLayout.h"
 #include "U_Quorvale.h"
 
 #include <QFrame>
@@ -28,10 +29,17 @@ QFont WithSize(int points, bool bold = false) {
     return quorvale::InterfaceFont(points, bold);
 }
 
+// Text on the design's own colours is the design's too, as under the default
+// palette: a dark desktop palette's white text would not read on pastel.
+// Buttons on a panel keep the desktop's, face and text together.
+const QColor DesignedText(0, 0, 0);
+
 void Colour(QWidget* w, const QColor& c) {
     QPalette p = w->palette();
     p.setColor(QPalette::Window, c);
     p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::WindowText, DesignedText);
+    p.setColor(QPalette::Text, DesignedText);
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
@@ -99,6 +107,7 @@ void TForm1::BuildPanels() {
                                   letter, LetterAt[k]);
             l->setFont(WithSize(10, true));
             l->adjustSize();
+            quorvale::MarkSizedToText(l);
 
             auto* field = new QLineEdit(panel);
             field->setObjectName(QLatin1String(FieldNames[g][k]));
@@ -149,6 +158,7 @@ void TForm1::BuildAnswerPanel() {
 
     EqLbl = MakeLabel(AnswerPanel, QStringLiteral("EqLbl"), QString(), QPoint(8, 56));
     EqLbl->setFont(WithSize(10, true));
+    quorvale::MarkSizedToText(EqLbl);
     EqLbl->setAccessibleDescription(tr("Equation"));
 
     struct Column {
@@ -194,6 +204,7 @@ void TForm1::BuildAnswerPanel() {
 
     ProbLbl = MakeLabel(AnswerPanel, QStringLiteral("ProbLbl"), QString(), QPoint(232, 136));
     ProbLbl->setFont(WithSize(12));
+    quorvale::MarkSizedToText(ProbLbl);
     ProbLbl->setAccessibleDescription(tr("Problem count"));
 }
 
@@ -218,6 +229,7 @@ void TForm1::BuildButtons() {
 
     ScoreLbl = MakeLabel(this, QStringLiteral("ScoreLbl"), QString(), QPoint(456, 384));
     ScoreLbl->setFont(WithSize(14, true));
+    quorvale::MarkSizedToText(ScoreLbl);
     ScoreLbl->setAccessibleDescription(tr("Score"));
 }
 

@@ -5,6 +5,8 @@
 #include "CheckMessages.h"
 #include "FocusMark.h"
 #include "Fonts.h"
+#include "HelpWindow.h"
+#include "Messages.h"
 #include "ProgramFolder.h"
 #include "TempProgramFolder.h"
 #include "Translations.h"
@@ -22,7 +24,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
@@ -307,6 +311,36 @@ class TextFitTest : public QObject {
                 faults << QStringLiteral("message \"%1\" is cut off").arg(text);
         }
 
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
+    // A message box is wide enough for its whole title in every language:
+    // the title's width in the title bar font, and the title bar's buttons.
+    void messageBoxTitlesFit_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en");
+        for (const QString& l : ShippedLanguages())
+            QTest::newRow(qPrintable(l)) << l;
+    }
+    void messageBoxTitlesFit() {
+        QFETCH(QString, language);
+        InstallTranslations(QLocale(language));
+        const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+        const int buttons = 3 * QApplication::style()->pixelMetric(QStyle::PM_TitleBarButtonSize);
+        QStringList faults;
+        auto look = [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (box->width() < title.horizontalAdvance(box->windowTitle()) + buttons)
+                    faults << QStringLiteral("\"%1\" in a box %2 wide")
+                                  .arg(box->windowTitle()).arg(box->width());
+                box->accept();
+            }
+        };
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, look);
+        poll.start(10);
+        ShowMessage(nullptr, QStringLiteral("OK"));
+        ShowAbout(nullptr, AboutFacts{QStringLiteral("1.0"), CreditLine()});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 

@@ -89,5 +89,22 @@ for want in "picture: $odd/bad\xFF\xE9.jpg" "sound: $odd/two\x0Alines.wav" "pict
 done
 [[ $(grep -c . "$out") -eq 6 ]] || { echo "FAIL: --files of odd names: $(grep -c . "$out") lines, want 6"; fail=1; }
 rm -rf "$odd"
+# --reset-settings in a copy of the program folder: it names the file, removes
+# it, and a second run finds nothing to remove; other files stay.
+copy=$(mktemp -d)
+trap 'rm -f "$out" "$err"; rm -rf "$copy"' EXIT
+cp "$exe" "$copy/"
+printf '[General]\nUsePlus=0\nUseMinus=0\nUseTimes=0\nUseDivide=0\n' >"$copy/Quorvale.ini"
+touch "$copy/keep.jpg"
+copied="$copy/$(basename "$exe")"
+if ! env -u DISPLAY LANG=C.UTF-8 "$copied" --reset-settings >"$out" 2>"$err"; then
+    echo "FAIL: --reset-settings exit status"; cat "$err"; fail=1
+fi
+grep -qxF "Removing the settings file $copy/Quorvale.ini." "$out" || { echo "FAIL: --reset-settings says:"; cat "$out"; fail=1; }
+[[ ! -e $copy/Quorvale.ini && -e $copy/keep.jpg ]] || { echo "FAIL: --reset-settings left the folder as:"; ls "$copy"; fail=1; }
+env -u DISPLAY LANG=C.UTF-8 "$copied" --reset-settings >"$out" 2>"$err" || { echo "FAIL: second --reset-settings"; fail=1; }
+grep -q "^There is no settings file $copy/Quorvale.ini" "$out" || { echo "FAIL: second --reset-settings says:"; cat "$out"; fail=1; }
+env -u DISPLAY "$exe" --help | grep -q "^  --reset-settings" || { echo "FAIL: --help has no --reset-settings"; fail=1; }
+
 [[ $fail -eq 0 ]] && echo "PASS: command line"
 exit $fail

@@ -163,6 +163,11 @@ void DeclareOptions(QCommandLineParser& parser) {
         {QStringLiteral("files"),
          QCoreApplication::translate("CommandLine", "Lists the settings file and every reward "
                                                     "picture and sound the game would use.")});
+    parser.addOption(
+        {QStringLiteral("reset-settings"),
+         QCoreApplication::translate("CommandLine", "Remove the settings file, after saying which "
+                                                    "file it is, so that the game starts with the "
+                                                    "defaults again; then exit.")});
     AddToolkitOptions(parser);
     parser.addOption(
         {QStringLiteral("seed"),
@@ -227,6 +232,7 @@ std::optional<QString> ReadOptions(QCommandLineParser& parser, const QStringList
         return QCoreApplication::translate("CommandLine", "Quorvale: unexpected argument '%1'")
             .arg(parser.positionalArguments().first());
     start.ShowFiles = parser.isSet(QStringLiteral("files"));
+    start.ResetSettings = parser.isSet(QStringLiteral("reset-settings"));
     if (parser.isSet(QStringLiteral("seed"))) {
         const QString seed = parser.value(QStringLiteral("seed"));
         start.Seed = WholeNumber(seed);

@@ -31,6 +31,8 @@ struct StartOptions {
     std::optional<QString> ProgressReport;
     // --files: list where the settings and the rewards are, then end (0).
     bool ShowFiles = false;
+    // --reset-settings: remove the settings file, saying which, then end.
+    bool ResetSettings = false;
 };
 
 // The largest values --max-value takes: those the Options dialog offers, so

@@ -32,11 +32,28 @@ namespace quorvale {
 
 AnswerColumn::AnswerColumn(QWidget* parent) : QListWidget(parent) {}
 
+namespace {
+QSize CellSizeOf(const QListWidget* column) {
+    const auto* answer = qobject_cast<const AnswerColumn*>(column);
+    const double f = answer ? answer->CellScale() : 1.0;
+    return f == 1.0 ? ColumnCellSize
+                    : QSize(qRound(ColumnCellSize.width() * f), qRound(ColumnCellSize.height() * f));
+}
+} // namespace
+
+void AnswerColumn::SetCellScale(double factor) {
+    cellScale_ = factor;
+    const QSize cell = CellSizeOf(this);
+    for (int i = 0; i < count(); ++i)
+        item(i)->setSizeHint(cell);
+}
+
 void SetColumnItems(QListWidget* column, const QStringList& texts) {
     column->clear();
     column->addItems(texts);
+    const QSize cell = CellSizeOf(column);
     for (int i = 0; i < column->count(); ++i) {
-        column->item(i)->setSizeHint(ColumnCellSize);
+        column->item(i)->setSizeHint(cell);
         column->item(i)->setTextAlignment(Qt::AlignCenter);
     }
 }

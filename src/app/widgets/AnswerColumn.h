@@ -14,14 +14,22 @@ class AnswerColumn : public QListWidget {
   public:
     explicit AnswerColumn(QWidget* parent = nullptr);
 
+    // The column drawn at a multiple of its designed size: its cells follow.
+    void SetCellScale(double factor);
+    double CellScale() const { return cellScale_; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    double cellScale_ = 1.0;
 };
 
 // The cell of one item: four rows of it fill the designed 17 x 73 column.
 inline constexpr QSize ColumnCellSize(13, 16);
 
-// Replaces a column's items with texts, each centred in its cell.
+// Replaces a column's items with texts, each centred in its cell (of the
+// column's present scale, for an AnswerColumn).
 void SetColumnItems(QListWidget* column, const QStringList& texts);
 
 } // namespace quorvale

@@ -17,6 +17,12 @@ namespace quorvale {
 void ShowMessage(QWidget* parent, const QString& text);
 // The same for an error.
 void ShowError(QWidget* parent, const QString& text);
+// A box with a title of its own.
+void ShowTitledMessage(QWidget* parent, const QString& title, const QString& text);
+
+// The least width a message box takes so that a title bar shows its title
+// whole, with room for the window's buttons either side of the text.
+int MessageBoxWidthForTitle(const QString& title);
 
 // Runs a handler; an exception it raises is shown in an error box and the
 // program goes on with the state the handler had reached.

@@ -1,0 +1,179 @@
+// The main window on today's desktops, beside its designed controls: where it
+// opens and how large, the layout scaled with the window, the keys, the menu
+// on the window's background, help and About, and the size kept for a system
+// install's player.
+#include "HelpWindow.h"
+#include "Install.h"
+#include "AppSettings.h"
+#include "ScaledLayout.h"
+#include "UMakeCaption.h"
+#include "U_Quorvale.h"
+#include "WindowState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+
+using namespace quorvale;
+
+namespace {
+
+const QSize Designed(640, 453);
+// Frame and title bar around the designed inside: the design's outer
+// 648 x 480, which is all a window not yet shown can go by.
+const QSize Frame(648 - 640, 480 - 453);
+
+QRect AvailableArea(const QWidget* w) {
+    const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), Designed + Frame);
+}
+
+QString KeysText(const QAction* action) {
+    QStringList keys;
+    for (const QKeySequence& k : action->shortcuts())
+        keys << k.toString(QKeySequence::NativeText);
+    keys.removeDuplicates();
+    return keys.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+TForm1::~TForm1() = default;
+
+void TForm1::PlaceOnScreen() {
+    layout_ = std::make_unique<ScaledLayout>(this, Designed);
+    layout_->Capture();
+    const std::optional<WindowState> kept = LoadWindowState();
+    const Placement at = PlaceWindow(Designed, Frame, AvailableArea(this),
+                                     kept ? std::optional<QSize>(kept->Client) : std::nullopt);
+    // The controls keep their proportions: a smaller window would cut them off.
+    setMinimumSize(at.Smallest);
+    resize(at.Client);
+    move(at.TopLeft);
+    if (kept && kept->Maximized)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    layout_->FitToWindow();
+}
+
+QAction* TForm1::AddAction(const QString& text, const QList<QKeySequence>& keys,
+                           std::function<void()> run) {
+    auto* action = new QAction(text, this);
+    // A key named twice (F11 is this platform's own full-screen key, say)
+    // would make the shortcut ambiguous, and then it would do nothing.
+    QList<QKeySequence> unique;
+    for (const QKeySequence& k : keys)
+        if (!k.isEmpty() && !unique.contains(k))
+            unique.push_back(k);
+    action->setShortcuts(unique);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, run = std::move(run)] { Guarded(run); });
+    addAction(action);
+    return action;
+}
+
+void TForm1::BuildDesktopActions() {
+    using K = QKeySequence;
+    // Each key also by name where this platform has no standard sequence for it.
+    AddAction(tr("Help"), {K(K::HelpContents), K(Qt::Key_F1)}, [this] { ShowHelp(); });
+    AddAction(tr("About Quorvale"), {}, [this] { ShowAboutBox(); });
+    auto* line = new QAction(this);
+    line->setSeparator(true);
+    addAction(line);
+    AddAction(tr("New problem"), {K(K::New), K(Qt::CTRL | Qt::Key_N)}, [this] { GenerateBtnClick(); });
+    // F11 everywhere, and whatever this desktop's own full-screen key is.
+    AddAction(tr("Full screen"), {K(Qt::Key_F11), K(K::FullScreen)}, [this] { ToggleFullScreen(); });
+    // Ctrl+= as well: on many keyboards "+" needs Shift.
+    AddAction(tr("Zoom in"), {K(K::ZoomIn), K(Qt::CTRL | Qt::Key_Equal)}, [this] { ZoomIn(); });
+    AddAction(tr("Zoom out"), {K(K::ZoomOut)}, [this] { ZoomOut(); });
+    AddAction(tr("Actual size"), {K(Qt::CTRL | Qt::Key_0)}, [this] { ZoomActualSize(); });
+    // A right click where no control takes it: nothing designed moves.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TForm1::AddQuitAction() {
+    using K = QKeySequence;
+    auto* line = new QAction(this);
+    line->setSeparator(true);
+    addAction(line);
+    AddAction(tr("Quit"), {K(K::Quit), K(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+}
+
+void TForm1::ShowHelp() {
+    if (!help_) {
+        HelpFacts facts;
+        for (const QAction* a : actions())
+            if (!a->isSeparator() && !a->shortcuts().isEmpty())
+                facts.Keys.push_back({KeysText(a), a->iconText()});
+        facts.Keys.push_back({tr("Tab"), tr("Go to the next control")});
+        facts.Keys.push_back(
+            {QStringLiteral("A B C D + - * /"), tr("Choose in the column that has the focus")});
+        facts.Keys.push_back({tr("Enter"), tr("Check the equation, in the blue panel")});
+        facts.SettingsFile = SettingsFilePath();
+        facts.RewardFolders = CurrentFolders().Rewards;
+        help_ = new HelpWindow(facts, this);
+        help_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    help_->show();
+    help_->raise();
+    help_->activateWindow();
+}
+
+void TForm1::ShowAboutBox() {
+    ShowAbout(this, AboutFacts{QCoreApplication::applicationVersion(), CreditLine()});
+}
+
+void TForm1::ToggleFullScreen() {
+    if (isFullScreen()) {
+        if (maximizedBeforeFullScreen_)
+            showMaximized();
+        else
+            showNormal();
+        return;
+    }
+    maximizedBeforeFullScreen_ = isMaximized();
+    showFullScreen();
+}
+
+double TForm1::LayoutFactor() const {
+    return layout_ ? layout_->Factor() : 1.0;
+}
+
+void TForm1::ZoomIn() {
+    ZoomTo(ZoomedIn(LayoutFactor()));
+}
+
+void TForm1::ZoomOut() {
+    ZoomTo(ZoomedOut(LayoutFactor()));
+}
+
+void TForm1::ZoomActualSize() {
+    ZoomTo(1.0);
+}
+
+void TForm1::ZoomTo(double factor) {
+    if (isFullScreen() || isMaximized())
+        showNormal();
+    const QRect area = AvailableArea(this);
+    const QSize outer = frameGeometry().size() - size();
+    // No larger than the screen has room for, and never smaller than allowed.
+    factor = std::min(factor, FitFactor(area.size() - outer, Designed));
+    const QSize client = QSize(Scaled(Designed.width(), factor), Scaled(Designed.height(), factor))
+                             .expandedTo(minimumSize());
+    resize(client);
+    // Grown past the area's edge, the window moves back inside it.
+    QRect frame(pos(), client + outer);
+    frame.moveRight(std::min(frame.right(), area.right()));
+    frame.moveBottom(std::min(frame.bottom(), area.bottom()));
+    frame.moveLeft(std::max(frame.left(), area.left()));
+    frame.moveTop(std::max(frame.top(), area.top()));
+    if (frame.topLeft() != pos())
+        move(frame.topLeft());
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    QWidget::closeEvent(e);
+    if (e->isAccepted())
+        SaveWindowState(WindowState{normalGeometry().size(), isMaximized()});
+}

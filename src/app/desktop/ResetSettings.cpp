@@ -1,0 +1,39 @@
+#include "ResetSettings.h"
+
+#include "AppSettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace quorvale {
+
+namespace {
+void Say(std::FILE* to, const QString& text) {
+    std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), to);
+}
+QString Tr(const char* text) {
+    return QCoreApplication::translate("ResetSettings", text);
+}
+} // namespace
+
+int ResetSettings() {
+    const QString path = SettingsFilePath();
+    QFile file(path);
+    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
+        Say(stdout, Tr(QT_TRANSLATE_NOOP("ResetSettings", "There is no settings file %1: the "
+                                                          "game already starts with the defaults."))
+                        .arg(path));
+        return 0;
+    }
+    Say(stdout, Tr(QT_TRANSLATE_NOOP("ResetSettings", "Removing the settings file %1.")).arg(path));
+    if (!file.remove()) {
+        Say(stderr, Tr(QT_TRANSLATE_NOOP("ResetSettings", "Quorvale: cannot remove %1: %2"))
+                        .arg(path, file.errorString()));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace quorvale
