@@ -33,6 +33,7 @@
 //   bound is saved whole, one beyond it is refused and left as it was.
 #include "FuzzCheck.h"
 #include "ProfileEncoding.h"
+#include "ProfileDisk.h"
 #include "ProfileFile.h"
 #include "Settings.h"
 #include "ValueParse.h"

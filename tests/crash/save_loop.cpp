@@ -5,7 +5,7 @@
 // --in-place it rewrites the file in place, the way a save goes where the
 // folder forbids new files.
 #include "CrashOptions.h"
-#include "ProfileFile.h"
+#include "ProfileDisk.h"
 #include "Settings.h"
 
 #include <cstdio>

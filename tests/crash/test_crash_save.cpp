@@ -8,7 +8,7 @@
 // shortening a file that got shorter, can be missed, and leaves the end of
 // the old bytes after the whole new text.
 #include "CrashOptions.h"
-#include "ProfileFile.h"
+#include "ProfileDisk.h"
 #include "Settings.h"
 #include "TempFiles.h"
 

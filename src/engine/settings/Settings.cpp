@@ -4,6 +4,7 @@
 
 #include "OutsideFile.h"
 #include "ProfileEncoding.h"
+#include "ProfileDisk.h"
 #include "ProfileFile.h"
 #include "ValueParse.h"
 

@@ -1,5 +1,5 @@
 // Leftovers of killed saves: which names are ours, and what a save removes.
-#include "ProfileFile.h"
+#include "ProfileDisk.h"
 #include "TempFiles.h"
 
 #include <cstdlib>

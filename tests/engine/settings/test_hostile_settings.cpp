@@ -3,7 +3,7 @@
 // waits, never takes memory beyond a few times the file's size, and a save
 // either writes the whole file or leaves it exactly as it was.
 #include "OutsideFile.h"
-#include "ProfileFile.h"
+#include "ProfileDisk.h"
 #include "Settings.h"
 
 #include <cstdint>

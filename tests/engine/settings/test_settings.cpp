@@ -1,5 +1,6 @@
 // Tests of reading the settings from the settings file and of saving the
 // Options dialog's keys into it.
+#include "ProfileDisk.h"
 #include "ProfileFile.h"
 #include "Settings.h"
 #include "ValueParse.h"
