@@ -5,6 +5,7 @@
 #include "TempFiles.h"
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -43,25 +44,32 @@ std::string ResolveTarget(const std::string& path) {
     return path;
 }
 
-// A new, uniquely named file beside target; -1 with errno set when the
-// folder refuses it.
-int CreateTempBeside(const std::string& target, std::string& tempName) {
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        tempName = TempFileNameFor(target);
-        // 0666 lets the umask decide for a new file; an existing one's bits are copied later.
-        fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
-    }
-    return fd;
+// How long a save or a read waits for another game's rewrite in place of
+// the same file: such a rewrite takes milliseconds, so only a program that
+// holds the file for good waits this out.
+constexpr std::chrono::milliseconds kRewriteLockWait{5000};
+
+// A regular file of at most kMaxProfileFileBytes, read whole while no game
+// rewrites it in place. Where the file system keeps no locks, or a lock
+// cannot be had within the wait, it is read as it stands.
+std::string ReadProfileBytes(const std::string& path) {
+    const OpenedFile file = OpenRegularFile(path, kMaxProfileFileBytes);
+    [[maybe_unused]] const int unlocked = LockWholeFile(file.fd.get(), F_RDLCK, kRewriteLockWait);
+    struct stat info {};
+    std::uint64_t size = file.size;
+    if (::fstat(file.fd.get(), &info) == 0 && info.st_size >= 0 &&
+        static_cast<std::uint64_t>(info.st_size) <= kMaxProfileFileBytes)
+        size = static_cast<std::uint64_t>(info.st_size); // as the rewrite left it
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    bytes.resize(ReadOpenedFile(file, bytes.data(), bytes.size(), path));
+    return bytes;
 }
 
 } // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     try {
-        return ReadRegularFile(path, kMaxProfileFileBytes);
+        return ReadProfileBytes(path);
     } catch (const FileError&) {
         return std::nullopt;
     }
@@ -69,7 +77,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 
 std::string ReadFileForUpdate(const std::string& path) {
     try {
-        return ReadRegularFile(path, kMaxProfileFileBytes);
+        return ReadProfileBytes(path);
     } catch (const FileError& e) {
         if (e.Failure() == FileFailure::Missing && e.Errno() == ENOENT)
             return {};
@@ -78,6 +86,41 @@ std::string ReadFileForUpdate(const std::string& path) {
                             ": cannot read the file to update it: " + e.what());
     }
 }
+
+namespace {
+
+// Takes the room for newSize bytes before the first byte changes: a full
+// disk, a quota or a file-size limit must fail here, while the old bytes
+// are still untouched. The blocks are allocated without changing the
+// length, so a kill meanwhile leaves the old file as it was.
+void ReserveRoom(int fd, off_t oldSize, off_t newSize, const std::string& path) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        static_cast<rlim_t>(newSize) > limit.rlim_cur)
+        ThrowWriteError(path, "not enough room for the file", EFBIG);
+    int err = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, newSize) == 0 ? 0 : errno;
+    if (err == EOPNOTSUPP) {
+        // A file system that cannot allocate ahead: the length grows with
+        // the room (zero bytes after the old text until the write).
+        err = ::posix_fallocate(fd, 0, newSize);
+        if (err != 0) {
+            [[maybe_unused]] const int ignored = ::ftruncate(fd, oldSize);
+        }
+    }
+    if (err != 0)
+        ThrowWriteError(path, "not enough room for the file", err);
+}
+
+// Keeps another game's rewrite of the same file out from the write to the
+// new length: two of them interleaved would leave a mix of both texts.
+void LockForRewrite(int fd, const std::string& path) {
+    const int err = LockWholeFile(fd, F_WRLCK, kRewriteLockWait);
+    if (err == EAGAIN || err == EACCES)
+        ThrowWriteError(path, "another program holds the file", err);
+    // Any other error: a file system without locks, rewritten as before.
+}
+
+} // namespace
 
 void RewriteFileInPlace(const std::string& path, std::string_view contents) {
     // No O_TRUNC: if anything fails before the write the file is as it was.
@@ -90,29 +133,13 @@ void RewriteFileInPlace(const std::string& path, std::string_view contents) {
         ThrowWriteError(path, "cannot examine the file", errno);
     if (!S_ISREG(info.st_mode))
         ThrowWriteError(path, "it is not a regular file", EINVAL);
+    LockForRewrite(fd.get(), path);
+    if (::fstat(fd.get(), &info) != 0) // the length another rewrite left
+        ThrowWriteError(path, "cannot examine the file", errno);
     const auto oldSize = static_cast<off_t>(info.st_size);
     const auto newSize = static_cast<off_t>(contents.size());
-    if (newSize > oldSize) {
-        // The room first: a full disk, a quota or a file-size limit must fail
-        // here, while the old bytes are still untouched. The blocks are
-        // allocated without changing the length, so a kill meanwhile leaves
-        // the old file as it was.
-        rlimit limit{};
-        if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-            static_cast<rlim_t>(newSize) > limit.rlim_cur)
-            ThrowWriteError(path, "not enough room for the file", EFBIG);
-        int err = ::fallocate(fd.get(), FALLOC_FL_KEEP_SIZE, 0, newSize) == 0 ? 0 : errno;
-        if (err == EOPNOTSUPP) {
-            // A file system that cannot allocate ahead: the length grows with
-            // the room (zero bytes after the old text until the write).
-            err = ::posix_fallocate(fd.get(), 0, newSize);
-            if (err != 0) {
-                [[maybe_unused]] const int ignored = ::ftruncate(fd.get(), oldSize);
-            }
-        }
-        if (err != 0)
-            ThrowWriteError(path, "not enough room for the file", err);
-    }
+    if (newSize > oldSize)
+        ReserveRoom(fd.get(), oldSize, newSize, path);
     if (::lseek(fd.get(), 0, SEEK_SET) != 0)
         ThrowWriteError(path, "cannot write the file", errno);
     if (!WriteAll(fd.get(), contents.data(), contents.size()))
@@ -125,6 +152,54 @@ void RewriteFileInPlace(const std::string& path, std::string_view contents) {
         ThrowWriteError(path, "cannot close the file", errno);
 }
 
+namespace {
+
+// The target as it stands: nothing but a writable regular file is replaced,
+// even where the folder would let a rename replace a read-only one.
+bool CheckExistingTarget(const std::string& path, const std::string& target, struct stat& info) {
+    if (::stat(target.c_str(), &info) != 0)
+        return false;
+    if (!S_ISREG(info.st_mode))
+        ThrowWriteError(path, "it is not a regular file", EINVAL);
+    FileDescriptor probe(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!probe.IsOpen())
+        ThrowWriteError(path, "the file is not writable", errno);
+    return true;
+}
+
+// Writes the temporary file and renames it over target. The temporary
+// file's lock is held until the rename is done (by a second descriptor of
+// the same open file, as the first is closed to learn of a failing close),
+// so no cleanup takes the file of this save.
+void ReplaceByRename(const std::string& path, const std::string& target, const struct stat* old,
+                     FileDescriptor fd, const std::string& tempName,
+                     std::string_view contents) {
+    const FileDescriptor lockHolder(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
+    const auto fail = [&](const std::string& what, int err) {
+        fd.Close();
+        ::unlink(tempName.c_str());
+        ThrowWriteError(path, what, err);
+    };
+    if (old) {
+        if (::fchmod(fd.get(), old->st_mode & 07777) != 0)
+            fail("cannot copy the file's permissions", errno);
+        // Keeping the owner only works with the right to do so; it is not essential.
+        if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
+            [[maybe_unused]] const int ignored = ::fchown(fd.get(), old->st_uid, old->st_gid);
+        }
+    }
+    if (!WriteAll(fd.get(), contents.data(), contents.size()))
+        fail("cannot write the temporary file", errno);
+    if (::fsync(fd.get()) != 0)
+        fail("cannot flush the temporary file", errno);
+    if (!fd.Close())
+        fail("cannot close the temporary file", errno);
+    if (::rename(tempName.c_str(), target.c_str()) != 0)
+        fail("cannot replace the file", errno);
+}
+
+} // namespace
+
 void WriteFileAtomically(const std::string& path, std::string_view contents) {
     if (path.empty())
         throw FileError(FileFailure::WriteFailed, ENOENT, "Unable to write: empty file name");
@@ -132,21 +207,12 @@ void WriteFileAtomically(const std::string& path, std::string_view contents) {
     // Replace what a symbolic link points at, not the link itself.
     const std::string target = ResolveTarget(path);
     struct stat info {};
-    const bool exists = ::stat(target.c_str(), &info) == 0;
-    if (exists) {
-        if (!S_ISREG(info.st_mode))
-            ThrowWriteError(path, "it is not a regular file", EINVAL);
-        // A read-only settings file stays as it is, even though the folder
-        // would let a rename replace it.
-        FileDescriptor probe(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-        if (!probe.IsOpen())
-            ThrowWriteError(path, "the file is not writable", errno);
-    }
+    const bool exists = CheckExistingTarget(path, target, info);
 
     RemoveStaleTempFiles(target);
     std::string tempName;
-    const int tempFd = CreateTempBeside(target, tempName);
-    if (tempFd < 0) {
+    FileDescriptor fd = CreateLockedTempFile(target, tempName);
+    if (!fd.IsOpen()) {
         const int err = errno;
         if ((err == EACCES || err == EPERM || err == EROFS) && exists) {
             RewriteFileInPlace(target, contents);
@@ -154,36 +220,7 @@ void WriteFileAtomically(const std::string& path, std::string_view contents) {
         }
         ThrowWriteError(path, "cannot create a file in " + FolderOf(target), err);
     }
-
-    FileDescriptor fd(tempFd);
-    const auto fail = [&](const std::string& what) {
-        const int err = errno;
-        fd.Close();
-        ::unlink(tempName.c_str());
-        ThrowWriteError(path, what, err);
-    };
-    if (exists) {
-        if (::fchmod(fd.get(), info.st_mode & 07777) != 0)
-            fail("cannot copy the file's permissions");
-        // Keeping the owner only works with the right to do so; it is not essential.
-        if (info.st_uid != ::geteuid() || info.st_gid != ::getegid()) {
-            [[maybe_unused]] const int ignored = ::fchown(fd.get(), info.st_uid, info.st_gid);
-        }
-    }
-    if (!WriteAll(fd.get(), contents.data(), contents.size()))
-        fail("cannot write the temporary file");
-    if (::fsync(fd.get()) != 0)
-        fail("cannot flush the temporary file");
-    if (!fd.Close()) {
-        const int err = errno;
-        ::unlink(tempName.c_str());
-        ThrowWriteError(path, "cannot close the temporary file", err);
-    }
-    if (::rename(tempName.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(tempName.c_str());
-        ThrowWriteError(path, "cannot replace the file", err);
-    }
+    ReplaceByRename(path, target, exists ? &info : nullptr, std::move(fd), tempName, contents);
     // Make the rename itself durable; the data is already safe, so errors here are not fatal.
     FileDescriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.IsOpen())

@@ -346,3 +346,78 @@ TEST_F(ProfileFileOnDisk, AFileBeyondTheBoundIsNeitherReadNorRewritten) {
 
 } // namespace
 } // namespace quorvale
+
+namespace quorvale {
+namespace {
+
+// ---- Two games saving at once ----
+
+// Two saves of different lengths at the same moment, each many times over,
+// while a third game reads: every read and the end state are one whole text,
+// never the short text over the tail of the long one or fragments of both.
+struct ConcurrentCase {
+    const char* name;
+    void (*write)(const std::string& path, std::string_view text);
+};
+
+class ConcurrentWriters : public ProfileFileOnDisk,
+                          public testing::WithParamInterface<ConcurrentCase> {};
+
+TEST_P(ConcurrentWriters, LeaveOneWholeText) {
+    const std::string path = Path("Quorvale.ini");
+    const std::string shortText = "[General]\nMaxVal=5\n";
+    const std::string longText =
+        "[General]\nUsePlus=1\nUseMinus=1\nUseTimes=1\nUseDivide=1\nProblemsPerSet=10\n"
+        "RewardLevel=0.75\nMaxVal=99\n" + std::string(300, ';') + "\n";
+    Put(path, longText);
+    constexpr int Saves = 400;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    std::vector<pid_t> writers;
+    for (const std::string* text : {&shortText, &longText}) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            char go = 0;
+            ::close(ready[1]);
+            if (::read(ready[0], &go, 1) != 0) // both start when the pipe closes
+                ::_exit(OtherFailure);
+            try {
+                for (int i = 0; i < Saves; ++i)
+                    GetParam().write(path, *text);
+            } catch (...) {
+                ::_exit(Refused);
+            }
+            ::_exit(Written);
+        }
+        writers.push_back(pid);
+    }
+    ::close(ready[0]);
+    ::close(ready[1]);
+    int mixed = 0;
+    int reads = 0;
+    for (int running = static_cast<int>(writers.size()); running > 0;) {
+        const auto text = ReadWholeFile(path);
+        ++reads;
+        if (text != shortText && text != longText)
+            ++mixed;
+        int status = 0;
+        while (running > 0 && ::waitpid(-1, &status, WNOHANG) > 0) {
+            --running;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == Written) << "a save failed";
+        }
+    }
+    EXPECT_EQ(mixed, 0) << "of " << reads << " reads";
+    const auto last = ReadWholeFile(path);
+    EXPECT_TRUE(last == shortText || last == longText) << *last;
+    EXPECT_EQ(Entries(), std::vector<std::string>{"Quorvale.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, ConcurrentWriters,
+    testing::Values(ConcurrentCase{"InPlace", &RewriteFileInPlace},
+                    ConcurrentCase{"Atomic", &WriteFileAtomically}),
+    [](const testing::TestParamInfo<ConcurrentCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace quorvale
