@@ -2,9 +2,9 @@
 #include "U_SetOptions.h"
 
 #include "AppSettings.h"
+#include "FileName.h"
 #include "Fonts.h"
 #include "Install.h"
-#include "Messages.h"
 #include "OpText.h"
 #include "SpinField.h"
 
@@ -13,12 +13,15 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <exception>
 
 namespace quorvale {
@@ -83,6 +86,57 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     button->setObjectName(QLatin1String(name));
     button->setGeometry(left, 304, 75, 25);
     return button;
+}
+
+// The folder the settings file is in, as a message shows a file name.
+QString SettingsFolderForMessage() {
+    const QString path = SettingsFilePath();
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return DisplayFileName(slash <= 0 ? QStringLiteral("/") : path.left(slash));
+}
+
+// Why the settings file could not be written, in the player's words.
+QString SaveFailureReason(FileFailure failure, int error) {
+    switch (failure) {
+    case FileFailure::Folder:
+        return TForm2::tr("A folder has the name of the settings file.");
+    case FileFailure::NotRegular:
+        return TForm2::tr("The settings file is not an ordinary file but a device or a pipe.");
+    case FileFailure::TooLarge:
+        return TForm2::tr("The settings file is too large.");
+    default:
+        break;
+    }
+    switch (error) {
+    case ENOTDIR:
+        return TForm2::tr("A file stands where the folder %1 should be.")
+            .arg(SettingsFolderForMessage());
+    case ENOENT:
+        return TForm2::tr("The folder %1 does not exist.").arg(SettingsFolderForMessage());
+    case EACCES:
+    case EPERM:
+        return TForm2::tr("You are not allowed to change the settings file or its folder.");
+    case EROFS:
+        return TForm2::tr("The settings file is on a disk that can only be read.");
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return TForm2::tr("There is no room left on the disk.");
+    case EAGAIN:
+        return TForm2::tr("Another program is using the settings file.");
+    default:
+        return TForm2::tr("The system reports: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+// The designed box, "Unable to write to PATH.", with the reason below it.
+void ShowSaveFailure(QWidget* parent, const QString& reason) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorvale"),
+                    TForm2::tr("Unable to write to %1.").arg(DisplayFileName(SettingsFilePath())),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setInformativeText(reason);
+    box.exec();
 }
 
 } // namespace
@@ -218,8 +272,10 @@ void TForm2::OkBtnClick() {
     PrepareSettingsFolder();
     try {
         SaveOptions(SettingsFileBytes(), options, LocaleDecimalSeparator());
+    } catch (const SettingsWriteError& e) {
+        ShowSaveFailure(this, SaveFailureReason(e.Failure(), e.Errno()));
     } catch (const std::exception&) {
-        ShowError(this, tr("Unable to write to %1.").arg(SettingsFilePath()));
+        ShowSaveFailure(this, QString());
     }
     accept();
 }

@@ -1,6 +1,7 @@
 // The Options dialog: what each opening shows, what OK stores, the tick rules,
 // Cancel, typed input, Enter, and a settings file that cannot be written.
 #include "AppSettings.h"
+#include "FileName.h"
 #include "Fonts.h"
 #include "ModalWatcher.h"
 #include "ProgramFolder.h"
@@ -20,14 +21,23 @@
 #include <QTimer>
 #include <QtTest>
 #include <array>
+#include <fcntl.h>
 #include <functional>
 #include <limits>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorvale;
 using quorvale::testing::ModalWatcher;
 using quorvale::testing::TempProgramFolder;
 
 Q_DECLARE_METATYPE(quorvale::Settings)
+
+// The ways the settings file can be out of reach; each row makes one.
+enum class Unwritable { PathIsFolder, FolderIsFile, FolderMissing, Fifo, NoPermission };
+Q_DECLARE_METATYPE(Unwritable)
 
 namespace {
 
@@ -231,6 +241,7 @@ class TestOptions : public QObject {
 
     void unwritableFile_data();
     void unwritableFile();
+    void nonUtf8FolderInTheFailureBox();
     void nonAsciiFolder();
 
     void spinFieldTyping_data();
@@ -814,27 +825,83 @@ void TestOptions::enterRunsOk() {
 }
 
 void TestOptions::unwritableFile_data() {
-    QTest::addColumn<bool>("parentIsFile");
-    QTest::newRow("settings file name is a folder") << false;
-    QTest::newRow("program folder is a regular file") << true;
+    QTest::addColumn<Unwritable>("cause");
+    QTest::addColumn<QString>("reason"); // %1: the folder of the settings file
+    QTest::newRow("settings file name is a folder")
+        << Unwritable::PathIsFolder << QStringLiteral("A folder has the name of the settings file.");
+    QTest::newRow("program folder is a regular file")
+        << Unwritable::FolderIsFile << QStringLiteral("A file stands where the folder %1 should be.");
+    QTest::newRow("program folder is missing")
+        << Unwritable::FolderMissing << QStringLiteral("The folder %1 does not exist.");
+    QTest::newRow("settings file is a FIFO")
+        << Unwritable::Fifo
+        << QStringLiteral("The settings file is not an ordinary file but a device or a pipe.");
+    QTest::newRow("settings file may not be changed")
+        << Unwritable::NoPermission
+        << QStringLiteral("You are not allowed to change the settings file or its folder.");
 }
 
-void TestOptions::unwritableFile() {
-    // Running as root makes read-only modes useless here; a path that cannot
-    // hold a file fails for everyone.
-    QFETCH(bool, parentIsFile);
-    TempProgramFolder folder;
-    if (parentIsFile) {
-        folder.Write("plain", "not a folder\n");
-        SetProgramFolderForTesting(folder.File("plain"));
-    } else {
-        QVERIFY(QDir(folder.Path()).mkdir(IniName));
+namespace {
+
+// Makes the settings file one that may not be written: read-only modes for
+// an ordinary user; for root, whom modes do not stop, the immutable flag
+// (which stops root too). False where neither can be arranged.
+bool MakeUnchangeable(const QString& file, const QString& folder, bool on) {
+    const QByteArray name = QFile::encodeName(file);
+    if (::geteuid() != 0) {
+        return ::chmod(name.constData(), on ? 0444 : 0644) == 0 &&
+               ::chmod(QFile::encodeName(folder).constData(), on ? 0555 : 0755) == 0;
     }
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+} // namespace
+
+void TestOptions::unwritableFile() {
+    // The box keeps its designed text, "Unable to write to PATH.", and says
+    // below it why, for each cause truly.
+    QFETCH(Unwritable, cause);
+    QFETCH(QString, reason);
+    TempProgramFolder folder;
+    QString programFolder = folder.Path();
+    switch (cause) {
+    case Unwritable::PathIsFolder:
+        QVERIFY(QDir(folder.Path()).mkdir(IniName));
+        break;
+    case Unwritable::FolderIsFile:
+        folder.Write("plain", "not a folder\n");
+        programFolder = folder.File("plain");
+        break;
+    case Unwritable::FolderMissing:
+        programFolder = folder.File("gone");
+        break;
+    case Unwritable::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.File(IniName)).constData(), 0644), 0);
+        break;
+    case Unwritable::NoPermission:
+        folder.Write(IniName, "[General]\nMaxVal=50\n");
+        if (!MakeUnchangeable(folder.File(IniName), folder.Path(), true))
+            QSKIP("cannot make a file that may not be written here");
+        break;
+    }
+    SetProgramFolderForTesting(programFolder);
     const QStringList entriesBefore = FolderEntries(folder.Path());
     const QString path = SettingsFilePath();
+    const QString settingsFolder = path.left(path.lastIndexOf(QLatin1Char('/')));
 
     TForm2 dlg;
     QString text;
+    QString informative;
     QWidget* boxParent = nullptr;
     bool dialogShown = false;
     int resultDuringBox = -1;
@@ -843,6 +910,7 @@ void TestOptions::unwritableFile() {
         if (!box)
             return false;
         text = box->text();
+        informative = box->informativeText();
         boxParent = box->parentWidget();
         dialogShown = dlg.isVisible();
         resultDuringBox = dlg.result();
@@ -853,17 +921,47 @@ void TestOptions::unwritableFile() {
         c.maxVal->SetValue(20);
         QTest::mouseClick(c.ok, Qt::LeftButton);
     });
+    if (cause == Unwritable::NoPermission)
+        QVERIFY(MakeUnchangeable(folder.File(IniName), folder.Path(), false));
 
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(text, QStringLiteral("Unable to write to %1.").arg(path));
+    QCOMPARE(informative, reason.contains(QLatin1String("%1")) ? reason.arg(settingsFolder) : reason);
     QCOMPARE(boxParent, &dlg);
     QVERIFY(dialogShown);
     QCOMPARE(resultDuringBox, int(QDialog::Accepted));
     QCOMPARE(FolderEntries(folder.Path()), entriesBefore);
-    if (parentIsFile)
+    if (cause == Unwritable::FolderIsFile)
         QCOMPARE(folder.Read("plain"), QByteArray("not a folder\n"));
-    else
+    if (cause == Unwritable::PathIsFolder)
         QVERIFY(FolderEntries(folder.File(IniName)).isEmpty());
+    if (cause == Unwritable::NoPermission)
+        QCOMPARE(folder.Read(IniName), QByteArray("[General]\nMaxVal=50\n"));
+}
+
+// A folder whose name is not UTF-8 is named in the box as the other messages
+// name such files, with each stray byte as \xHH.
+void TestOptions::nonUtf8FolderInTheFailureBox() {
+    TempProgramFolder folder;
+    const QByteArray odd = QFile::encodeName(folder.Path()) + "caf\xE9";
+    QVERIFY(::mkdir(odd.constData(), 0755) == 0);
+    QVERIFY(::mkdir((odd + "/" + QFile::encodeName(IniName)).constData(), 0755) == 0);
+    SetProgramFolderForTesting(FileNameFromBytes(odd));
+
+    TForm2 dlg;
+    QString text;
+    watcher_->Expect([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        text = box->text();
+        box->buttons().value(0)->click();
+        return true;
+    });
+    Open(dlg, [](const Controls& c) { QTest::mouseClick(c.ok, Qt::LeftButton); });
+    ::rmdir((odd + "/" + QFile::encodeName(IniName)).constData());
+    ::rmdir(odd.constData());
+    QCOMPARE(text, QStringLiteral("Unable to write to %1caf\\xE9/%2.").arg(folder.Path(), IniName));
 }
 
 void TestOptions::nonAsciiFolder() {

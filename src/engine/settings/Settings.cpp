@@ -2,7 +2,6 @@
 // dialog's seven keys back into it.
 #include "Settings.h"
 
-#include "OutsideFile.h"
 #include "ProfileEncoding.h"
 #include "ProfileDisk.h"
 #include "ProfileFile.h"
@@ -124,7 +123,7 @@ void SaveOptions(const std::string& path, const StoredOptions& options,
         const std::string text = SettingsFileWithOptions(std::move(old), options, decimalSeparator);
         WriteFileAtomically(path, text);
     } catch (const FileError& e) {
-        throw SettingsWriteError(e.what());
+        throw SettingsWriteError(e.what(), e.Failure(), e.Errno());
     }
 }
 
