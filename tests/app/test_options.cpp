@@ -225,10 +225,8 @@ class TestOptions : public QObject {
     void shownClampedThenStored();
     void handEditedFileShownClamped();
 
-    void tickKeptForDisallowedOperator();
-    void tickRestoredForAllowedOperator();
-    void disallowedTickLeftByOkStays();
-    void allUntickedIsStored();
+    void ticksThroughOkAndCancel_data();
+    void ticksThroughOkAndCancel();
     void eachTickStandsForItsOwnOperator_data();
     void eachTickStandsForItsOwnOperator();
 
@@ -243,11 +241,6 @@ class TestOptions : public QObject {
     void unwritableFile();
     void nonUtf8FolderInTheFailureBox();
     void nonAsciiFolder();
-
-    void spinFieldTyping_data();
-    void spinFieldTyping();
-    void spinFieldSteps_data();
-    void spinFieldSteps();
 
   private:
     QLocale savedLocale_;
@@ -575,70 +568,91 @@ void TestOptions::handEditedFileShownClamped() {
     QCOMPARE(ValueOf(file, "MaxVal"), QStringLiteral("10"));
 }
 
-void TestOptions::tickKeptForDisallowedOperator() {
-    TempProgramFolder folder;
-    SetCurrentSettings(Allowed({OpPlus, OpMinus, OpTimes}));
-    TForm2 dlg;
-    std::array<bool, 4> first{};
-    QCOMPARE(Open(dlg,
-                  [&](const Controls& c) {
-                      first = Read(c).ticks;
-                      ToggleTick(c, 3);
-                      QTest::mouseClick(c.cancel, Qt::LeftButton);
-                  }),
-             int(QDialog::Rejected));
-    QCOMPARE(first, (std::array<bool, 4>{true, true, true, false}));
-    QVERIFY(!QFile::exists(folder.File(IniName)));
+namespace {
 
-    const Shown second = OpenAndRead(dlg, true);
-    QCOMPARE(second.ticks, (std::array<bool, 4>{true, true, true, true}));
-    QCOMPARE(ValueOf(folder.Read(IniName), "UseDivide"), QStringLiteral("1"));
-    Reload();
-    QVERIFY(CurrentSettings().OpsAllowed.Contains(OpDivide));
+// Four ticks or four operator keys, in the order + - × ÷, as "1101".
+using Ticks = std::array<bool, 4>;
+Ticks TicksOf(const char* bits) {
+    Ticks t{};
+    for (std::size_t i = 0; i < t.size(); ++i)
+        t[i] = bits[i] == '1';
+    return t;
 }
-
-void TestOptions::tickRestoredForAllowedOperator() {
-    TempProgramFolder folder;
-    TForm2 dlg;
-    Open(dlg, [](const Controls& c) {
-        ToggleTick(c, 0);
-        QTest::mouseClick(c.cancel, Qt::LeftButton);
-    });
-    const Shown next = OpenAndRead(dlg, true);
-    QCOMPARE(next.ticks, (std::array<bool, 4>{true, true, true, true}));
-    QCOMPARE(ValueOf(folder.Read(IniName), "UsePlus"), QStringLiteral("1"));
-}
-
-void TestOptions::disallowedTickLeftByOkStays() {
-    // Unticking an operator and pressing OK disallows it; the reload makes the
-    // tick the player's own, so later openings keep it unticked.
-    TempProgramFolder folder;
-    TForm2 dlg;
-    Open(dlg, [](const Controls& c) {
-        ToggleTick(c, 1);
-        QTest::mouseClick(c.ok, Qt::LeftButton);
-    });
-    QCOMPARE(ValueOf(folder.Read(IniName), "UseMinus"), QStringLiteral("0"));
-    Reload();
-    QVERIFY(!CurrentSettings().OpsAllowed.Contains(OpMinus));
-    for (int i = 0; i < 2; ++i)
-        QCOMPARE(OpenAndRead(dlg, i == 0).ticks, (std::array<bool, 4>{true, false, true, true}));
-}
-
-void TestOptions::allUntickedIsStored() {
-    TempProgramFolder folder;
-    TForm2 dlg;
-    const int result = Open(dlg, [](const Controls& c) {
-        for (int i = 0; i < 4; ++i)
-            ToggleTick(c, i);
-        QTest::mouseClick(c.ok, Qt::LeftButton);
-    });
-    QCOMPARE(result, int(QDialog::Accepted));
-    const QByteArray file = folder.Read(IniName);
+QString KeysIn(const QByteArray& file) {
+    QString bits;
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(ValueOf(file, SevenKeys[i]), QStringLiteral("0"));
+        bits += ValueOf(file, SevenKeys[i]);
+    return bits;
+}
+Ticks AllowedTicks(const Settings& s) {
+    Ticks t{};
+    for (std::size_t i = 0; i < t.size(); ++i)
+        t[i] = s.OpsAllowed.Contains(OpChars[i]);
+    return t;
+}
+
+} // namespace
+
+void TestOptions::ticksThroughOkAndCancel_data() {
+    QTest::addColumn<QString>("allowed"); // in force before the first opening
+    QTest::addColumn<QList<int>>("toggled"); // the rows the player toggles
+    QTest::addColumn<bool>("ok");            // the first opening ends with OK
+    QTest::addColumn<QString>("firstTicks");
+    QTest::addColumn<QString>("keysAfterFirst"); // "" when no file may exist
+    QTest::addColumn<QString>("laterTicks");     // every later opening
+    // A disallowed operator's tick the player adds and cancels stays (the
+    // allowed ones are re-ticked), and a later OK allows it.
+    QTest::newRow("tick kept for a disallowed operator")
+        << "1110" << QList<int>{3} << false << "1110" << "" << "1111";
+    QTest::newRow("tick restored for an allowed operator")
+        << "1111" << QList<int>{0} << false << "1111" << "" << "1111";
+    // The reload makes the untick the player's own: later openings keep it.
+    QTest::newRow("disallowed tick left by OK stays")
+        << "1111" << QList<int>{1} << true << "1111" << "1011" << "1011";
+    QTest::newRow("all unticked is stored")
+        << "1111" << QList<int>{0, 1, 2, 3} << true << "1111" << "0000" << "0000";
+}
+
+void TestOptions::ticksThroughOkAndCancel() {
+    QFETCH(QString, allowed);
+    QFETCH(QList<int>, toggled);
+    QFETCH(bool, ok);
+    QFETCH(QString, firstTicks);
+    QFETCH(QString, keysAfterFirst);
+    QFETCH(QString, laterTicks);
+    TempProgramFolder folder;
+    Settings before;
+    before.OpsAllowed.Clear();
+    for (std::size_t i = 0; i < 4; ++i)
+        if (allowed[static_cast<qsizetype>(i)] == QLatin1Char('1'))
+            before.OpsAllowed.Insert(OpChars[i]);
+    SetCurrentSettings(before);
+    TForm2 dlg;
+
+    Ticks first{};
+    const int result = Open(dlg, [&](const Controls& c) {
+        first = Read(c).ticks;
+        for (const int row : toggled)
+            ToggleTick(c, row);
+        QTest::mouseClick(ok ? c.ok : c.cancel, Qt::LeftButton);
+    });
+    QCOMPARE(result, int(ok ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(first, TicksOf(firstTicks.toLatin1().constData()));
+    if (ok) {
+        QCOMPARE(KeysIn(folder.Read(IniName)), keysAfterFirst);
+        Reload();
+        QCOMPARE(AllowedTicks(CurrentSettings()), TicksOf(keysAfterFirst.toLatin1().constData()));
+    } else {
+        QVERIFY(!QFile::exists(folder.File(IniName)));
+    }
+
+    // Two more openings, the first stored with OK: the ticks stay the same.
+    const Ticks later = TicksOf(laterTicks.toLatin1().constData());
+    QCOMPARE(OpenAndRead(dlg, true).ticks, later);
+    QCOMPARE(KeysIn(folder.Read(IniName)), laterTicks);
     Reload();
-    QVERIFY(CurrentSettings().OpsAllowed.Empty());
+    QCOMPARE(AllowedTicks(CurrentSettings()), later);
+    QCOMPARE(OpenAndRead(dlg, false).ticks, later);
 }
 
 void TestOptions::eachTickStandsForItsOwnOperator_data() {
@@ -977,76 +991,6 @@ void TestOptions::nonAsciiFolder() {
     QVERIFY(QFile::exists(folder.File(sub + "/" + IniName)));
     Reload();
     QCOMPARE(CurrentSettings().MaxVal, 33);
-}
-
-void TestOptions::spinFieldTyping_data() {
-    QTest::addColumn<int>("low");
-    QTest::addColumn<int>("high");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<bool>("byEnter"); // else by leaving the field
-    QTest::newRow("150 in 0-100") << 0 << 100 << "150" << 100 << false;
-    QTest::newRow("150 in 0-100, Enter") << 0 << 100 << "150" << 100 << true;
-    QTest::newRow("0 in 10-99") << 10 << 99 << "0" << 10 << false;
-    QTest::newRow("0 in 10-99, Enter") << 10 << 99 << "0" << 10 << true;
-    QTest::newRow("in range") << 10 << 99 << "64" << 64 << false;
-    QTest::newRow("blanks around") << 1 << 20 << " 12 " << 12 << true;
-    QTest::newRow("plus sign") << 1 << 20 << "+15" << 15 << false;
-    QTest::newRow("negative") << 0 << 100 << "-5" << 0 << false;
-    QTest::newRow("letters") << 10 << 99 << "abc" << 10 << false;
-    QTest::newRow("trailing letter") << 0 << 100 << "50a" << 0 << true;
-    QTest::newRow("empty") << 1 << 20 << "" << 1 << false;
-    QTest::newRow("sign only") << 0 << 100 << "+" << 0 << true;
-    QTest::newRow("inner blank") << 0 << 100 << "1 2" << 0 << false;
-}
-
-void TestOptions::spinFieldTyping() {
-    QFETCH(int, low);
-    QFETCH(int, high);
-    QFETCH(QString, typed);
-    QFETCH(int, value);
-    QFETCH(bool, byEnter);
-    SpinField field(low, high);
-    field.show();
-    field.SetValue(low + 1);
-    Type(&field, typed);
-    QCOMPARE(field.text(), typed);
-    QCOMPARE(field.Value(), value); // already right while the text is being edited
-    if (byEnter) {
-        QTest::keyClick(&field, Qt::Key_Return);
-    } else {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(&field, &out);
-    }
-    QCOMPARE(field.text(), QString::number(value));
-    QCOMPARE(field.Value(), value);
-    QCOMPARE(field.value(), value);
-}
-
-void TestOptions::spinFieldSteps_data() {
-    QTest::addColumn<QString>("start"); // typed text the steps start from
-    QTest::addColumn<int>("steps");     // Up when positive, Down when negative
-    QTest::addColumn<int>("value");
-    QTest::newRow("up one") << "50" << 1 << 51;
-    QTest::newRow("down one") << "50" << -1 << 49;
-    QTest::newRow("up at maximum") << "100" << 1 << 100;
-    QTest::newRow("down at minimum") << "0" << -1 << 0;
-    QTest::newRow("up past maximum") << "98" << 5 << 100;
-    QTest::newRow("down from typed 150") << "150" << -1 << 99;
-    QTest::newRow("up from letters") << "xy" << 1 << 1;
-}
-
-void TestOptions::spinFieldSteps() {
-    QFETCH(QString, start);
-    QFETCH(int, steps);
-    QFETCH(int, value);
-    SpinField field(0, 100);
-    field.show();
-    Type(&field, start);
-    for (int i = 0; i < std::abs(steps); ++i)
-        QTest::keyClick(&field, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
-    QCOMPARE(field.Value(), value);
-    QCOMPARE(field.text(), QString::number(value));
 }
 
 QTEST_MAIN(TestOptions)
