@@ -143,23 +143,47 @@ void ShowSaveFailure(QWidget* parent, const QString& reason) {
 
 } // namespace quorvale
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent) {
-    using namespace quorvale;
+namespace quorvale {
+namespace {
 
+// The designed window: its outer size is 411 x 374, the client area below
+// the title bar and inside the frame 403 x 347.
+constexpr QSize ClientSize(403, 347);
+constexpr QSize OuterSize(411, 374);
+// The fields start at 288; keep a few pixels between label and field.
+constexpr int LabelRoom = 288 - 184 - 4;
+
+} // namespace
+} // namespace quorvale
+
+// Built in the designed order of creation, step by step: the frame, the
+// labels and the note, the fields with the operator list, the buttons.
+TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+    BuildWindow();
+    BuildLabels();
+    BuildFields();
+    BuildButtons();
+    SetTabOrder();
+    CentreOnDesktop();
+}
+
+void TForm2::BuildWindow() {
+    using namespace quorvale;
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Options"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(InterfaceFont(8));
-    resize(403, 347);
+    resize(ClientSize);
 
     FieldsFrame = new QFrame(this);
     FieldsFrame->setObjectName(QStringLiteral("Bevel1"));
     FieldsFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     FieldsFrame->setGeometry(16, 24, 369, 265);
+}
 
-    // The fields start at 288; keep a few pixels between label and field.
-    constexpr int LabelRoom = 288 - 184 - 4;
+void TForm2::BuildLabels() {
+    using namespace quorvale;
     MaxValLabel = MakeLabel(this, "Label1", tr("Max Value"), 184, 64, LabelRoom);
     ProbSetLabel = MakeLabel(this, "Label2", tr("Problems per set"), 184, 104, LabelRoom);
     RewardLabel = MakeLabel(this, "Label3", tr("% Correct for reward"), 184, 144, LabelRoom);
@@ -179,7 +203,12 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     NoteLabel->setWordWrap(true);
     NoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     NoteLabel->setGeometry(40, 192, 297, 81);
+}
 
+// The three fields and the operator list, in the designed order of creation
+// (Max Value, the list, Problems per set, % Correct).
+void TForm2::BuildFields() {
+    using namespace quorvale;
     MaxValEdit = MakeField(this, "MaxValEdit", MaxValSetting, 288, 59);
 
     OpBox = new QListWidget(this);
@@ -200,29 +229,39 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     RewardEdit = MakeField(this, "RewardEdit", RewardLow, RewardHigh,
                            RewardLevelSetting.DesignedPercent, 288, 139);
 
+    // Screen readers name each field after the label beside it.
+    MaxValLabel->setBuddy(MaxValEdit);
+    ProbSetLabel->setBuddy(ProbSetEdit);
+    RewardLabel->setBuddy(RewardEdit);
+    OpsLabel->setBuddy(OpBox);
+}
+
+void TForm2::BuildButtons() {
+    using namespace quorvale;
     OkBtn = MakeButton(this, "OkBtn", tr("OK"), 96);
     OkBtn->setDefault(true);
     CancelBtn = MakeButton(this, "BitBtn2", tr("Cancel"), 224);
 
     connect(OkBtn, &QPushButton::clicked, this, &TForm2::OkBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
 
-    // Screen readers name each field after the label beside it.
-    MaxValLabel->setBuddy(MaxValEdit);
-    ProbSetLabel->setBuddy(ProbSetEdit);
-    RewardLabel->setBuddy(RewardEdit);
-    OpsLabel->setBuddy(OpBox);
-
+// The designed keyboard order; the focus starts in the first field.
+void TForm2::SetTabOrder() {
     setTabOrder(MaxValEdit, OpBox);
     setTabOrder(OpBox, ProbSetEdit);
     setTabOrder(ProbSetEdit, RewardEdit);
     setTabOrder(RewardEdit, OkBtn);
     setTabOrder(OkBtn, CancelBtn);
     MaxValEdit->setFocus();
+}
 
-    // Centred on the desktop by its outer size.
+// Centred on the desktop by its outer size.
+void TForm2::CentreOnDesktop() {
+    using quorvale::OuterSize;
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(411 / 2, 374 / 2));
+        move(screen->availableGeometry().center() -
+             QPoint(OuterSize.width() / 2, OuterSize.height() / 2));
 }
 
 void TForm2::showEvent(QShowEvent* event) {

@@ -23,6 +23,14 @@ class TForm2 : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    // The build steps, in the order the constructor runs them.
+    void BuildWindow();
+    void BuildLabels();
+    void BuildFields();
+    void BuildButtons();
+    void SetTabOrder();
+    void CentreOnDesktop();
+
     // Fills the fields from the settings in force; runs on every opening.
     void FormActivate();
     // Writes the dialog's values to the settings file and closes with OK.
