@@ -142,15 +142,15 @@ void TForm1::LoadSettings() {
     for (QListWidget* box : {O1Box, O2Box}) {
         const QSignalBlocker block(box);
         box->clear();
-        for (const OpSetting& op : OpSettings) {
-            box->addItem(OpText(op.Op));
+        for (const OpChar op : OpChars) {
+            box->addItem(OpText(op));
             box->item(box->count() - 1)->setSizeHint(QSize(13, 16));
             box->item(box->count() - 1)->setTextAlignment(Qt::AlignCenter);
         }
     }
     // From the last item back, so the positions of those still to go hold.
-    for (int pos = static_cast<int>(OpSettings.size()) - 1; pos >= 0; --pos) {
-        if (s.OpsAllowed.Contains(OpSettings[static_cast<std::size_t>(pos)].Op))
+    for (int pos = static_cast<int>(OpChars.size()) - 1; pos >= 0; --pos) {
+        if (s.OpsAllowed.Contains(OpChars[static_cast<std::size_t>(pos)]))
             continue;
         for (QListWidget* box : {O1Box, O2Box}) {
             const QSignalBlocker block(box);

@@ -28,24 +28,6 @@ namespace quorvale {
 
 namespace {
 
-constexpr int RewardLow = RewardLevelSetting.OfferedLowPercent;
-constexpr int RewardHigh = RewardLevelSetting.OfferedHighPercent;
-
-// A whole-number setting's value brought into the range its field offers.
-int Offered(const WholeSetting& setting, int32_t value) {
-    return std::clamp(value, setting.OfferedLow, setting.OfferedHigh);
-}
-
-// The level in whole percent, in the field's range. Worked in double and
-// clamped before the conversion, so a huge, infinite or NaN level from a
-// hand-edited file cannot overflow.
-int PercentOfLevel(float level) {
-    const double percent = static_cast<double>(level) * 100.0;
-    if (std::isnan(percent))
-        return RewardLow;
-    return static_cast<int>(std::round(std::clamp(percent, double{RewardLow}, double{RewardHigh})));
-}
-
 // A label sized to its text. Given room, a text wider than it (a substitute
 // font wider than the designed one) is condensed so that it ends before the
 // field beside it instead of running under it.
@@ -65,19 +47,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
     return label;
 }
 
-SpinField* MakeField(QWidget* parent, const char* name, int low, int high, int designed, int left,
+// A number field offering its setting's range, with its designed value.
+SpinField* MakeField(QWidget* parent, const char* name, const SettingRow& setting, int left,
                      int top) {
-    auto* field = new SpinField(low, high, parent);
+    auto* field = new SpinField(setting.OfferedLow, setting.OfferedHigh, parent);
     field->setObjectName(QLatin1String(name));
     field->setGeometry(left, top, 41, 22);
-    field->SetValue(designed);
+    field->SetValue(setting.Designed);
     return field;
-}
-
-SpinField* MakeField(QWidget* parent, const char* name, const WholeSetting& setting, int left,
-                     int top) {
-    return MakeField(parent, name, setting.OfferedLow, setting.OfferedHigh, setting.Designed, left,
-                     top);
 }
 
 // The glyphs come with the first opening (showEvent).
@@ -209,7 +186,7 @@ void TForm2::BuildLabels() {
 // (Max Value, the list, Problems per set, % Correct).
 void TForm2::BuildFields() {
     using namespace quorvale;
-    MaxValEdit = MakeField(this, "MaxValEdit", MaxValSetting, 288, 59);
+    MaxValEdit = MakeField(this, "MaxValEdit", SettingNamed("MaxVal"), 288, 59);
 
     OpBox = new QListWidget(this);
     OpBox->setObjectName(QStringLiteral("OpBox"));
@@ -225,9 +202,8 @@ void TForm2::BuildFields() {
         item->setSizeHint(QSize(itemWidth, 20));
     }
 
-    ProbSetEdit = MakeField(this, "ProbSetEdit", ProblemsPerSetSetting, 288, 99);
-    RewardEdit = MakeField(this, "RewardEdit", RewardLow, RewardHigh,
-                           RewardLevelSetting.DesignedPercent, 288, 139);
+    ProbSetEdit = MakeField(this, "ProbSetEdit", SettingNamed("ProblemsPerSet"), 288, 99);
+    RewardEdit = MakeField(this, "RewardEdit", SettingNamed("RewardLevel"), 288, 139);
 
     // Screen readers name each field after the label beside it.
     MaxValLabel->setBuddy(MaxValEdit);
@@ -278,21 +254,39 @@ void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+quorvale::SpinField* TForm2::FieldFor(quorvale::OptionsControl control) const {
+    using quorvale::OptionsControl;
+    switch (control) {
+    case OptionsControl::MaxValEdit:
+        return MaxValEdit;
+    case OptionsControl::ProbSetEdit:
+        return ProbSetEdit;
+    case OptionsControl::RewardEdit:
+        return RewardEdit;
+    case OptionsControl::OpBoxTick:
+        break;
+    }
+    return nullptr;
+}
+
+QListWidgetItem* TForm2::TickFor(const quorvale::SettingRow& row) const {
+    return OpBox->item(quorvale::OpPosition(row.Op));
+}
+
 void TForm2::FormActivate() {
     using namespace quorvale;
-    const Settings& settings = CurrentSettings();
-
-    ProbSetEdit->SetValue(Offered(ProblemsPerSetSetting, settings.ProblemsPerSet));
-    MaxValEdit->SetValue(Offered(MaxValSetting, settings.MaxVal));
-    RewardEdit->SetValue(PercentOfLevel(settings.RewardLevel));
-
-    // The real glyphs replace the designed "*" and "/". Allowed operators are
-    // ticked; the others keep the tick the player left.
-    for (int i = 0; i < OpBox->count(); ++i) {
-        const OpSetting& op = OpSettings.at(static_cast<std::size_t>(i));
-        OpBox->item(i)->setText(OpText(op.Op));
-        if (settings.OpsAllowed.Contains(op.Op))
-            OpBox->item(i)->setCheckState(Qt::Checked);
+    const OptionValues shown(CurrentSettings());
+    for (std::size_t i = 0; i < SettingCount; ++i) {
+        const SettingRow& row = SettingRows[i];
+        if (row.Control != OptionsControl::OpBoxTick) {
+            FieldFor(row.Control)->SetValue(shown[i]);
+            continue;
+        }
+        // The real glyphs replace the designed "*" and "/". Allowed operators
+        // are ticked; the others keep the tick the player left.
+        TickFor(row)->setText(OpText(row.Op));
+        if (shown[i] != 0)
+            TickFor(row)->setCheckState(Qt::Checked);
     }
 }
 
@@ -300,13 +294,13 @@ void TForm2::OkBtnClick() {
     using namespace quorvale;
     setResult(QDialog::Accepted);
 
-    StoredOptions options;
-    for (int i = 0; i < OpBox->count(); ++i)
-        options.*OpSettings.at(static_cast<std::size_t>(i)).Stored =
-            OpBox->item(i)->checkState() == Qt::Checked;
-    options.ProblemsPerSet = ProbSetEdit->Value();
-    options.RewardLevel = RewardEdit->Value() / 100.0;
-    options.MaxVal = MaxValEdit->Value();
+    OptionValues options;
+    for (std::size_t i = 0; i < SettingCount; ++i) {
+        const SettingRow& row = SettingRows[i];
+        options[i] = row.Control == OptionsControl::OpBoxTick
+                         ? (TickFor(row)->checkState() == Qt::Checked ? 1 : 0)
+                         : FieldFor(row.Control)->Value();
+    }
 
     PrepareSettingsFolder();
     try {

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string path = argv[argc - 1];
-    const auto save = [&](const quorvale::StoredOptions& options) {
+    const auto save = [&](const quorvale::OptionValues& options) {
         if (!inPlace)
             return quorvale::SaveOptions(path, options, quorvale::crash::Separator);
         quorvale::RewriteFileInPlace(

@@ -62,12 +62,12 @@ std::string Tail(const std::string& path, std::size_t n) {
     return bytes;
 }
 
-StoredOptions Chosen() {
-    StoredOptions o;
-    o.UseTimes = false;
-    o.ProblemsPerSet = 7;
-    o.RewardLevel = 0.5;
-    o.MaxVal = 55;
+OptionValues Chosen() {
+    OptionValues o;
+    o["UseTimes"] = false;
+    o["ProblemsPerSet"] = 7;
+    o["RewardLevel"] = 50;
+    o["MaxVal"] = 55;
     return o;
 }
 
