@@ -104,6 +104,17 @@
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <translation>Aucun problème ne peut être créé avec les opérations permises et une valeur maximale de %1.</translation>
+    </message>
+    <message>
+        <source>No problem could be made with these settings.</source>
+        <translation>Aucun problème n’a pu être créé avec ces réglages.</translation>
+    </message>
+</context>
+<context>
     <name>Picture</name>
     <message>
         <source>Cannot show the picture &quot;%1&quot;: %2</source>
@@ -744,6 +755,46 @@
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
         <translation>Remarque&#xa0;: les images .jpg de %1 s’affichent au hasard avec la récompense&#xa0;; les sons .wav de ce dossier l’accompagnent au hasard.</translation>
+    </message>
+    <message>
+        <source>A folder has the name of the settings file.</source>
+        <translation>Un dossier porte le nom du fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>The settings file is not an ordinary file but a device or a pipe.</source>
+        <translation>Le fichier de réglages n’est pas un fichier ordinaire mais un périphérique ou un tube.</translation>
+    </message>
+    <message>
+        <source>The settings file is too large.</source>
+        <translation>Le fichier de réglages est trop grand.</translation>
+    </message>
+    <message>
+        <source>A file stands where the folder %1 should be.</source>
+        <translation>Un fichier se trouve à la place du dossier %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to change the settings file or its folder.</source>
+        <translation>Tu n’as pas le droit de modifier le fichier de réglages ou son dossier.</translation>
+    </message>
+    <message>
+        <source>The settings file is on a disk that can only be read.</source>
+        <translation>Le fichier de réglages se trouve sur un disque en lecture seule.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk.</source>
+        <translation>Il n’y a plus de place sur le disque.</translation>
+    </message>
+    <message>
+        <source>Another program is using the settings file.</source>
+        <translation>Un autre programme utilise le fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>The system reports: %1</source>
+        <translation>Le système signale : %1</translation>
     </message>
 </context>
 <context>
