@@ -179,6 +179,10 @@
         <source>no sound device</source>
         <translation>kein Audiogerät</translation>
     </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>die Abtastrate des Klangs von %1 Hz ist zu niedrig</translation>
+    </message>
 </context>
 <context>
     <name>StartSeed</name>

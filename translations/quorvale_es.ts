@@ -179,6 +179,10 @@
         <source>no sound device</source>
         <translation>no hay dispositivo de sonido</translation>
     </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>la frecuencia de muestreo del sonido, %1 Hz, es demasiado baja</translation>
+    </message>
 </context>
 <context>
     <name>StartSeed</name>

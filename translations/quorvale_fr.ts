@@ -179,6 +179,10 @@
         <source>no sound device</source>
         <translation>aucun périphérique audio</translation>
     </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>la fréquence d’échantillonnage du son, %1 Hz, est trop basse</translation>
+    </message>
 </context>
 <context>
     <name>StartSeed</name>

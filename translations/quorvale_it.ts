@@ -179,6 +179,10 @@
         <source>no sound device</source>
         <translation>nessun dispositivo audio</translation>
     </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>la frequenza di campionamento del suono, %1 Hz, è troppo bassa</translation>
+    </message>
 </context>
 <context>
     <name>StartSeed</name>

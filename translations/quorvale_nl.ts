@@ -179,6 +179,10 @@
         <source>no sound device</source>
         <translation>geen geluidsapparaat</translation>
     </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>de samplefrequentie van het geluid, %1 Hz, is te laag</translation>
+    </message>
 </context>
 <context>
     <name>StartSeed</name>

@@ -179,6 +179,10 @@
         <source>no sound device</source>
         <translation>nenhum dispositivo de som</translation>
     </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>a taxa de amostragem do som, %1 Hz, é baixa demais</translation>
+    </message>
 </context>
 <context>
     <name>StartSeed</name>
