@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>cannot find the folder that holds the game (%1).</source>
+        <translation>der Ordner, in dem das Spiel liegt, ist nicht zu finden (%1).</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>the file does not exist</source>

@@ -92,6 +92,13 @@
     </message>
 </context>
 <context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>cannot find the folder that holds the game (%1).</source>
+        <translation>impossibile trovare la cartella che contiene il gioco (%1).</translation>
+    </message>
+</context>
+<context>
     <name>RegularFile</name>
     <message>
         <source>the file does not exist</source>

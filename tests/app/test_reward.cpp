@@ -344,7 +344,7 @@ void RewardTest::soundModuleMissingIsShownOverTheDialog() {
     const QString missing = folder.File(QStringLiteral("no-such-module.so"));
     SetSoundModulePathForTesting(missing);
     struct Restore {
-        ~Restore() { SetSoundModulePathForTesting(QString()); }
+        ~Restore() { SetSoundModulePathForTesting(std::nullopt); }
     } restore;
     Trewarddlg dialog;
     const Showing seen = ShowOnce(dialog);

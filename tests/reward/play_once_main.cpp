@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -28,5 +29,11 @@ int main(int argc, char** argv) {
         std::printf("sounded\n");
         (void)QTest::qWaitFor([&] { return !dialog.Sound->IsPlaying(); }, 10000);
     }
-    return 0;
+    // Ends here, past the sound, without the exit handlers: Qt Multimedia
+    // 6.4 drops its PulseAudio connection in one while PulseAudio's own
+    // thread may still be dispatching, which now and then brings down a
+    // loaded machine's process at exit whatever it played (SIGSEGV or
+    // SIGABRT in pa_pdispatch_run). That race is not what the test looks at.
+    std::fflush(stdout);
+    std::_Exit(0);
 }

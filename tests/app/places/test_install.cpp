@@ -70,7 +70,7 @@ class InstallTest : public QObject {
   private slots:
     void cleanup() {
         SetInstallForTesting(std::nullopt);
-        SetProgramFolderForTesting(QString());
+        SetProgramFolderForTesting(std::nullopt);
     }
 
     void thisBuildIsAProgramFolder() {
