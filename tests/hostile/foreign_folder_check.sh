@@ -29,9 +29,9 @@ failed() {
 files=$(cd / && "$dir/Quorvale" --files 2>&1) || failed "--files ended with status $?"
 want() {
     local label=$1 suffix=$2 line
-    line=$(grep -c -- "^$label: " <<<"$files")
+    line=$(grep -ac -- "^$label: " <<<"$files")
     [[ $line -eq 1 ]] || { failed "$line '$label:' lines in: $files"; return; }
-    line=$(grep -- "^$label: " <<<"$files")
+    line=$(grep -a -- "^$label: " <<<"$files")
     [[ $line == "$label: $work/caf"?*"$suffix" ]] || failed "'$line' is not the folder's own $suffix"
 }
 want settings /Quorvale.ini
