@@ -101,7 +101,7 @@ inline QByteArray OddWav(quint32 rate, quint16 channels, quint16 bits, quint32 f
             // The tone in the top 16 bits of the container, little-endian.
             const auto top = static_cast<qint16>(std::lrint(v * 32767));
             for (int b = 0; b < width; ++b)
-                data.append(b == width - 1 ? static_cast<char>(top >> 8)
+                data.append(b == width - 1   ? static_cast<char>(top >> 8)
                             : b == width - 2 ? static_cast<char>(top & 0xFF)
                                              : '\0');
         }

@@ -25,9 +25,12 @@ int main(int argc, char** argv) {
     for (const QString& text : seen.errors)
         std::printf("error: %s\n", text.toUtf8().constData());
     // The sound plays on after the dialog has closed, until its end.
-    if (seen.errors.isEmpty() && QTest::qWaitFor([&] { return dialog.Sound->IsPlaying(); }, 3000)) {
+    if (seen.errors.isEmpty() &&
+        QTest::qWaitFor([&] { return quorvale::testing::Seam(dialog).Sound()->IsPlaying(); },
+                        3000)) {
         std::printf("sounded\n");
-        (void)QTest::qWaitFor([&] { return !dialog.Sound->IsPlaying(); }, 10000);
+        (void)QTest::qWaitFor([&] { return !quorvale::testing::Seam(dialog).Sound()->IsPlaying(); },
+                              10000);
     }
     // Ends here, past the sound, without the exit handlers: Qt Multimedia
     // 6.4 drops its PulseAudio connection in one while PulseAudio's own

@@ -139,7 +139,7 @@ void RewardSoundTest::closingKeepsSoundNewShowingSilencesIt() {
     QVERIFY(ShowOnce(dialog).errors.isEmpty());
     // The dialog is closed, the tone sounds on.
     QTRY_VERIFY_WITH_TIMEOUT(recorder.Seconds() > 0.5 && recorder.RecentRms() > 0.05, 10000);
-    QVERIFY(dialog.Sound->IsPlaying());
+    QVERIFY(Seam(dialog).Sound()->IsPlaying());
 
     // Removed after start-up, the file is still drawn and fails to open; the
     // opening has silenced the tone all the same, long before its end.
@@ -148,7 +148,7 @@ void RewardSoundTest::closingKeepsSoundNewShowingSilencesIt() {
     QCOMPARE(again.errors.size(), 1);
     QVERIFY2(again.errors.first().contains(QStringLiteral("does not exist")),
              qPrintable(again.errors.first()));
-    QVERIFY(!dialog.Sound->IsPlaying());
+    QVERIFY(!Seam(dialog).Sound()->IsPlaying());
     QTRY_VERIFY_WITH_TIMEOUT(recorder.RecentRms() < 0.001, 5000);
 }
 
@@ -206,8 +206,8 @@ void RewardSoundTest::oddHeadersArePlayedOrRefused() {
     // A third of a second, at least a few frames, and never more than a
     // file the size of a long reward sound.
     const auto frames = static_cast<quint32>(std::clamp<double>(rate * 0.3, 4, 100000));
-    folder.Write(QStringLiteral("odd.wav"), OddWav(rate, static_cast<quint16>(channels),
-                                                   static_cast<quint16>(bits), frames));
+    folder.Write(QStringLiteral("odd.wav"),
+                 OddWav(rate, static_cast<quint16>(channels), static_cast<quint16>(bits), frames));
 
     QProcess run;
     run.start(QStringLiteral(QUORVALE_PLAY_ONCE), {folder.Path()});
@@ -216,8 +216,9 @@ void RewardSoundTest::oddHeadersArePlayedOrRefused() {
     const QString ended = run.exitStatus() == QProcess::CrashExit
                               ? QStringLiteral("killed by signal %1").arg(run.exitCode())
                               : QStringLiteral("exit status %1").arg(run.exitCode());
-    QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
-             qPrintable(ended + QLatin1Char('\n') + QString::fromLocal8Bit(run.readAllStandardError())));
+    QVERIFY2(
+        run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+        qPrintable(ended + QLatin1Char('\n') + QString::fromLocal8Bit(run.readAllStandardError())));
     const QStringList lines =
         QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     const QString refusal =

@@ -31,7 +31,8 @@ QString WithSlash(QString folder) {
 QByteArray ExecutableLink() {
     QByteArray path(256, '\0');
     for (;;) {
-        const ssize_t n = ::readlink("/proc/self/exe", path.data(), static_cast<size_t>(path.size()));
+        const ssize_t n =
+            ::readlink("/proc/self/exe", path.data(), static_cast<size_t>(path.size()));
         if (n < 0)
             return {};
         if (n < path.size()) {

@@ -26,7 +26,8 @@ QString DefaultSoundModulePath() {
 
 void SetSoundModulePathForTesting(std::optional<QString> path) {
     if (path && path->isEmpty())
-        throw std::invalid_argument("an empty sound module path; std::nullopt restores the real one");
+        throw std::invalid_argument(
+            "an empty sound module path; std::nullopt restores the real one");
     Override() = std::move(path);
 }
 

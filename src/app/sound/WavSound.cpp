@@ -87,9 +87,8 @@ Decoded DecodeWav(const QByteArray& bytes, const QString& name) {
                               SoundText(QT_TRANSLATE_NOOP("Sound", "the sound has no channels")));
     if (info.samplerate < kMinSampleRate)
         throw SoundError::For(
-            name,
-            SoundText(QT_TRANSLATE_NOOP("Sound", "the sound's rate of %1 Hz is too low"))
-                .arg(info.samplerate));
+            name, SoundText(QT_TRANSLATE_NOOP("Sound", "the sound's rate of %1 Hz is too low"))
+                      .arg(info.samplerate));
     if (info.frames > kMaxSamples / info.channels)
         throw SoundError::For(name, SoundText(QT_TRANSLATE_NOOP("Sound", "the sound is too long")));
 
