@@ -103,8 +103,10 @@ if [[ $(id -u) -eq 0 ]] && unshare -m true 2>/dev/null; then
     unshare -m bash -c 'mount -t tmpfs none /proc && cd / && PATH=/nonexistent exec -a ghost "$0" --files' \
         "$dir/Quorvale" >"$work/out" 2>"$work/err"
     status=$?
-    [[ $status -eq 1 && ! -s $work/out ]] && grep -qx 'Quorvale: cannot find the folder that holds the game (.*)\.' "$work/err" &&
-        [[ $(wc -l <"$work/err") -eq 1 ]] ||
+    # A sanitizer build adds its own warnings about the missing /proc.
+    said=$(grep -av '^==[0-9]*==\|^False positive error reports\|^For details see' "$work/err")
+    [[ $status -eq 1 && ! -s $work/out && $(grep -c . <<<"$said") -eq 1 ]] &&
+        grep -qx 'Quorvale: cannot find the folder that holds the game (.*)\.' <<<"$said" ||
         failed "without /proc: status $status, out '$(cat "$work/out")', err '$(cat "$work/err")'"
 else
     echo "SKIP: the start without /proc needs root and unshare"

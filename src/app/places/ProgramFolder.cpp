@@ -60,9 +60,9 @@ QString FindExecutableFolder() {
     if (link.startsWith('/'))
         return FileNameFromBytes(link.left(link.lastIndexOf('/') + 1));
     const QString cause = QString::fromLocal8Bit(std::strerror(errno));
-    // Without /proc, Qt looks for the program along PATH; it gives an empty
-    // text for what it cannot find, and for any folder whose name is not
-    // UTF-8, and an empty text must never be taken for "/".
+    // Without /proc, Qt may still find it by its own means. It gives an
+    // empty text where it cannot, and for any folder whose name is not
+    // UTF-8; an empty text must never be taken for "/".
     const QString found =
         QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
     if (found.startsWith(QLatin1Char('/')))
