@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <translation>Mit den erlaubten Rechenarten und einem Höchstwert von %1 lässt sich keine Aufgabe bilden.</translation>
+    </message>
+    <message>
+        <source>No problem could be made with these settings.</source>
+        <translation>Mit diesen Einstellungen ließ sich keine Aufgabe bilden.</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -101,17 +112,6 @@
     <message>
         <source>%1 — operations %2, numbers up to %3</source>
         <translation>%1 — Rechenarten %2, Zahlen bis %3</translation>
-    </message>
-</context>
-<context>
-    <name>Generator</name>
-    <message>
-        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
-        <translation>Mit den erlaubten Rechenarten und einem Höchstwert von %1 lässt sich keine Aufgabe bilden.</translation>
-    </message>
-    <message>
-        <source>No problem could be made with these settings.</source>
-        <translation>Mit diesen Einstellungen ließ sich keine Aufgabe bilden.</translation>
     </message>
 </context>
 <context>
@@ -135,6 +135,13 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>das Bild hat zu viele Durchläufe</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>cannot find the folder that holds the game (%1).</source>
+        <translation>der Ordner, in dem das Spiel liegt, ist nicht zu finden (%1).</translation>
     </message>
 </context>
 <context>
@@ -466,6 +473,10 @@
     <message>
         <source>no sound device</source>
         <translation>kein Audiogerät</translation>
+    </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>die Abtastrate des Klangs von %1 Hz ist zu niedrig</translation>
     </message>
 </context>
 <context>

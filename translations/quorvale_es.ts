@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <translation>No se puede crear ningún problema con las operaciones permitidas y un valor máximo de %1.</translation>
+    </message>
+    <message>
+        <source>No problem could be made with these settings.</source>
+        <translation>No se pudo crear ningún problema con estos ajustes.</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -101,17 +112,6 @@
     <message>
         <source>%1 — operations %2, numbers up to %3</source>
         <translation>%1 — operaciones %2, números hasta %3</translation>
-    </message>
-</context>
-<context>
-    <name>Generator</name>
-    <message>
-        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
-        <translation>No se puede crear ningún problema con las operaciones permitidas y un valor máximo de %1.</translation>
-    </message>
-    <message>
-        <source>No problem could be made with these settings.</source>
-        <translation>No se pudo crear ningún problema con estos ajustes.</translation>
     </message>
 </context>
 <context>
@@ -135,6 +135,13 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>la imagen tiene demasiadas pasadas</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>cannot find the folder that holds the game (%1).</source>
+        <translation>no se encuentra la carpeta que contiene el juego (%1).</translation>
     </message>
 </context>
 <context>
@@ -466,6 +473,10 @@
     <message>
         <source>no sound device</source>
         <translation>no hay dispositivo de sonido</translation>
+    </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>la frecuencia de muestreo del sonido, %1 Hz, es demasiado baja</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <translation>Aucun problème ne peut être créé avec les opérations permises et une valeur maximale de %1.</translation>
+    </message>
+    <message>
+        <source>No problem could be made with these settings.</source>
+        <translation>Aucun problème n’a pu être créé avec ces réglages.</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -101,17 +112,6 @@
     <message>
         <source>%1 — operations %2, numbers up to %3</source>
         <translation>%1 — opérations %2, nombres jusqu’à %3</translation>
-    </message>
-</context>
-<context>
-    <name>Generator</name>
-    <message>
-        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
-        <translation>Aucun problème ne peut être créé avec les opérations permises et une valeur maximale de %1.</translation>
-    </message>
-    <message>
-        <source>No problem could be made with these settings.</source>
-        <translation>Aucun problème n’a pu être créé avec ces réglages.</translation>
     </message>
 </context>
 <context>
@@ -135,6 +135,13 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>l’image a trop de passes</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>cannot find the folder that holds the game (%1).</source>
+        <translation>impossible de trouver le dossier qui contient le jeu (%1).</translation>
     </message>
 </context>
 <context>
@@ -467,6 +474,10 @@
         <source>no sound device</source>
         <translation>aucun périphérique audio</translation>
     </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>la fréquence d’échantillonnage du son, %1 Hz, est trop basse</translation>
+    </message>
 </context>
 <context>
     <name>StartSeed</name>
@@ -794,7 +805,7 @@
     </message>
     <message>
         <source>The system reports: %1</source>
-        <translation>Le système signale : %1</translation>
+        <translation>Le système signale&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1062,7 +1073,7 @@
     </message>
     <message>
         <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
-        <translation>Si toutes les opérations sont désactivées, le jeu s’arrête au démarrage avec « Aucune opération disponible ». Lance-le une fois avec --reset-settings : cela supprime le fichier de réglages, et le jeu redémarre avec les réglages d’origine.</translation>
+        <translation>Si toutes les opérations sont désactivées, le jeu s’arrête au démarrage avec «&#xa0;Aucune opération disponible&#xa0;». Lance-le une fois avec --reset-settings&#xa0;: cela supprime le fichier de réglages, et le jeu redémarre avec les réglages d’origine.</translation>
     </message>
 </context>
 <context>

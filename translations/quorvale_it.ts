@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <translation>Non si può creare nessun problema con le operazioni permesse e un valore massimo di %1.</translation>
+    </message>
+    <message>
+        <source>No problem could be made with these settings.</source>
+        <translation>Non è stato possibile creare nessun problema con queste impostazioni.</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -101,17 +112,6 @@
     <message>
         <source>%1 — operations %2, numbers up to %3</source>
         <translation>%1 — operazioni %2, numeri fino a %3</translation>
-    </message>
-</context>
-<context>
-    <name>Generator</name>
-    <message>
-        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
-        <translation>Non si può creare nessun problema con le operazioni permesse e un valore massimo di %1.</translation>
-    </message>
-    <message>
-        <source>No problem could be made with these settings.</source>
-        <translation>Non è stato possibile creare nessun problema con queste impostazioni.</translation>
     </message>
 </context>
 <context>
@@ -135,6 +135,13 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>l’immagine ha troppe passate</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>cannot find the folder that holds the game (%1).</source>
+        <translation>impossibile trovare la cartella che contiene il gioco (%1).</translation>
     </message>
 </context>
 <context>
@@ -466,6 +473,10 @@
     <message>
         <source>no sound device</source>
         <translation>nessun dispositivo audio</translation>
+    </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>la frequenza di campionamento del suono, %1 Hz, è troppo bassa</translation>
     </message>
 </context>
 <context>

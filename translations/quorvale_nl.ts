@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <translation>Met de toegestane bewerkingen en een hoogste waarde van %1 kan geen opgave worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>No problem could be made with these settings.</source>
+        <translation>Met deze instellingen kon geen opgave worden gemaakt.</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -101,17 +112,6 @@
     <message>
         <source>%1 — operations %2, numbers up to %3</source>
         <translation>%1 — bewerkingen %2, getallen tot %3</translation>
-    </message>
-</context>
-<context>
-    <name>Generator</name>
-    <message>
-        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
-        <translation>Met de toegestane bewerkingen en een hoogste waarde van %1 kan geen opgave worden gemaakt.</translation>
-    </message>
-    <message>
-        <source>No problem could be made with these settings.</source>
-        <translation>Met deze instellingen kon geen opgave worden gemaakt.</translation>
     </message>
 </context>
 <context>
@@ -135,6 +135,13 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>de afbeelding heeft te veel doorgangen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>cannot find the folder that holds the game (%1).</source>
+        <translation>de map waarin het spel staat, is niet te vinden (%1).</translation>
     </message>
 </context>
 <context>
@@ -466,6 +473,10 @@
     <message>
         <source>no sound device</source>
         <translation>geen geluidsapparaat</translation>
+    </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>de samplefrequentie van het geluid, %1 Hz, is te laag</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <translation>Nenhum problema pode ser criado com as operações permitidas e um valor máximo de %1.</translation>
+    </message>
+    <message>
+        <source>No problem could be made with these settings.</source>
+        <translation>Nenhum problema pôde ser criado com estas configurações.</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -101,17 +112,6 @@
     <message>
         <source>%1 — operations %2, numbers up to %3</source>
         <translation>%1 — operações %2, números até %3</translation>
-    </message>
-</context>
-<context>
-    <name>Generator</name>
-    <message>
-        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
-        <translation>Nenhum problema pode ser criado com as operações permitidas e um valor máximo de %1.</translation>
-    </message>
-    <message>
-        <source>No problem could be made with these settings.</source>
-        <translation>Nenhum problema pôde ser criado com estas configurações.</translation>
     </message>
 </context>
 <context>
@@ -135,6 +135,13 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>a imagem tem passadas demais</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>cannot find the folder that holds the game (%1).</source>
+        <translation>não foi possível encontrar a pasta que contém o jogo (%1).</translation>
     </message>
 </context>
 <context>
@@ -466,6 +473,10 @@
     <message>
         <source>no sound device</source>
         <translation>nenhum dispositivo de som</translation>
+    </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>a taxa de amostragem do som, %1 Hz, é baixa demais</translation>
     </message>
 </context>
 <context>

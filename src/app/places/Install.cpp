@@ -109,8 +109,10 @@ Folders CurrentFolders() {
 }
 
 QString SoundModuleFolder() {
+    // Beside the executable that runs, also while a test names another
+    // program folder.
     if (CurrentInstall() == Install::ProgramFolder)
-        return WithSlash(QCoreApplication::applicationDirPath());
+        return ExecutableFolder();
     return Below(ProgramFolder(), QStringLiteral(QUORVALE_MODULE_FROM_BIN));
 }
 
