@@ -161,6 +161,22 @@ void TForm1::BuildAnswerPanel() {
     quorvale::MarkSizedToText(EqLbl);
     EqLbl->setAccessibleDescription(tr("Equation"));
 
+    BuildAnswerColumns();
+
+    CheckBtn = new QPushButton(tr("Check this equation"), AnswerPanel);
+    CheckBtn->setObjectName(QStringLiteral("CheckBtn"));
+    CheckBtn->setGeometry(232, 80, 105, 25);
+    connect(CheckBtn, &QPushButton::clicked, this,
+            [this] { Guarded([this] { CheckBtnClick(); }); });
+
+    ProbLbl = MakeLabel(AnswerPanel, QStringLiteral("ProbLbl"), QString(), QPoint(232, 136));
+    ProbLbl->setFont(WithSize(12));
+    quorvale::MarkSizedToText(ProbLbl);
+    ProbLbl->setAccessibleDescription(tr("Problem count"));
+}
+
+// The six columns, left to right in the order of the equation.
+void TForm1::BuildAnswerColumns() {
     struct Column {
         QListWidget*& box;
         const char* name;
@@ -195,17 +211,6 @@ void TForm1::BuildAnswerPanel() {
                 [this] { Guarded([this] { BoxClick(); }); });
         c.box = box;
     }
-
-    CheckBtn = new QPushButton(tr("Check this equation"), AnswerPanel);
-    CheckBtn->setObjectName(QStringLiteral("CheckBtn"));
-    CheckBtn->setGeometry(232, 80, 105, 25);
-    connect(CheckBtn, &QPushButton::clicked, this,
-            [this] { Guarded([this] { CheckBtnClick(); }); });
-
-    ProbLbl = MakeLabel(AnswerPanel, QStringLiteral("ProbLbl"), QString(), QPoint(232, 136));
-    ProbLbl->setFont(WithSize(12));
-    quorvale::MarkSizedToText(ProbLbl);
-    ProbLbl->setAccessibleDescription(tr("Problem count"));
 }
 
 void TForm1::BuildButtons() {
