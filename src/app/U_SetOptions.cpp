@@ -2,6 +2,7 @@
 #include "U_SetOptions.h"
 
 #include "AppSettings.h"
+#include "Centring.h"
 #include "FileName.h"
 #include "Fonts.h"
 #include "Install.h"
@@ -234,10 +235,7 @@ void TForm2::SetTabOrder() {
 
 // Centred on the desktop by its outer size.
 void TForm2::CentreOnDesktop() {
-    using quorvale::OuterSize;
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() -
-             QPoint(OuterSize.width() / 2, OuterSize.height() / 2));
+    quorvale::CentreOnScreen(this, QGuiApplication::primaryScreen(), quorvale::OuterSize);
 }
 
 void TForm2::showEvent(QShowEvent* event) {

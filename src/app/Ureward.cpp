@@ -1,5 +1,6 @@
 #include "Ureward.h"
 
+#include "Centring.h"
 #include "FileName.h"
 #include "Fonts.h"
 #include "JpegLoader.h"
@@ -188,12 +189,8 @@ void Trewarddlg::setVisible(bool visible) {
         // image plugins, a fifth of the game's start-up; the dialog rarely
         // shows before a set is solved, so that waits until it does.
         ContinueBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-        QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-        if (screen) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        quorvale::CentreOnScreen(this, parentWidget() ? parentWidget()->screen() : screen(),
+                                 frameGeometry().size());
     }
     QDialog::setVisible(visible);
 }
