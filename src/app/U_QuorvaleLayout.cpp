@@ -2,6 +2,7 @@
 // 96 dpi, fonts in points, colours as the game has always shown them.
 #include "AnswerColumn.h"
 #include "Fonts.h"
+#include "Labels.h"
 #include "OpText.h"
 #include "ScaledLayout.h"
 #include "U_Quorvale.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using quorvale::AnswerColumn;
+using quorvale::MakeLabel;
 using quorvale::OpText;
 using quorvale::SetColumnItems;
 
@@ -52,13 +54,6 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect r, const QColor& c) {
     panel->setGeometry(r);
     Colour(panel, c);
     return panel;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(at);
-    return label;
 }
 
 // The rules as separate lines, each as it has always read; the source texts

@@ -6,6 +6,7 @@
 #include "FileName.h"
 #include "Fonts.h"
 #include "Install.h"
+#include "Labels.h"
 #include "OpText.h"
 #include "SpinField.h"
 
@@ -32,11 +33,9 @@ namespace {
 // A label sized to its text. Given room, a text wider than it (a substitute
 // font wider than the designed one) is condensed so that it ends before the
 // field beside it instead of running under it.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  int room = 0) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(left, top);
+QLabel* MakeFittedLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                        int room = 0) {
+    QLabel* label = MakeLabel(parent, QLatin1String(name), text, QPoint(left, top));
     if (room > 0) {
         QFont font = label->font();
         for (int stretch = 100; stretch > 70 && QFontMetrics(font).horizontalAdvance(text) > room;
@@ -162,10 +161,10 @@ void TForm2::BuildWindow() {
 
 void TForm2::BuildLabels() {
     using namespace quorvale;
-    MaxValLabel = MakeLabel(this, "Label1", tr("Max Value"), 184, 64, LabelRoom);
-    ProbSetLabel = MakeLabel(this, "Label2", tr("Problems per set"), 184, 104, LabelRoom);
-    RewardLabel = MakeLabel(this, "Label3", tr("% Correct for reward"), 184, 144, LabelRoom);
-    OpsLabel = MakeLabel(this, "Label4", tr("Allowed Operations"), 56, 40);
+    MaxValLabel = MakeFittedLabel(this, "Label1", tr("Max Value"), 184, 64, LabelRoom);
+    ProbSetLabel = MakeFittedLabel(this, "Label2", tr("Problems per set"), 184, 104, LabelRoom);
+    RewardLabel = MakeFittedLabel(this, "Label3", tr("% Correct for reward"), 184, 144, LabelRoom);
+    OpsLabel = MakeFittedLabel(this, "Label4", tr("Allowed Operations"), 56, 40);
 
     NoteLabel = new QLabel(tr("Note: any .jpg image files in the program folder are randomly "
                               "displayed with the reward screen,  Any .wav sound files in the "
