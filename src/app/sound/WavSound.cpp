@@ -193,7 +193,7 @@ void WavSound::Open() {
     Stop();
     QByteArray bytes;
     try {
-        bytes = ReadRegularFile(fileName_, kMaxFileBytes);
+        bytes = ReadPlayerFile(fileName_, kMaxFileBytes);
     } catch (const FileReadError& e) {
         throw SoundError::For(fileName_, e.Text());
     }
