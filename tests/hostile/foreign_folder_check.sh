@@ -14,6 +14,7 @@ trap '[[ -n $pid ]] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 dir="$work/caf"$'\xe9'
 mkdir "$dir"
 cp "$bin/Quorvale" "$bin/libquorvale_sound.so" "$dir/"
+cp -r "$bin/translations" "$dir/"
 : >"$dir/reward.jpg"
 : >"$dir/cheer.wav"
 printf '[General]\nUseTimes=0\nMaxVal=42\n' >"$dir/Quorvale.ini"
@@ -39,6 +40,9 @@ want "reward folder" /
 want picture /reward.jpg
 want sound /cheer.wav
 want "sound module" /libquorvale_sound.so
+# The translations beside the game are found there too.
+said=$(cd / && LANGUAGE= LC_ALL= LANG=de_DE.UTF-8 "$dir/Quorvale" --worksheet 0 2>&1)
+grep -q "die Anzahl der Aufgaben muss" <<<"$said" || failed "no German from the folder's translations: $said"
 
 # Options -> OK writes what the dialog shows, so the saved file holds the
 # folder's values only when the start read them (the defaults are 99 and 1).

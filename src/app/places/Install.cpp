@@ -117,7 +117,9 @@ QString SoundModuleFolder() {
 }
 
 QString ShippedDataFolder() {
-    const QString here = WithSlash(QCoreApplication::applicationDirPath());
+    // The executable's folder as its bytes: Qt's own answer is empty for a
+    // folder whose name is not UTF-8.
+    const QString here = WithSlash(ExecutableFolder());
     if (CurrentInstall() == Install::ProgramFolder)
         return here;
     return Below(here, QStringLiteral(QUORVALE_DATA_FROM_BIN));
