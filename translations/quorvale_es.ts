@@ -142,7 +142,7 @@
     </message>
     <message>
         <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
-        <translation>Has ganado la recompensa %1 series seguidas en el nivel %2. ¿Pruebas el nivel %3?</translation>
+        <translation>Has ganado el premio %1 series seguidas en el nivel %2. ¿Quieres probar el nivel %3?</translation>
     </message>
     <message>
         <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
@@ -282,7 +282,7 @@
     </message>
     <message>
         <source>Rewarded</source>
-        <translation>Recompensada</translation>
+        <translation>Con premio</translation>
     </message>
     <message>
         <source>Level</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>The same scores are in the Sets table below.</source>
-        <translation>Los mismos puntos están en la tabla Series de abajo.</translation>
+        <translation>Los mismos puntos están en la tabla «Series» de abajo.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -812,7 +812,7 @@
     </message>
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
-        <translation>Elige un nivel. Fija las operaciones y el valor máximo; Opciones los muestra, y allí aún puedes cambiarlos.</translation>
+        <translation>Elige un nivel. Fija las operaciones y el número mayor; Opciones los muestra, y allí aún puedes cambiarlos.</translation>
     </message>
 </context>
 </TS>
