@@ -2,6 +2,7 @@
 
 #include "FilesReport.h"
 #include "OpText.h"
+#include "ProgressReportName.h"
 #include "WorksheetProblems.h"
 
 #include <QCommandLineOption>
@@ -231,6 +232,8 @@ StartOptions ParseCommandLine(const QStringList& arguments) {
         if (output.isEmpty())
             return fail(QCoreApplication::translate("CommandLine",
                                                     "--progress needs -o FILE.csv or -o FILE.pdf"));
+        if (const QString refusal = ProgressReportRefusal(output); !refusal.isEmpty())
+            return fail(refusal);
         start.ProgressReport = output;
         return start;
     }
