@@ -33,3 +33,10 @@ add_dependencies(test_progress_windows Quorvale quorvale_progress)
 add_test(NAME test_progress_windows COMMAND test_progress_windows)
 set_tests_properties(test_progress_windows PROPERTIES TIMEOUT 180
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=60000;XDG_RUNTIME_DIR=${QUORVALE_TEST_RUNTIME}")
+
+# The Progress and Levels windows' texts measured in every language.
+add_executable(test_progress_text_fit ${CMAKE_CURRENT_SOURCE_DIR}/progress/test_progress_text_fit.cpp)
+target_link_libraries(test_progress_text_fit PRIVATE quorvale_progress_core gui_test_support)
+add_test(NAME test_progress_text_fit COMMAND test_progress_text_fit)
+set_tests_properties(test_progress_text_fit PROPERTIES TIMEOUT 180
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=60000;XDG_RUNTIME_DIR=${QUORVALE_TEST_RUNTIME}")

@@ -265,10 +265,6 @@
         <translation>Wann</translation>
     </message>
     <message>
-        <source>Score (% of the problems)</source>
-        <translation>Punkte (% der Aufgaben)</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Beendet</translation>
     </message>
@@ -347,6 +343,10 @@
     <message>
         <source>Value</source>
         <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Score (%)</source>
+        <translation>Punkte (%)</translation>
     </message>
 </context>
 <context>

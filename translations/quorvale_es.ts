@@ -265,10 +265,6 @@
         <translation>Cuándo</translation>
     </message>
     <message>
-        <source>Score (% of the problems)</source>
-        <translation>Puntos (% de los problemas)</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Terminada</translation>
     </message>
@@ -347,6 +343,10 @@
     <message>
         <source>Value</source>
         <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Score (%)</source>
+        <translation>Puntos (%)</translation>
     </message>
 </context>
 <context>

@@ -265,10 +265,6 @@
         <translation>Quand</translation>
     </message>
     <message>
-        <source>Score (% of the problems)</source>
-        <translation>Points (% des problèmes)</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Terminée</translation>
     </message>
@@ -347,6 +343,10 @@
     <message>
         <source>Value</source>
         <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Score (%)</source>
+        <translation>Points (%)</translation>
     </message>
 </context>
 <context>

@@ -265,10 +265,6 @@
         <translation>Quando</translation>
     </message>
     <message>
-        <source>Score (% of the problems)</source>
-        <translation>Punti (% dei problemi)</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Finita</translation>
     </message>
@@ -347,6 +343,10 @@
     <message>
         <source>Value</source>
         <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Score (%)</source>
+        <translation>Punti (%)</translation>
     </message>
 </context>
 <context>

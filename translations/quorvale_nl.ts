@@ -265,10 +265,6 @@
         <translation>Wanneer</translation>
     </message>
     <message>
-        <source>Score (% of the problems)</source>
-        <translation>Punten (% van de opgaven)</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Klaar</translation>
     </message>
@@ -347,6 +343,10 @@
     <message>
         <source>Value</source>
         <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Score (%)</source>
+        <translation>Punten (%)</translation>
     </message>
 </context>
 <context>

@@ -265,10 +265,6 @@
         <translation>Quando</translation>
     </message>
     <message>
-        <source>Score (% of the problems)</source>
-        <translation>Pontos (% dos problemas)</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Concluída</translation>
     </message>
@@ -347,6 +343,10 @@
     <message>
         <source>Value</source>
         <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Score (%)</source>
+        <translation>Pontos (%)</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,7 @@ QChart* MakeScoreChart(const ProgressSummary& summary, bool dark) {
     auto* share = new QValueAxis(chart);
     share->setRange(0, 100);
     share->setLabelFormat(QStringLiteral("%d"));
-    share->setTitleText(ProgressText(QT_TRANSLATE_NOOP("Progress", "Score (% of the problems)")));
+    share->setTitleText(ProgressText(QT_TRANSLATE_NOOP("Progress", "Score (%)")));
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(share, Qt::AlignLeft);
     for (QAbstractSeries* s : chart->series()) {
