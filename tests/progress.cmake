@@ -40,3 +40,9 @@ target_link_libraries(test_progress_text_fit PRIVATE quorvale_progress_core gui_
 add_test(NAME test_progress_text_fit COMMAND test_progress_text_fit)
 set_tests_properties(test_progress_text_fit PROPERTIES TIMEOUT 180
   ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=60000;XDG_RUNTIME_DIR=${QUORVALE_TEST_RUNTIME}")
+
+# Not a test: plays three sets through the window and leaves Progress open,
+# for the screenshots in docs/progress (see its README).
+add_executable(progress_play_sets ${CMAKE_CURRENT_SOURCE_DIR}/progress/play_sets.cpp)
+target_link_libraries(progress_play_sets PRIVATE gui_test_support)
+add_dependencies(progress_play_sets quorvale_progress)
