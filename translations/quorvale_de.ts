@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>Set finished: %1 of %2</source>
-        <translation>Runde geschafft: %1 von %2</translation>
+        <translation>Runde beendet: %1 von %2</translation>
     </message>
     <message>
         <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
