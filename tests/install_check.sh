@@ -106,6 +106,18 @@ check_translations() {
     done
 }
 
+check_module() { # file entry-symbol
+    local f=$1
+    if [[ -f $f ]]; then
+        readelf -h "$f" | grep -q 'Type: *DYN' || fail "$f is not a shared object"
+        ! readelf -d "$f" | grep -Eq 'RPATH|RUNPATH' || fail "$f carries an RPATH"
+        ! readelf -S "$f" | grep -q '\.symtab' || fail "$f is not stripped"
+        nm -D --defined-only "$f" | grep -q " $2\$" || fail "$f has no $2"
+    else
+        fail "no module $f"
+    fi
+}
+
 check_program() {
     local dir=$1 f others
     if [[ -x $dir/Quorvale && -f $dir/Quorvale ]]; then
@@ -114,24 +126,17 @@ check_program() {
     else
         fail "no executable $dir/Quorvale"
     fi
-    # The sound module the game loads from its own folder on the first sound.
-    f=$dir/libquorvale_sound.so
-    if [[ -f $f ]]; then
-        readelf -h "$f" | grep -q 'Type: *DYN' || fail "$f is not a shared object"
-        ! readelf -d "$f" | grep -Eq 'RPATH|RUNPATH' || fail "$f carries an RPATH"
-        ! readelf -S "$f" | grep -q '\.symtab' || fail "$f is not stripped"
-        nm -D --defined-only "$f" | grep -q ' QuorvaleCreateSoundBackend$' ||
-            fail "$f has no QuorvaleCreateSoundBackend"
-    else
-        fail "no sound module $f"
-    fi
-    # Only the game, its sound module and the menu helper: no tools or tests
+    # The modules the game loads from its own folder: the sound player on the
+    # first sound, the record of play when it is first written or read.
+    check_module "$dir/libquorvale_sound.so" QuorvaleCreateSoundBackend
+    check_module "$dir/libquorvale_progress.so" QuorvaleProgressModule
+    # Only the game, its modules and the menu helper: no tools or tests
     # beside the media.
     others=""
     for f in "$dir"/*; do
         [[ -f $f && -x $f ]] || continue
         case ${f##*/} in
-        Quorvale | libquorvale_sound.so | install-desktop-entry.sh) ;;
+        Quorvale | libquorvale_sound.so | libquorvale_progress.so | install-desktop-entry.sh) ;;
         *) others+=" ${f##*/}" ;;
         esac
     done
@@ -167,7 +172,9 @@ case $mode in
 folder)
     # The game run from the build tree rewards with the same media.
     check_media "$build/bin"
-    [[ -f $build/bin/libquorvale_sound.so ]] || fail "no sound module beside the built game"
+    for m in sound progress; do
+        [[ -f $build/bin/libquorvale_$m.so ]] || fail "no $m module beside the built game"
+    done
     # Characters that the Exec= quoting must carry: a space, $, % and a quote.
     prefix="$work/my games/Quor\$vale%\"1"
     "$tool" --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || {

@@ -22,3 +22,27 @@ set_tests_properties(progress_kill_while_writing PROPERTIES TIMEOUT 120)
 add_test(NAME progress_export_command
          COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/progress/export_check.sh $<TARGET_FILE:Quorvale>)
 set_tests_properties(progress_export_command PROPERTIES TIMEOUT 120)
+
+# The record through the real main window and the real module; the test
+# reads the chart, so it needs Qt Charts too.
+find_package(Qt6 REQUIRED COMPONENTS Charts)
+add_executable(test_progress_windows ${CMAKE_CURRENT_SOURCE_DIR}/progress/test_progress_windows.cpp)
+target_link_libraries(test_progress_windows PRIVATE gui_test_support Qt6::Charts)
+target_compile_definitions(test_progress_windows PRIVATE QUORVALE_GAME="$<TARGET_FILE:Quorvale>")
+add_dependencies(test_progress_windows Quorvale quorvale_progress)
+add_test(NAME test_progress_windows COMMAND test_progress_windows)
+set_tests_properties(test_progress_windows PROPERTIES TIMEOUT 180
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=60000;XDG_RUNTIME_DIR=${QUORVALE_TEST_RUNTIME}")
+
+# The Progress and Levels windows' texts measured in every language.
+add_executable(test_progress_text_fit ${CMAKE_CURRENT_SOURCE_DIR}/progress/test_progress_text_fit.cpp)
+target_link_libraries(test_progress_text_fit PRIVATE quorvale_progress_core gui_test_support)
+add_test(NAME test_progress_text_fit COMMAND test_progress_text_fit)
+set_tests_properties(test_progress_text_fit PROPERTIES TIMEOUT 180
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=60000;XDG_RUNTIME_DIR=${QUORVALE_TEST_RUNTIME}")
+
+# Not a test: plays three sets through the window and leaves Progress open,
+# for the screenshots in docs/progress (see its README).
+add_executable(progress_play_sets ${CMAKE_CURRENT_SOURCE_DIR}/progress/play_sets.cpp)
+target_link_libraries(progress_play_sets PRIVATE gui_test_support)
+add_dependencies(progress_play_sets quorvale_progress)

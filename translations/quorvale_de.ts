@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Write your record of play to the file given by -o: FILE.csv for a spreadsheet, FILE.pdf for a printable report with the chart; then exit.</source>
-        <translation>Schreibt deine Spielaufzeichnung in die mit -o angegebene Datei: FILE.csv für eine Tabellenkalkulation, FILE.pdf für einen druckbaren Bericht mit Diagramm; dann beendet es sich.</translation>
+        <translation>Schreibt deine Spielaufzeichnung in die mit -o angegebene Datei: FILE.csv für eine Tabellenkalkulation, FILE.pdf für einen druckbaren Bericht mit Diagramm, und beendet sich.</translation>
     </message>
     <message>
         <source>--progress and --worksheet cannot be used together</source>
@@ -88,7 +88,7 @@
     <name>Generator</name>
     <message>
         <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
-        <translation>Mit den erlaubten Rechenarten und einem Höchstwert von %1 lässt sich keine Aufgabe bilden.</translation>
+        <translation>Mit den erlaubten Rechenzeichen und %1 als größter Zahl lässt sich keine Aufgabe bilden.</translation>
     </message>
     <message>
         <source>No problem could be made with these settings.</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>%1 — operations %2, numbers up to %3</source>
-        <translation>%1 — Rechenarten %2, Zahlen bis %3</translation>
+        <translation>%1 — Rechenzeichen %2, Zahlen bis %3</translation>
     </message>
 </context>
 <context>
@@ -160,11 +160,11 @@
     </message>
     <message>
         <source>Set finished: %1 of %2</source>
-        <translation>Reihe beendet: %1 von %2</translation>
+        <translation>Runde beendet: %1 von %2</translation>
     </message>
     <message>
         <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
-        <translation>Du hast %1 Reihen nacheinander auf der Stufe %2 die Belohnung bekommen. Die Stufe %3 ausprobieren?</translation>
+        <translation>Du hast %1 Runden hintereinander die Belohnung bekommen, auf der Stufe %2. Möchtest du die Stufe %3 ausprobieren?</translation>
     </message>
     <message>
         <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
-        <translation>Dein Fortschritt kann nicht gespeichert werden: Seine Datei ist nicht beschreibbar. Das Spiel geht weiter.</translation>
+        <translation>Dein Fortschritt kann nicht gespeichert werden: Die Datei lässt sich nicht schreiben. Das Spiel geht weiter.</translation>
     </message>
     <message>
         <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
@@ -180,7 +180,7 @@
     </message>
     <message>
         <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
-        <translation>Ein anderes Spiel schreibt gerade deinen Fortschritt; der dieses Spiels wird aufbewahrt und später geschrieben.</translation>
+        <translation>Ein anderes Spiel schreibt gerade deinen Fortschritt; der Fortschritt dieses Spiels wird aufbewahrt und später geschrieben.</translation>
     </message>
     <message>
         <source>Your progress was kept by a newer version of Quorvale; this one leaves it as it is.</source>
@@ -204,7 +204,7 @@
     </message>
     <message>
         <source>Forget all the progress recorded for you? This cannot be undone.</source>
-        <translation>Den ganzen aufgezeichneten Fortschritt vergessen? Das lässt sich nicht rückgängig machen.</translation>
+        <translation>Deinen ganzen aufgezeichneten Fortschritt vergessen? Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Your progress is forgotten.</source>
@@ -260,15 +260,15 @@
     </message>
     <message>
         <source>Last set&apos;s score</source>
-        <translation>Punkte der letzten Reihe</translation>
+        <translation>Punkte der letzten Runde</translation>
     </message>
     <message>
         <source>no set finished yet</source>
-        <translation>noch keine Reihe beendet</translation>
+        <translation>noch keine Runde beendet</translation>
     </message>
     <message>
         <source>Sets finished</source>
-        <translation>Beendete Reihen</translation>
+        <translation>Beendete Runden</translation>
     </message>
     <message>
         <source>Problems recorded</source>
@@ -276,19 +276,15 @@
     </message>
     <message>
         <source>Longest run of first-try answers</source>
-        <translation>Längste Folge von Antworten im ersten Versuch</translation>
+        <translation>Längste Folge von Antworten, die beim ersten Versuch stimmten</translation>
     </message>
     <message>
         <source>Set scores over time</source>
-        <translation>Punkte der Reihen im Lauf der Zeit</translation>
+        <translation>Punkte der Runden im Lauf der Zeit</translation>
     </message>
     <message>
         <source>When</source>
         <translation>Wann</translation>
-    </message>
-    <message>
-        <source>Score (% of the problems)</source>
-        <translation>Punkte (% der Aufgaben)</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -320,11 +316,11 @@
     </message>
     <message>
         <source>Operation</source>
-        <translation>Rechenart</translation>
+        <translation>Rechenzeichen</translation>
     </message>
     <message>
         <source>Right at the first try</source>
-        <translation>Im ersten Versuch richtig</translation>
+        <translation>Beim ersten Versuch richtig</translation>
     </message>
     <message>
         <source>Average time</source>
@@ -336,7 +332,7 @@
     </message>
     <message>
         <source>The same scores are in the Sets table below.</source>
-        <translation>Dieselben Punkte stehen unten in der Tabelle Reihen.</translation>
+        <translation>Dieselben Punkte stehen unten in der Tabelle „Runden“.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -344,11 +340,11 @@
     </message>
     <message>
         <source>Operations</source>
-        <translation>Rechenarten</translation>
+        <translation>Rechenzeichen</translation>
     </message>
     <message>
         <source>Sets</source>
-        <translation>Reihen</translation>
+        <translation>Runden</translation>
     </message>
     <message>
         <source>Your progress cannot be read (%1).</source>
@@ -356,11 +352,11 @@
     </message>
     <message>
         <source>No set finished yet.</source>
-        <translation>Noch keine Reihe beendet.</translation>
+        <translation>Noch keine Runde beendet.</translation>
     </message>
     <message>
         <source>Last set: %1</source>
-        <translation>Letzte Reihe: %1</translation>
+        <translation>Letzte Runde: %1</translation>
     </message>
     <message>
         <source>Figure</source>
@@ -369,6 +365,10 @@
     <message>
         <source>Value</source>
         <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Score (%)</source>
+        <translation>Punkte (%)</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1084,7 @@
     </message>
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
-        <translation>Wähle eine Stufe. Sie legt die Rechenarten und den Höchstwert fest; „Optionen“ zeigt sie, und dort kannst du sie weiter ändern.</translation>
+        <translation>Wähle eine Stufe. Sie legt die Rechenzeichen und die größte Zahl fest; unter „Optionen“ siehst du sie und kannst sie dort noch ändern.</translation>
     </message>
 </context>
 </TS>

@@ -88,7 +88,7 @@
     <name>Generator</name>
     <message>
         <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
-        <translation>No se puede crear ningún problema con las operaciones permitidas y un valor máximo de %1.</translation>
+        <translation>No se puede crear ningún problema con las operaciones permitidas y %1 como número mayor.</translation>
     </message>
     <message>
         <source>No problem could be made with these settings.</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
-        <translation>Has ganado la recompensa %1 series seguidas en el nivel %2. ¿Pruebas el nivel %3?</translation>
+        <translation>Has ganado el premio %1 series seguidas en el nivel %2. ¿Quieres probar el nivel %3?</translation>
     </message>
     <message>
         <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
@@ -287,10 +287,6 @@
         <translation>Cuándo</translation>
     </message>
     <message>
-        <source>Score (% of the problems)</source>
-        <translation>Puntos (% de los problemas)</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Terminada</translation>
     </message>
@@ -304,7 +300,7 @@
     </message>
     <message>
         <source>Rewarded</source>
-        <translation>Recompensada</translation>
+        <translation>Con premio</translation>
     </message>
     <message>
         <source>Level</source>
@@ -336,7 +332,7 @@
     </message>
     <message>
         <source>The same scores are in the Sets table below.</source>
-        <translation>Los mismos puntos están en la tabla Series de abajo.</translation>
+        <translation>Los mismos puntos están en la tabla «Series» de abajo.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -369,6 +365,10 @@
     <message>
         <source>Value</source>
         <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Score (%)</source>
+        <translation>Puntos (%)</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1084,7 @@
     </message>
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
-        <translation>Elige un nivel. Fija las operaciones y el valor máximo; Opciones los muestra, y allí aún puedes cambiarlos.</translation>
+        <translation>Elige un nivel. Fija las operaciones y el número mayor; Opciones los muestra, y allí aún puedes cambiarlos.</translation>
     </message>
 </context>
 </TS>

@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>Write your record of play to the file given by -o: FILE.csv for a spreadsheet, FILE.pdf for a printable report with the chart; then exit.</source>
-        <translation>Écrit ton historique de jeu dans le fichier indiqué par -o : FILE.csv pour un tableur, FILE.pdf pour un rapport imprimable avec le graphique ; puis quitte.</translation>
+        <translation>Écrit ton historique de jeu dans le fichier indiqué par -o&#xa0;: FILE.csv pour un tableur, FILE.pdf pour un rapport imprimable avec le graphique&#xa0;; puis quitte.</translation>
     </message>
     <message>
         <source>--progress and --worksheet cannot be used together</source>
@@ -88,7 +88,7 @@
     <name>Generator</name>
     <message>
         <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
-        <translation>Aucun problème ne peut être créé avec les opérations permises et une valeur maximale de %1.</translation>
+        <translation>Aucun problème ne peut être créé avec les opérations permises et %1 comme plus grand nombre.</translation>
     </message>
     <message>
         <source>No problem could be made with these settings.</source>
@@ -160,31 +160,31 @@
     </message>
     <message>
         <source>Set finished: %1 of %2</source>
-        <translation>Série terminée : %1 sur %2</translation>
+        <translation>Série terminée&#xa0;: %1 sur %2</translation>
     </message>
     <message>
         <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
-        <translation>Tu as gagné la récompense %1 séries de suite au niveau %2. Essayer le niveau %3 ?</translation>
+        <translation>Tu as gagné la récompense %1 séries de suite au niveau %2. Veux-tu essayer le niveau %3&#xa0;?</translation>
     </message>
     <message>
         <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
-        <translation>Tes progrès ne peuvent pas être gardés : le dossier %1 ne peut pas être créé. Le jeu continue.</translation>
+        <translation>Tes progrès ne peuvent pas être gardés&#xa0;: le dossier %1 ne peut pas être créé. Le jeu continue.</translation>
     </message>
     <message>
         <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
-        <translation>Tes progrès ne peuvent pas être gardés : leur fichier ne peut pas être écrit. Le jeu continue.</translation>
+        <translation>Tes progrès ne peuvent pas être gardés&#xa0;: leur fichier ne peut pas être écrit. Le jeu continue.</translation>
     </message>
     <message>
         <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
-        <translation>Tes progrès ne peuvent pas être gardés : le disque est plein. Le jeu continue.</translation>
+        <translation>Tes progrès ne peuvent pas être gardés&#xa0;: le disque est plein. Le jeu continue.</translation>
     </message>
     <message>
         <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
-        <translation>Une autre partie écrit tes progrès ; ceux de cette partie sont gardés et écrits plus tard.</translation>
+        <translation>Une autre partie écrit tes progrès&#xa0;; ceux de cette partie sont gardés et écrits plus tard.</translation>
     </message>
     <message>
         <source>Your progress was kept by a newer version of Quorvale; this one leaves it as it is.</source>
-        <translation>Tes progrès ont été gardés par une version plus récente de Quorvale ; celle-ci les laisse tels quels.</translation>
+        <translation>Tes progrès ont été gardés par une version plus récente de Quorvale&#xa0;; celle-ci les laisse tels quels.</translation>
     </message>
     <message>
         <source>Your progress file was damaged. It is kept as %1, and a new one is begun.</source>
@@ -196,15 +196,15 @@
     </message>
     <message>
         <source>The Progress window cannot be opened: %1</source>
-        <translation>La fenêtre des progrès ne peut pas s’ouvrir : %1</translation>
+        <translation>La fenêtre des progrès ne peut pas s’ouvrir&#xa0;: %1</translation>
     </message>
     <message>
         <source>Level: %1</source>
-        <translation>Niveau : %1</translation>
+        <translation>Niveau&#xa0;: %1</translation>
     </message>
     <message>
         <source>Forget all the progress recorded for you? This cannot be undone.</source>
-        <translation>Oublier tous les progrès enregistrés pour toi ? Ce ne peut pas être annulé.</translation>
+        <translation>Oublier tous les progrès enregistrés pour toi&#xa0;? Cela ne peut pas être annulé.</translation>
     </message>
     <message>
         <source>Your progress is forgotten.</source>
@@ -220,15 +220,15 @@
     </message>
     <message>
         <source>the report must be a .csv or a .pdf file, not &apos;%1&apos;</source>
-        <translation>le rapport doit être un fichier .csv ou .pdf, pas « %1 »</translation>
+        <translation>le rapport doit être un fichier .csv ou .pdf, pas «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>cannot read the record %1: %2</source>
-        <translation>impossible de lire l’historique %1 : %2</translation>
+        <translation>impossible de lire l’historique %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Addition (+)</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Last set&apos;s score</source>
-        <translation>Score de la dernière série</translation>
+        <translation>Points de la dernière série</translation>
     </message>
     <message>
         <source>no set finished yet</source>
@@ -280,15 +280,11 @@
     </message>
     <message>
         <source>Set scores over time</source>
-        <translation>Scores des séries au fil du temps</translation>
+        <translation>Points des séries au fil du temps</translation>
     </message>
     <message>
         <source>When</source>
         <translation>Quand</translation>
-    </message>
-    <message>
-        <source>Score (% of the problems)</source>
-        <translation>Score (% des problèmes)</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -296,7 +292,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Score</translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Problems</source>
@@ -324,7 +320,7 @@
     </message>
     <message>
         <source>Right at the first try</source>
-        <translation>Juste du premier coup</translation>
+        <translation>Réussi du premier coup</translation>
     </message>
     <message>
         <source>Average time</source>
@@ -336,7 +332,7 @@
     </message>
     <message>
         <source>The same scores are in the Sets table below.</source>
-        <translation>Les mêmes scores sont dans le tableau Séries ci-dessous.</translation>
+        <translation>Les mêmes points sont dans le tableau «&#xa0;Séries&#xa0;» ci-dessous.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -360,7 +356,7 @@
     </message>
     <message>
         <source>Last set: %1</source>
-        <translation>Dernière série : %1</translation>
+        <translation>Dernière série&#xa0;: %1</translation>
     </message>
     <message>
         <source>Figure</source>
@@ -369,6 +365,10 @@
     <message>
         <source>Value</source>
         <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Score (%)</source>
+        <translation>Points (%)</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1084,7 @@
     </message>
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
-        <translation>Choisis un niveau. Il fixe les opérations et la plus grande valeur ; Options les montre, et tu peux encore les y changer.</translation>
+        <translation>Choisis un niveau. Il fixe les opérations et le plus grand nombre&#xa0;; Options les montre, et tu peux encore les y changer.</translation>
     </message>
 </context>
 </TS>

@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
-        <translation>I tuoi progressi non possono essere salvati: il loro file non è scrivibile. Il gioco continua.</translation>
+        <translation>I tuoi progressi non possono essere salvati: il loro file non si può scrivere. Il gioco continua.</translation>
     </message>
     <message>
         <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Last set&apos;s score</source>
-        <translation>Punteggio dell’ultima serie</translation>
+        <translation>Punti dell’ultima serie</translation>
     </message>
     <message>
         <source>no set finished yet</source>
@@ -280,15 +280,11 @@
     </message>
     <message>
         <source>Set scores over time</source>
-        <translation>Punteggi delle serie nel tempo</translation>
+        <translation>Punti delle serie nel tempo</translation>
     </message>
     <message>
         <source>When</source>
         <translation>Quando</translation>
-    </message>
-    <message>
-        <source>Score (% of the problems)</source>
-        <translation>Punteggio (% dei problemi)</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -296,7 +292,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Punteggio</translation>
+        <translation>Punti</translation>
     </message>
     <message>
         <source>Problems</source>
@@ -336,7 +332,7 @@
     </message>
     <message>
         <source>The same scores are in the Sets table below.</source>
-        <translation>Gli stessi punteggi sono nella tabella Serie qui sotto.</translation>
+        <translation>Gli stessi punti sono nella tabella «Serie» qui sotto.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -369,6 +365,10 @@
     <message>
         <source>Value</source>
         <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Score (%)</source>
+        <translation>Punti (%)</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1084,7 @@
     </message>
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
-        <translation>Scegli un livello. Imposta le operazioni e il valore massimo; Opzioni li mostra, e lì puoi ancora cambiarli.</translation>
+        <translation>Scegli un livello. Imposta le operazioni e il numero massimo; Opzioni li mostra, e lì puoi ancora cambiarli.</translation>
     </message>
 </context>
 </TS>

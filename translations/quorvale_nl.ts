@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Last set&apos;s score</source>
-        <translation>Score van de laatste reeks</translation>
+        <translation>Punten van de laatste reeks</translation>
     </message>
     <message>
         <source>no set finished yet</source>
@@ -280,15 +280,11 @@
     </message>
     <message>
         <source>Set scores over time</source>
-        <translation>Scores van de reeksen door de tijd</translation>
+        <translation>Punten van de reeksen door de tijd</translation>
     </message>
     <message>
         <source>When</source>
         <translation>Wanneer</translation>
-    </message>
-    <message>
-        <source>Score (% of the problems)</source>
-        <translation>Score (% van de opgaven)</translation>
     </message>
     <message>
         <source>Finished</source>
@@ -296,7 +292,7 @@
     </message>
     <message>
         <source>Score</source>
-        <translation>Score</translation>
+        <translation>Punten</translation>
     </message>
     <message>
         <source>Problems</source>
@@ -336,7 +332,7 @@
     </message>
     <message>
         <source>The same scores are in the Sets table below.</source>
-        <translation>Dezelfde scores staan hieronder in de tabel Reeksen.</translation>
+        <translation>Dezelfde punten staan hieronder in de tabel “Reeksen”.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -369,6 +365,10 @@
     <message>
         <source>Value</source>
         <translation>Waarde</translation>
+    </message>
+    <message>
+        <source>Score (%)</source>
+        <translation>Punten (%)</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1084,7 @@
     </message>
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
-        <translation>Kies een niveau. Het stelt de bewerkingen en de grootste waarde in; Opties toont ze, en daar kun je ze nog wijzigen.</translation>
+        <translation>Kies een niveau. Het stelt de bewerkingen en het grootste getal in; Opties toont ze, en daar kun je ze nog wijzigen.</translation>
     </message>
 </context>
 </TS>

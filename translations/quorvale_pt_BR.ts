@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>You earned the reward %1 sets in a row at the %2 level. Try the %3 level?</source>
-        <translation>Você ganhou a recompensa %1 séries seguidas no nível %2. Tentar o nível %3?</translation>
+        <translation>Você ganhou a recompensa %1 séries seguidas no nível %2. Quer tentar o nível %3?</translation>
     </message>
     <message>
         <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
@@ -287,10 +287,6 @@
         <translation>Quando</translation>
     </message>
     <message>
-        <source>Score (% of the problems)</source>
-        <translation>Pontos (% dos problemas)</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Concluída</translation>
     </message>
@@ -336,7 +332,7 @@
     </message>
     <message>
         <source>The same scores are in the Sets table below.</source>
-        <translation>Os mesmos pontos estão na tabela Séries abaixo.</translation>
+        <translation>Os mesmos pontos estão na tabela “Séries” abaixo.</translation>
     </message>
     <message>
         <source>Summary</source>
@@ -369,6 +365,10 @@
     <message>
         <source>Value</source>
         <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Score (%)</source>
+        <translation>Pontos (%)</translation>
     </message>
 </context>
 <context>
@@ -1084,7 +1084,7 @@
     </message>
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
-        <translation>Escolha um nível. Ele define as operações e o maior valor; Opções os mostra, e lá você ainda pode mudá-los.</translation>
+        <translation>Escolha um nível. Ele define as operações e o maior número; Opções os mostra, e lá você ainda pode mudá-los.</translation>
     </message>
 </context>
 </TS>

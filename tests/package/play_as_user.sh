@@ -110,6 +110,15 @@ for key in UsePlus UseMinus UseTimes UseDivide ProblemsPerSet RewardLevel MaxVal
     grep -q "^$key=" "$ini" || fail "$key missing from $ini"
 done
 
+# The record of play, read by the shipped progress module beside the sound
+# module (these games finished no set, so it holds the heading alone).
+[[ -f ${module%/*}/libquorvale_progress.so ]] || fail "no progress module beside $module"
+if "$exe" --progress -o "$HOME/progress.csv" 2>>"$HOME/game.stderr"; then
+    [[ $(head -n 1 "$HOME/progress.csv") == *,* ]] || fail "the exported record has no heading"
+else
+    fail "--progress -o progress.csv ended with status $?"
+fi
+
 if ((failures)); then
     sed 's/^/  game: /' "$HOME/game.stderr" 2>/dev/null
     exit 1

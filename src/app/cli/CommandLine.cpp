@@ -3,6 +3,7 @@
 #include "FileName.h"
 #include "FilesReport.h"
 #include "OpText.h"
+#include "ProgressReportName.h"
 #include "WorksheetProblems.h"
 
 #include <QCommandLineOption>
@@ -214,6 +215,8 @@ std::optional<QString> ReadProgress(const QCommandLineParser& parser, StartOptio
     if (output.isEmpty())
         return ErrorLine(QCoreApplication::translate(
             "CommandLine", "--progress needs -o FILE.csv or -o FILE.pdf"));
+    if (const QString refusal = ProgressReportRefusal(output); !refusal.isEmpty())
+        return ErrorLine(refusal);
     start.ProgressReport = output;
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "ProgressExport.h"
 
 #include "ProgressFigures.h"
+#include "ProgressReportName.h"
 
 #include <QChart>
 #include <QDateTime>
@@ -147,11 +148,9 @@ void WriteProgressPdf(QIODevice& out, const ProgressSummary& summary) {
 }
 
 bool ExportProgress(const QString& path, const QString& output, QString& error) {
-    const QString suffix = QFileInfo(output).suffix().toLower();
-    if (suffix != QLatin1String("csv") && suffix != QLatin1String("pdf")) {
-        error = ProgressText(QT_TRANSLATE_NOOP("Progress",
-                                               "the report must be a .csv or a .pdf file, not '%1'"))
-                    .arg(output);
+    const QString suffix = ProgressReportKind(output);
+    if (suffix.isEmpty()) {
+        error = ProgressReportRefusal(output);
         return false;
     }
     ProgressSummary summary;

@@ -69,6 +69,41 @@ QList<QPair<QString, QString>> SummaryRows(const ProgressSummary& s) {
     return rows;
 }
 
+namespace {
+
+// Sets close together in time are told apart by the second; a record over
+// days by the date.
+QDateTimeAxis* TimeAxis(QChart* chart, qint64 first, qint64 last) {
+    auto* time = new QDateTimeAxis(chart);
+    // A single set, or sets within one minute, still get a readable axis.
+    const qint64 pad = qMax<qint64>(60 * 1000, (last - first) / 20);
+    const qint64 span = last - first + 2 * pad;
+    time->setFormat(span < 10LL * 60 * 1000    ? QStringLiteral("HH:mm:ss")
+                    : span < 24LL * 3600 * 1000 ? QStringLiteral("HH:mm")
+                                                : QStringLiteral("yyyy-MM-dd"));
+    time->setTitleText(ProgressText(QT_TRANSLATE_NOOP("Progress", "When")));
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    time->setRange(QDateTime::fromMSecsSinceEpoch((first ? first : now) - pad),
+                   QDateTime::fromMSecsSinceEpoch((last ? last : now) + pad));
+    time->setTickCount(5);
+    return time;
+}
+
+// 0 to 100 %, with a little room beyond both so that a set with full marks
+// or none shows its whole marker.
+QValueAxis* ShareAxis(QChart* chart) {
+    auto* share = new QValueAxis(chart);
+    share->setRange(-5, 105);
+    share->setTickType(QValueAxis::TicksDynamic);
+    share->setTickAnchor(0);
+    share->setTickInterval(25);
+    share->setLabelFormat(QStringLiteral("%d"));
+    share->setTitleText(ProgressText(QT_TRANSLATE_NOOP("Progress", "Score (%)")));
+    return share;
+}
+
+} // namespace
+
 QChart* MakeScoreChart(const ProgressSummary& summary, bool dark) {
     auto* chart = new QChart;
     chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
@@ -92,20 +127,8 @@ QChart* MakeScoreChart(const ProgressSummary& summary, bool dark) {
         points->replace(shares);
     chart->addSeries(line);
     chart->addSeries(points);
-    auto* time = new QDateTimeAxis(chart);
-    const bool oneDay = last - first < 24LL * 3600 * 1000;
-    time->setFormat(oneDay ? QStringLiteral("HH:mm") : QStringLiteral("yyyy-MM-dd"));
-    time->setTitleText(ProgressText(QT_TRANSLATE_NOOP("Progress", "When")));
-    // A single set, or sets within one minute, still get a readable axis.
-    const qint64 pad = qMax<qint64>(60 * 1000, (last - first) / 20);
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    time->setRange(QDateTime::fromMSecsSinceEpoch((first ? first : now) - pad),
-                   QDateTime::fromMSecsSinceEpoch((last ? last : now) + pad));
-    time->setTickCount(5);
-    auto* share = new QValueAxis(chart);
-    share->setRange(0, 100);
-    share->setLabelFormat(QStringLiteral("%d"));
-    share->setTitleText(ProgressText(QT_TRANSLATE_NOOP("Progress", "Score (% of the problems)")));
+    QDateTimeAxis* time = TimeAxis(chart, first, last);
+    QValueAxis* share = ShareAxis(chart);
     chart->addAxis(time, Qt::AlignBottom);
     chart->addAxis(share, Qt::AlignLeft);
     for (QAbstractSeries* s : chart->series()) {

@@ -62,7 +62,9 @@ ProgressWindow::ProgressWindow(const QString& path, QWidget* parent)
 
     chart_ = new QChartView(this);
     chart_->setRenderHint(QPainter::Antialiasing);
-    chart_->setMinimumHeight(12 * em);
+    // Tall enough at the least for the score axis's title, which Qt Charts
+    // cuts to the plot's height.
+    chart_->setMinimumHeight(16 * em);
     chart_->setAccessibleName(ProgressText(QT_TRANSLATE_NOOP("Progress", "Set scores over time")));
     chart_->setAccessibleDescription(ProgressText(
         QT_TRANSLATE_NOOP("Progress", "The same scores are in the Sets table below.")));
@@ -137,8 +139,8 @@ void ProgressWindow::Fill() {
         rows.append(OperationCells(op));
     FillTable(ops_, OperationHeaders(), rows);
     setsModel_->Reset(&summary_.Sets);
-    sets_->resizeColumnToContents(0);
-    sets_->resizeColumnToContents(1);
+    for (int column = 0; column + 1 < setsModel_->columnCount(); ++column)
+        sets_->resizeColumnToContents(column);
 }
 
 } // namespace quorvale

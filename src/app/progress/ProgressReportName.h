@@ -1,0 +1,27 @@
+// What names a progress report may have: the ending chooses its form. Read
+// by the command line, so a wrong name is refused before anything starts,
+// and by the export itself, for any other caller.
+#pragma once
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QString>
+
+namespace quorvale {
+
+// The report's form ("csv" or "pdf"), or an empty string for any other name.
+inline QString ProgressReportKind(const QString& output) {
+    const QString suffix = QFileInfo(output).suffix().toLower();
+    return suffix == QLatin1String("csv") || suffix == QLatin1String("pdf") ? suffix : QString();
+}
+
+// The one line that refuses a name of no known form; empty when it is one.
+inline QString ProgressReportRefusal(const QString& output) {
+    if (!ProgressReportKind(output).isEmpty())
+        return {};
+    return QCoreApplication::translate("Progress",
+                                       "the report must be a .csv or a .pdf file, not '%1'")
+        .arg(output);
+}
+
+} // namespace quorvale

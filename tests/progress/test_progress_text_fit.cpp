@@ -1,0 +1,167 @@
+// Every text of the Progress window and the Levels window, in English and in
+// every shipped language, against the room the windows give it when they
+// open: no chart title or axis title cut short, no tab pushed behind scroll
+// arrows, no table column narrower than its heading or wider than its view.
+#include "Fonts.h"
+#include "Levels.h"
+#include "LevelsDialog.h"
+#include "ProgressStore.h"
+#include "ProgressWindow.h"
+#include "TempProgramFolder.h"
+#include "Translations.h"
+
+#include <QAbstractButton>
+#include <QChart>
+#include <QChartView>
+#include <QHeaderView>
+#include <QLabel>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QValueAxis>
+#include <QtTest>
+
+using namespace quorvale;
+
+namespace {
+
+QString Fault(const QString& what, const QString& text, int needed, int room) {
+    if (needed <= room)
+        return {};
+    return QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(what, text).arg(needed).arg(room);
+}
+
+// The longest figures a record shows: full marks, a long first-try run, every
+// operation, and sets over several days so the time axis shows dates.
+void WriteLongRecord(const QString& path) {
+    ProgressStore store;
+    QVERIFY(store.Open(path).Ok());
+    std::vector<ProblemRecord> problems;
+    std::vector<SetRecord> sets;
+    const int64_t day = 24LL * 3600 * 1000, start = 1700000000000;
+    for (int i = 0; i < 40; ++i) {
+        const char op = "+-x/"[i % 4];
+        problems.push_back({start + i * day, op, op, 1, 1.0, false, false, 12.5,
+                            {"+-x/", 99, 10, 0.75, "master"}});
+        if (i % 4 == 3)
+            sets.push_back({start + i * day, 10, i % 8 == 3 ? 10.0 : 7.5, true,
+                            {"+-x/", 99, 10, 0.75, "master"}});
+    }
+    QVERIFY(store.Add(problems, sets).Ok());
+}
+
+QStringList ChartFaults(const QChartView* view) {
+    QStringList faults;
+    const QChart* chart = view->chart();
+    const QRectF plot = chart->plotArea();
+    faults << Fault(QStringLiteral("chart title"), chart->title(),
+                    QFontMetrics(chart->titleFont()).horizontalAdvance(chart->title()),
+                    int(chart->size().width()));
+    for (const QAbstractAxis* axis : chart->axes()) {
+        const int needed = QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText());
+        const bool vertical = axis->orientation() == Qt::Vertical;
+        // Qt Charts cuts an axis title to the plot's side, with "...".
+        faults << Fault(vertical ? QStringLiteral("y-axis title") : QStringLiteral("x-axis title"),
+                        axis->titleText(), needed, int(vertical ? plot.height() : plot.width()));
+    }
+    return faults;
+}
+
+QStringList TableFaults(const QTableView* table) {
+    QStringList faults;
+    const QHeaderView* header = table->horizontalHeader();
+    int total = 0;
+    for (int c = 0; c < header->count(); ++c) {
+        const QString text = table->model()->headerData(c, Qt::Horizontal).toString();
+        faults << Fault(QStringLiteral("column of %1").arg(table->accessibleName()), text,
+                        header->sectionSizeHint(c), header->sectionSize(c));
+        total += header->sectionSize(c);
+    }
+    faults << Fault(QStringLiteral("table %1").arg(table->accessibleName()),
+                    QStringLiteral("(all columns)"), total, table->viewport()->width());
+    return faults;
+}
+
+QStringList ProgressFaults(const QString& record) {
+    ProgressWindow window(record, nullptr);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return {QStringLiteral("Progress window not shown")};
+    QCoreApplication::processEvents();
+    QStringList faults;
+    auto* view = window.findChild<QChartView*>();
+    faults << ChartFaults(view);
+    auto* tabs = window.findChild<QTabWidget*>();
+    faults << Fault(QStringLiteral("tabs"), QStringLiteral("(all tabs)"),
+                    tabs->tabBar()->sizeHint().width(), tabs->width());
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        if (auto* table = qobject_cast<QTableView*>(tabs->widget(i)))
+            faults << TableFaults(table);
+    }
+    for (auto* label : window.findChildren<QLabel*>())
+        faults << Fault(QStringLiteral("label"), label->text(), label->sizeHint().width(),
+                        label->width());
+    // Made as small as it goes, the chart still shows its titles whole.
+    const QSize least = window.minimumSizeHint();
+    window.resize(least);
+    if (!QTest::qWaitFor([&] { return window.size() == least; }))
+        faults << QStringLiteral("window not at its least size");
+    QCoreApplication::processEvents();
+    for (const QString& f : ChartFaults(view))
+        faults << (f.isEmpty() ? f : f + QStringLiteral(" (least size)"));
+    return faults;
+}
+
+QStringList LevelsFaults() {
+    LevelsDialog dialog(nullptr);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return {QStringLiteral("Levels window not shown")};
+    QCoreApplication::processEvents();
+    QStringList faults;
+    for (auto* b : dialog.findChildren<QRadioButton*>())
+        faults << Fault(QStringLiteral("level"), b->text(), b->sizeHint().width(), b->width());
+    for (auto* label : dialog.findChildren<QLabel*>())
+        faults << Fault(QStringLiteral("label"), label->text(),
+                        label->heightForWidth(label->width()), label->height());
+    return faults;
+}
+
+} // namespace
+
+class ProgressTextFitTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir data_;
+    quorvale::testing::TempProgramFolder folder_;
+
+  private slots:
+    void initTestCase() {
+        InstallFontSubstitutes();
+        WriteLongRecord(data_.filePath(QStringLiteral("progress.sqlite")));
+    }
+    void cleanupTestCase() { InstallTranslations(QLocale::c()); }
+
+    void everyTextFits_data() {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << QStringLiteral("en");
+        for (const QString& l : ShippedLanguages())
+            QTest::newRow(qPrintable(l)) << l;
+    }
+    void everyTextFits() {
+        QFETCH(QString, language);
+        InstallTranslations(QLocale(language));
+        QLocale::setDefault(QLocale(language));
+        QStringList faults = ProgressFaults(data_.filePath(QStringLiteral("progress.sqlite")));
+        faults << LevelsFaults();
+        faults.removeAll(QString());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(ProgressTextFitTest)
+#include "test_progress_text_fit.moc"

@@ -1,0 +1,360 @@
+// The record of play as the player meets it, through the real main window and
+// the real progress module: the context menu, the Levels window and Options
+// after it, Forget with its question, and sets played, shown and kept across
+// a restart. Each test has a data folder of its own.
+#include "AppSettings.h"
+#include "CommandLine.h"
+#include "MainWindowControls.h"
+#include "ModalWatcher.h"
+#include "TempProgramFolder.h"
+#include "U_Quorvale.h"
+#include "U_SetOptions.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QDialogButtonBox>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRadioButton>
+#include <QScatterSeries>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace quorvale;
+using quorvale::testing::MainWindowControls;
+using quorvale::testing::ModalWatcher;
+using quorvale::testing::TempProgramFolder;
+
+namespace {
+
+const QString Times(QChar(0xD7));
+// (A × B) + C = D holds in every group, and (A + B) + C = D in none.
+const int Known[4][4] = {{2, 3, 4, 10}, {3, 4, 5, 17}, {5, 2, 1, 11}, {4, 4, 2, 18}};
+
+void ClickItemText(QListWidget* box, const QString& text) {
+    const auto found = box->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                      box->visualItemRect(found.first()).center());
+}
+
+// Clicks (A op1 B) op2 C = D on the known problem and checks it.
+void CheckKnown(const MainWindowControls& c, const QString& op1) {
+    c.ShowNumbers(Known);
+    for (auto [box, text] : {std::pair{c.V1Box, QStringLiteral("A")}, {c.O1Box, op1},
+                             {c.V2Box, QStringLiteral("B")}, {c.O2Box, QStringLiteral("+")},
+                             {c.V3Box, QStringLiteral("C")}, {c.AnsBox, QStringLiteral("D")}})
+        ClickItemText(box, text);
+    QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+}
+void Right(const MainWindowControls& c) { CheckKnown(c, Times); }
+void Wrong(const MainWindowControls& c) { CheckKnown(c, QStringLiteral("+")); }
+
+QAction* ActionNamed(const QWidget* w, const QString& text) {
+    for (QAction* a : w->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+QWidget* TopLevelNamed(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+// What the Progress window shows: the chart's points and the Sets table's
+// score column, oldest first.
+struct ProgressShown {
+    QList<qreal> chart;
+    QStringList table;
+};
+ProgressShown ReadProgress(QWidget* window) {
+    ProgressShown shown;
+    auto* view = window->findChild<QChartView*>();
+    if (view && view->chart())
+        for (QAbstractSeries* s : view->chart()->series())
+            if (auto* points = qobject_cast<QScatterSeries*>(s))
+                for (const QPointF& p : points->points())
+                    shown.chart << p.y();
+    for (auto* table : window->findChildren<QTableView*>())
+        if (table->accessibleName() == QLatin1String("Sets")) {
+            QAbstractItemModel* m = table->model();
+            for (int r = m->rowCount() - 1; r >= 0; --r)
+                shown.table << m->data(m->index(r, 1)).toString();
+        }
+    return shown;
+}
+
+QString Score(double score, int of, int percent) {
+    return QStringLiteral("%1 of %2 (%3 %)").arg(QLocale().toString(score, 'f', 1)).arg(of).arg(percent);
+}
+
+} // namespace
+
+class ProgressWindowsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> data_;
+    std::unique_ptr<TempProgramFolder> folder_;
+    std::unique_ptr<TForm1> window_;
+    std::unique_ptr<QDialog> reward_;
+    std::unique_ptr<TForm2> options_;
+    std::unique_ptr<ModalWatcher> watcher_;
+
+    TForm1* StartWindow() {
+        window_ = std::make_unique<TForm1>();
+        reward_ = std::make_unique<QDialog>();
+        reward_->setObjectName(QStringLiteral("rewarddlg"));
+        options_ = std::make_unique<TForm2>(window_.get());
+        window_->SetDialogs(reward_.get(), options_.get());
+        window_->show();
+        if (!QTest::qWaitForWindowExposed(window_.get()) ||
+            !QTest::qWaitForWindowActive(window_.get()))
+            return nullptr;
+        if (!QTest::qWaitFor([this] {
+                return MainWindowControls(*window_).ProbLbl->text().startsWith(
+                    QStringLiteral("Problem 0 of"));
+            }))
+            return nullptr;
+        return window_.get();
+    }
+    void Quit() {
+        options_.reset();
+        window_.reset();
+        reward_.reset();
+    }
+    // Ctrl+P, as the player opens it; the window once it shows the record.
+    QWidget* OpenProgress(TForm1* w) {
+        // The offscreen platform gives no window the focus back once a
+        // message box closes, as a window manager would.
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            return nullptr;
+        QTest::keyClick(w, Qt::Key_P, Qt::ControlModifier);
+        QWidget* progress = nullptr;
+        return QTest::qWaitFor([&] { return (progress = TopLevelNamed("ProgressWindow")); })
+                   ? progress
+                   : (qWarning() << watcher_->Texts(), nullptr);
+    }
+
+  private slots:
+    void init() {
+        data_ = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", data_->path().toLocal8Bit());
+        folder_ = std::make_unique<TempProgramFolder>();
+        watcher_ = std::make_unique<ModalWatcher>();
+    }
+    void cleanup() {
+        Quit();
+        watcher_.reset();
+        folder_.reset();
+        data_.reset();
+    }
+
+    // A right-click anywhere off the controls offers the three actions, in
+    // this order, with their keys, before Quit; the designed controls keep
+    // their own.
+    void rightClickOffersProgressLevelsAndForget() {
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        QStringList entries;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                for (QAction* a : menu->actions())
+                    entries << (a->isSeparator() ? QStringLiteral("--")
+                                                 : a->text() + QLatin1Char('|') +
+                                                       a->shortcut().toString());
+                menu->close();
+            }
+        });
+        poll.start(5);
+        // QTest's clicks go straight to the widget, past the step that turns
+        // a right button into a menu request; the request is sent as the
+        // window system's would be, to whatever lies under the pointer.
+        const MainWindowControls c(*w);
+        for (const QPoint at : {QPoint(3, 3), c.ProbLbl->mapTo(w, c.ProbLbl->rect().center()),
+                                c.EqLbl->mapTo(w, c.EqLbl->rect().center())}) {
+            entries.clear();
+            QWidget* under = w->childAt(at) ? w->childAt(at) : w;
+            QContextMenuEvent request(QContextMenuEvent::Mouse, under->mapFrom(w, at),
+                                      w->mapToGlobal(at));
+            QApplication::sendEvent(under, &request);
+            QVERIFY(QTest::qWaitFor([&] { return !entries.isEmpty(); }));
+            // The menu also holds the window's own actions (help, zoom, quit);
+            // the record's stand together, in this order.
+            const qsizetype first = entries.indexOf(QStringLiteral("&Progress...|Ctrl+P"));
+            QVERIFY2(first >= 0, qPrintable(entries.join(QLatin1Char(' '))));
+            QCOMPARE(entries.mid(first, 4), (QStringList{"&Progress...|Ctrl+P", "&Levels...|Ctrl+L",
+                                                         "--", "&Forget my progress...|"}));
+            QCOMPARE(entries.last(), QStringLiteral("Quit|Ctrl+Q"));
+        }
+    }
+
+    // Choosing a level writes the keys Options' OK writes, keeping the set
+    // length and reward level; Options opened next shows the level.
+    void aLevelChosenIsWhatOptionsShows() {
+        folder_->Write(QStringLiteral("Quorvale.ini"),
+                       "[General]\nProblemsPerSet=7\nRewardLevel=0.5\n");
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        QStringList levels;
+        watcher_->Expect([&](QWidget* modal) {
+            if (modal->objectName() != QLatin1String("LevelsDialog"))
+                return false;
+            for (auto* b : modal->findChildren<QRadioButton*>())
+                levels << b->text();
+            for (auto* b : modal->findChildren<QRadioButton*>())
+                if (b->text().startsWith(QLatin1String("Explorer")))
+                    QTest::mouseClick(b, Qt::LeftButton);
+            modal->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+            return true;
+        });
+        QTest::keyClick(w, Qt::Key_L, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitFor([&] { return !levels.isEmpty(); }));
+        QCOMPARE(levels, (QStringList{"Starter — operations + -, numbers up to 20",
+                                      "Explorer — operations + - ×, numbers up to 50",
+                                      "Master — operations + - × ÷, numbers up to 99"}));
+        const QByteArray ini = folder_->Read(QStringLiteral("Quorvale.ini"));
+        for (const char* key : {"UsePlus=1", "UseMinus=1", "UseTimes=1", "UseDivide=0", "MaxVal=50"})
+            QVERIFY2(ini.contains(key), ini.constData());
+        const Settings stored = ParseSettings(ini.toStdString(), ".");
+        QCOMPARE(stored.MaxVal, 50);
+        QCOMPARE(stored.ProblemsPerSet, 7);
+        QCOMPARE(stored.RewardLevel, 0.5f);
+        QCOMPARE(CurrentSettings().MaxVal, 50);
+
+        QString maxShown;
+        QList<bool> ticks;
+        watcher_->Expect([&](QWidget* modal) {
+            if (modal != options_.get())
+                return false;
+            maxShown = modal->findChild<QWidget*>(QStringLiteral("MaxValEdit"))
+                           ->property("text").toString();
+            auto* ops = modal->findChild<QListWidget*>(QStringLiteral("OpBox"));
+            for (int i = 0; i < ops->count(); ++i)
+                ticks << (ops->item(i)->checkState() == Qt::Checked);
+            modal->findChild<QPushButton*>(QStringLiteral("BitBtn2"))->click();
+            return true;
+        });
+        QTest::mouseClick(MainWindowControls(*w).OptionBtn, Qt::LeftButton);
+        QCOMPARE(maxShown, QStringLiteral("50"));
+        QCOMPARE(ticks, (QList<bool>{true, true, true, false}));
+    }
+
+    // Forget asks first: No keeps every set, Yes empties the record.
+    void forgetAsksAndOnlyYesEmpties_data() {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<int>("setsLeft");
+        QTest::newRow("no") << QMessageBox::No << 1;
+        QTest::newRow("yes") << QMessageBox::Yes << 0;
+    }
+    void forgetAsksAndOnlyYesEmpties() {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(int, setsLeft);
+        folder_->Write(QStringLiteral("Quorvale.ini"), "[General]\nProblemsPerSet=1\n");
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
+        QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
+        Right(c);
+        QString asked;
+        watcher_->Expect([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            asked = box->text();
+            box->button(answer)->click();
+            return true;
+        });
+        QAction* forget = ActionNamed(w, QStringLiteral("&Forget my progress..."));
+        QVERIFY(forget);
+        forget->trigger();
+        QCOMPARE(asked, QStringLiteral("Forget all the progress recorded for you? This cannot be "
+                                       "undone."));
+        QWidget* progress = OpenProgress(w);
+        QVERIFY(progress);
+        // The forgetting is on the writer's thread; the window re-reads on show.
+        QVERIFY(QTest::qWaitFor([&] {
+            QMetaObject::invokeMethod(progress, "Refresh");
+            return ReadProgress(progress).table.size() == setsLeft;
+        }));
+        QCOMPARE(ReadProgress(progress).chart.size(), setsLeft);
+    }
+
+    // A new player plays three sets and sees each one's score in the chart and
+    // the table; after a restart the window and the export still have them.
+    void threeSetsPlayedAreShownAndKept() {
+        folder_->Write(QStringLiteral("Quorvale.ini"), "[General]\nProblemsPerSet=2\n");
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
+        QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
+        Right(c), Right(c);             // 2 of 2
+        Wrong(c), Right(c), Right(c);   // 1.5 of 2
+        Wrong(c), Right(c), Wrong(c), Right(c); // 1 of 2
+        const QList<qreal> shares{100, 75, 50};
+        const QStringList scores{Score(2, 2, 100), Score(1.5, 2, 75), Score(1, 2, 50)};
+        QWidget* progress = OpenProgress(w);
+        QVERIFY(progress);
+        QCOMPARE(ReadProgress(progress).chart, shares);
+        QCOMPARE(ReadProgress(progress).table, scores);
+
+        Quit();
+        QVERIFY(!TopLevelNamed("ProgressWindow"));
+        w = StartWindow();
+        QVERIFY(w);
+        progress = OpenProgress(w);
+        QVERIFY(progress);
+        QCOMPARE(ReadProgress(progress).chart, shares);
+        QCOMPARE(ReadProgress(progress).table, scores);
+        Quit();
+
+        // And a game started afresh, as another process, reads them too.
+        QProcess game;
+        const QString csv = data_->filePath(QStringLiteral("sets.csv"));
+        game.start(QStringLiteral(QUORVALE_GAME), {QStringLiteral("--progress"),
+                                                   QStringLiteral("-o"), csv});
+        QVERIFY(game.waitForFinished(60000));
+        QCOMPARE(game.exitCode(), 0);
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+        QCOMPARE(lines.size(), 4);
+    }
+
+    // A report name of no known form is refused while the command line is
+    // read, before any window, module or file.
+    void exportNamesAreJudgedWhenParsed_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("csv") << "report.csv" << true;
+        QTest::newRow("PDF") << "Report.PDF" << true;
+        QTest::newRow("folder path") << "sub/dir/report.pdf" << true;
+        QTest::newRow("txt") << "report.txt" << false;
+        QTest::newRow("csvx") << "report.csvx" << false;
+        QTest::newRow("no ending") << "report" << false;
+        QTest::newRow("only a dot") << "report." << false;
+    }
+    void exportNamesAreJudgedWhenParsed() {
+        QFETCH(QString, name);
+        QFETCH(bool, accepted);
+        const StartOptions start = ParseCommandLine(
+            {QStringLiteral("Quorvale"), QStringLiteral("--progress"), QStringLiteral("-o"), name});
+        QCOMPARE(start.ExitCode.has_value(), !accepted);
+        QCOMPARE(start.ProgressReport.has_value(), accepted);
+        if (!accepted)
+            QCOMPARE(*start.ExitCode, 2);
+    }
+};
+
+QTEST_MAIN(ProgressWindowsTest)
+#include "test_progress_windows.moc"
