@@ -8,10 +8,6 @@
 
 namespace quorvale {
 
-uint64_t ChosenSeed(std::optional<uint64_t> given) {
-    return given ? *given : ClockSeed();
-}
-
 uint64_t UseStartSeed(const StartOptions& start) {
     const uint64_t seed = ChosenSeed(start.Seed);
     SetStartSeed(seed);

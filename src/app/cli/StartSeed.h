@@ -11,10 +11,6 @@ class QWidget;
 
 namespace quorvale {
 
-// The seed a run uses: the one given with --seed, else a fresh one from the
-// clock. The one place where a run without --seed takes the clock's, for the
-// game and the worksheet alike.
-uint64_t ChosenSeed(std::optional<uint64_t> given);
 
 // Fixes the seed the main window's start-up uses, ChosenSeed(start.Seed),
 // and returns it: the one the game draws from is the one it shows.

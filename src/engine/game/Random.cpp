@@ -65,12 +65,16 @@ uint64_t ClockSeed() {
     return static_cast<uint64_t>(now);
 }
 
+uint64_t ChosenSeed(std::optional<uint64_t> given) {
+    return given ? *given : ClockSeed();
+}
+
 void SetStartSeed(std::optional<uint64_t> seed) {
     StartSeed() = seed;
 }
 
 uint64_t SeedProgramRandomForStart() {
-    const uint64_t seed = StartSeed().value_or(ClockSeed());
+    const uint64_t seed = ChosenSeed(StartSeed());
     ProgramRandom().Seed(seed);
     return seed;
 }
