@@ -66,7 +66,6 @@ inline constexpr char kProgressModuleSymbol[] = "QuorvaleProgressModule";
 // The module of the install, loaded once; nullptr with error set when it
 // cannot be. Safe from any thread.
 ProgressModuleApi* LoadProgressModule(QString& error);
-void SetProgressModulePathForTesting(const QString& path);
 
 // The record's file: in the player's XDG data folder in both layouts.
 QString ProgressFilePath();

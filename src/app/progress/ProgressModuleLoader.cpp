@@ -8,19 +8,6 @@
 
 namespace quorvale {
 
-namespace {
-
-QString& Override() {
-    static QString path;
-    return path;
-}
-
-} // namespace
-
-void SetProgressModulePathForTesting(const QString& path) {
-    Override() = path;
-}
-
 ProgressModuleApi* LoadProgressModule(QString& error) {
     static std::mutex lock;
     static ProgressModuleApi* api = nullptr;
@@ -33,9 +20,8 @@ ProgressModuleApi* LoadProgressModule(QString& error) {
         error = failure;
         return nullptr;
     }
-    const QString path = Override().isEmpty()
-                             ? SoundModuleFolder() + QLatin1String(kProgressModuleFile)
-                             : Override();
+    // Beside the sound module, wherever the install keeps that.
+    const QString path = SoundModuleFolder() + QLatin1String(kProgressModuleFile);
     QLibrary module(path);
     // Never unloaded: its windows and connections live as long as the game.
     module.setLoadHints(QLibrary::PreventUnloadHint);
