@@ -13,10 +13,12 @@
 #include "OpText.h"
 #include "PlayRecord.h"
 #include "Random.h"
+#include "SheetCodeDialog.h"
 #include "Tables.h"
 #include "Texts.h"
 #include "UMakeCaption.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -89,6 +91,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     SolveBtn->setFocus();
     FormCreate();
     record_ = new PlayRecord(this, [this] { LoadSettings(); });
+    auto* sheetCode = new QAction(tr("&Sheet code..."), this);
+    sheetCode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    sheetCode->setShortcutContext(Qt::WindowShortcut);
+    connect(sheetCode, &QAction::triggered, this, [this] { Guarded([this] { EnterSheetCode(); }); });
+    record_->AddMenuAction(sheetCode);
 }
 
 void TForm1::SetDialogs(QDialog* rewardDialog, QDialog* optionsDialog) {
@@ -116,7 +123,13 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LoadSettings() {
-    const Settings s = LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator());
+    sheetRandom_.reset();
+    sheet_.reset();
+    ApplySettings(LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator()));
+    ShowCode();
+}
+
+void TForm1::ApplySettings(const Settings& s) {
     SetCurrentSettings(s);
 
     // The columns change from code, which must not redraw the equation line.
@@ -215,7 +228,8 @@ void TForm1::FillGroup(int group, const ProblemValues& shown) {
 
 void TForm1::GenerateBtnClick() {
     const Settings& s = CurrentSettings();
-    const GeneratedProblem problem = DrawProblem(s.OpsAllowed, s.MaxVal, ProgramRandom());
+    const GeneratedProblem problem =
+        DrawProblem(s.OpsAllowed, s.MaxVal, sheetRandom_ ? *sheetRandom_ : ProgramRandom());
     const ProblemValues shown = problem.Shown();
     record_->ProblemDrawn(problem.Pair);
     for (int g = 1; g <= 4; ++g)
@@ -384,6 +398,46 @@ void TForm1::ResetBtnClick() {
     ScoreLbl->adjustSize();
     round_.NewSet();
     GenerateBtnClick();
+}
+
+bool TForm1::PlaySheet(const SheetKey& sheet) {
+    // The sample a sheet leaves out, drawn here to learn first whether the
+    // code's settings make a problem at all.
+    MersenneRandom random(sheet.Seed);
+    try {
+        DrawProblem(sheet.Ops, sheet.MaxVal, random);
+    } catch (const GenerationError&) {
+        ShowMessage(this, tr("No problem can be made with this sheet code's settings."));
+        return false;
+    }
+    Settings s = CurrentSettings();
+    s.OpsAllowed = sheet.Ops;
+    s.MaxVal = sheet.MaxVal;
+    ApplySettings(s);
+    sheetRandom_ = random;
+    sheet_ = sheet;
+    ShowCode();
+    ResetBtnClick();
+    return true;
+}
+
+void TForm1::EnterSheetCode() {
+    SheetCodeDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted && dialog.Chosen())
+        PlaySheet(*dialog.Chosen());
+}
+
+void TForm1::ShowStartCode(uint64_t startSeed) {
+    startSeed_ = startSeed;
+    ShowCode();
+}
+
+void TForm1::ShowCode() {
+    const Settings& s = CurrentSettings();
+    if (sheet_)
+        ProbLbl->setToolTip(SheetToolTip(*sheet_));
+    else if (startSeed_)
+        ProbLbl->setToolTip(SheetToolTip({*startSeed_, s.OpsAllowed, s.MaxVal}));
 }
 
 void TForm1::OptionBtnClick() {

@@ -2,14 +2,14 @@
 
 #include "Random.h"
 
-#include <QCoreApplication>
-#include <QLabel>
-#include <QWidget>
+#include "U_Quorvale.h"
 
 namespace quorvale {
 
 uint64_t ChosenSeed(std::optional<uint64_t> given) {
-    return given ? *given : ClockSeed();
+    // Sixteen million seeds are plenty for a class, and keep the sheet code
+    // that holds one short enough for a child to type.
+    return given ? *given : ClockSeed() % ClockSeedRange;
 }
 
 uint64_t UseStartSeed(const StartOptions& start) {
@@ -19,14 +19,8 @@ uint64_t UseStartSeed(const StartOptions& start) {
 }
 
 void ShowStartSeed(QWidget* mainWindow, uint64_t seed) {
-    auto* line = mainWindow ? mainWindow->findChild<QLabel*>(QStringLiteral("ProbLbl")) : nullptr;
-    if (!line)
-        return;
-    line->setToolTip(QCoreApplication::translate("StartSeed",
-                                                 "Seed %1: start Quorvale with --seed %1 and the "
-                                                 "same options to get the same problems in the "
-                                                 "same order.")
-                         .arg(seed));
+    if (auto* form = qobject_cast<TForm1*>(mainWindow))
+        form->ShowStartCode(seed);
 }
 
 } // namespace quorvale

@@ -15,13 +15,15 @@ namespace quorvale {
 // clock. The one place where a run without --seed takes the clock's, for the
 // game and the worksheet alike.
 uint64_t ChosenSeed(std::optional<uint64_t> given);
+inline constexpr uint64_t ClockSeedRange = uint64_t{1} << 24;
 
 // Fixes the seed the main window's start-up uses, ChosenSeed(start.Seed),
 // and returns it: the one the game draws from is the one it shows.
 uint64_t UseStartSeed(const StartOptions& start);
 
-// Tells the seed in the tool tip of the main window's problem line, where a
-// teacher finds it to hand the same problems to a class.
+// Tells the sheet code of the seed and the settings in the tool tip of the
+// main window's problem line, where a teacher finds it to hand the same
+// problems to a class.
 void ShowStartSeed(QWidget* mainWindow, uint64_t seed);
 
 } // namespace quorvale

@@ -28,6 +28,23 @@ std::vector<WorksheetProblem> DrawWorksheet(const OpSet& opsAllowed, int32_t max
     return problems;
 }
 
+WorksheetProblem DrawExample(const OpSet& opsAllowed, int32_t maxVal, uint64_t seed) {
+    constexpr uint64_t ExampleStream = 0x9E3779B97F4A7C15u; // any fixed odd number
+    constexpr int Tries = 20;
+    MersenneRandom random(seed ^ ExampleStream);
+    WorksheetProblem example;
+    for (int i = 0; i < Tries; ++i) {
+        example.Shown = DrawProblem(opsAllowed, maxVal, random).Shown();
+        const auto key = KeyEquation(example.Shown, opsAllowed, maxVal);
+        if (!key)
+            throw std::logic_error("A drawn problem has no solution");
+        example.Key = *key;
+        if (StepsWithin(example.Shown, example.Key, maxVal))
+            break;
+    }
+    return example;
+}
+
 bool StepsWithin(const ProblemValues& values, Solution solution, int32_t maxVal) {
     const Arrangement& row = Arrangements[static_cast<std::size_t>(solution.Arrangement - 1)];
     const OpPair& pair = OpPairs[static_cast<std::size_t>(solution.Pair)];

@@ -43,6 +43,11 @@ bool StepsWithin(const ProblemValues& values, Solution solution, int32_t maxVal)
 std::optional<Solution> KeyEquation(const ProblemValues& values, const OpSet& allowed,
                                     int32_t maxVal);
 
+// The worked example at the top of a sheet: a problem of the sheet's kind,
+// drawn from a source of its own so that the sheet's problems stay the
+// game's, and one whose key keeps its steps in range where the draws allow.
+WorksheetProblem DrawExample(const OpSet& opsAllowed, int32_t maxVal, uint64_t seed);
+
 // One problem's line in the answer key, in Windows-1252 bytes.
 struct KeyLines {
     // The equation in letters, shaped like the group lines: "(B+A)\xD7" "C = D".
