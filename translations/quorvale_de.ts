@@ -943,6 +943,54 @@
         <source>Example, solved:</source>
         <translation>Beispiel, gelöst:</translation>
     </message>
+    <message>
+        <source>Quorvale worksheet</source>
+        <translation>Quorvale-Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
+        <translation>Finde eine Gleichung (N1 op1 N2) op2 N3 = N4, die in allen vier Gruppen gilt, und schreibe sie mit Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Aufgabe %1</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungen</translation>
+    </message>
+    <message>
+        <source>Answer key (continued)</source>
+        <translation>Lösungen (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Blattnummer: %1</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Gleichung:</translation>
+    </message>
+    <message>
+        <source>cannot start a new page</source>
+        <translation>keine neue Seite möglich</translation>
+    </message>
+    <message>
+        <source>the PDF writer did not start</source>
+        <translation>die PDF-Ausgabe ließ sich nicht starten</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>die PDF-Ausgabe ist fehlgeschlagen</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>

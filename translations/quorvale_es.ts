@@ -943,6 +943,54 @@
         <source>Example, solved:</source>
         <translation>Ejemplo resuelto:</translation>
     </message>
+    <message>
+        <source>Quorvale worksheet</source>
+        <translation>Hoja de ejercicios de Quorvale</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
+        <translation>Encuentra una ecuación (N1 op1 N2) op2 N3 = N4 que se cumpla en los cuatro grupos y escríbela con letras.</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problema %1</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Soluciones</translation>
+    </message>
+    <message>
+        <source>Answer key (continued)</source>
+        <translation>Soluciones (continuación)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Número de hoja: %1</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Ecuación:</translation>
+    </message>
+    <message>
+        <source>cannot start a new page</source>
+        <translation>no se puede empezar una página nueva</translation>
+    </message>
+    <message>
+        <source>the PDF writer did not start</source>
+        <translation>no se pudo iniciar la escritura del PDF</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>falló la escritura del PDF</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>

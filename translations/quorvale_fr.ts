@@ -943,6 +943,54 @@
         <source>Example, solved:</source>
         <translation>Exemple résolu&#xa0;:</translation>
     </message>
+    <message>
+        <source>Quorvale worksheet</source>
+        <translation>Fiche d’exercices Quorvale</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Date&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
+        <translation>Trouve une équation (N1 op1 N2) op2 N3 = N4 vraie dans les quatre groupes et écris-la avec des lettres.</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problème %1</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Answer key (continued)</source>
+        <translation>Corrigé (suite)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Numéro de fiche&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Équation&#xa0;:</translation>
+    </message>
+    <message>
+        <source>cannot start a new page</source>
+        <translation>impossible de commencer une nouvelle page</translation>
+    </message>
+    <message>
+        <source>the PDF writer did not start</source>
+        <translation>l’écriture du PDF n’a pas pu démarrer</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>l’écriture du PDF a échoué</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>

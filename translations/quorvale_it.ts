@@ -943,6 +943,54 @@
         <source>Example, solved:</source>
         <translation>Esempio risolto:</translation>
     </message>
+    <message>
+        <source>Quorvale worksheet</source>
+        <translation>Scheda di esercizi Quorvale</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
+        <translation>Trova un’equazione (N1 op1 N2) op2 N3 = N4 valida in tutti e quattro i gruppi e scrivila in lettere.</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problema %1</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Soluzioni</translation>
+    </message>
+    <message>
+        <source>Answer key (continued)</source>
+        <translation>Soluzioni (continua)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Numero della scheda: %1</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Equazione:</translation>
+    </message>
+    <message>
+        <source>cannot start a new page</source>
+        <translation>impossibile iniziare una nuova pagina</translation>
+    </message>
+    <message>
+        <source>the PDF writer did not start</source>
+        <translation>impossibile avviare la scrittura del PDF</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>la scrittura del PDF non è riuscita</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>

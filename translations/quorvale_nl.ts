@@ -943,6 +943,54 @@
         <source>Example, solved:</source>
         <translation>Voorbeeld, opgelost:</translation>
     </message>
+    <message>
+        <source>Quorvale worksheet</source>
+        <translation>Quorvale-werkblad</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Naam:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
+        <translation>Vind een vergelijking (N1 op1 N2) op2 N3 = N4 die in alle vier groepen klopt en schrijf die in letters.</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Opgave %1</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Antwoorden</translation>
+    </message>
+    <message>
+        <source>Answer key (continued)</source>
+        <translation>Antwoorden (vervolg)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Bladnummer: %1</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Vergelijking:</translation>
+    </message>
+    <message>
+        <source>cannot start a new page</source>
+        <translation>kan geen nieuwe pagina beginnen</translation>
+    </message>
+    <message>
+        <source>the PDF writer did not start</source>
+        <translation>het schrijven van de PDF kon niet beginnen</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>het schrijven van de PDF is mislukt</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>

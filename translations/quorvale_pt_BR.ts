@@ -943,6 +943,54 @@
         <source>Example, solved:</source>
         <translation>Exemplo resolvido:</translation>
     </message>
+    <message>
+        <source>Quorvale worksheet</source>
+        <translation>Folha de exercícios do Quorvale</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nome:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
+        <translation>Encontre uma equação (N1 op1 N2) op2 N3 = N4 válida nos quatro grupos e escreva-a com letras.</translation>
+    </message>
+    <message>
+        <source>Problem %1</source>
+        <translation>Problema %1</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Gabarito</translation>
+    </message>
+    <message>
+        <source>Answer key (continued)</source>
+        <translation>Gabarito (continuação)</translation>
+    </message>
+    <message>
+        <source>Seed: %1</source>
+        <translation>Número da folha: %1</translation>
+    </message>
+    <message>
+        <source>Equation:</source>
+        <translation>Equação:</translation>
+    </message>
+    <message>
+        <source>cannot start a new page</source>
+        <translation>não é possível começar uma nova página</translation>
+    </message>
+    <message>
+        <source>the PDF writer did not start</source>
+        <translation>não foi possível iniciar a gravação do PDF</translation>
+    </message>
+    <message>
+        <source>the PDF writer failed</source>
+        <translation>a gravação do PDF falhou</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>

@@ -255,7 +255,7 @@ void ClassPdf(QIODevice& device, const ClassSummary& summary, const QString& fol
     QPainter p(&writer);
     ReportPages pages(writer, p);
     const QLocale locale;
-    pages.Row({Tr("Quorvale class report")}, true, 16);
+    pages.Row({Tr(QT_TRANSLATE_NOOP("ClassReport", "Quorvale class report"))}, true, 16);
     pages.Row({Tr(QT_TRANSLATE_NOOP("ClassReport", "Folder: %1")).arg(DisplayFileName(folder))});
     pages.Row({Tr(QT_TRANSLATE_NOOP("ClassReport", "Made on %1"))
                    .arg(locale.toString(QDateTime::currentDateTime(), QLocale::LongFormat))});

@@ -174,14 +174,14 @@ class SheetPainter {
         const double w = area_.width();
         p_.setFont(Font(TitlePoints, true));
         p_.drawText(QRectF(0, 0, w - ScoreBoxWidth, TitleLine), Qt::AlignLeft | Qt::AlignVCenter,
-                    Tr("Quorvale worksheet"));
+                    Tr(QT_TRANSLATE_NOOP("Worksheet", "Quorvale worksheet")));
         ScoreBox(QRectF(w - ScoreBoxWidth, 0, ScoreBoxWidth, ScoreBoxHeight));
         double y = TitleAdvance;
         p_.setFont(Font(BlankLabelPoints));
-        WriteBlank(QPointF(0, y + BlankBaseline), Tr("Name:"), w * NameShare);
+        WriteBlank(QPointF(0, y + BlankBaseline), Tr(QT_TRANSLATE_NOOP("Worksheet", "Name:")), w * NameShare);
         WriteBlank(QPointF(w * ClassStart, y + BlankBaseline),
                    Tr(QT_TRANSLATE_NOOP("Worksheet", "Class:")), w * ClassShare);
-        WriteBlank(QPointF(w * DateStart, y + BlankBaseline), Tr("Date:"), w * DateShare);
+        WriteBlank(QPointF(w * DateStart, y + BlankBaseline), Tr(QT_TRANSLATE_NOOP("Worksheet", "Date:")), w * DateShare);
         y += BlankRowAdvance;
         FittedLine(QRectF(0, y, w, HeaderLineHeight), SettingsLine(content_), HeaderLinePoints);
         y += HeaderLineAdvance;
@@ -201,8 +201,9 @@ class SheetPainter {
         }
         y += HeaderLineAdvance;
         FittedLine(QRectF(0, y, w, HeaderLineHeight),
-                   Tr("Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, "
-                      "and write it in letters."),
+                   Tr(QT_TRANSLATE_NOOP("Worksheet",
+                                        "Find one equation (N1 op1 N2) op2 N3 = N4 that holds "
+                                        "in all four groups, and write it in letters.")),
                    HeaderLinePoints);
         y += HeaderLineAdvance + HeaderRuleGap;
         Example(QRectF(0, y, w, ExampleHeight));
@@ -216,7 +217,7 @@ class SheetPainter {
         const WorksheetProblem& problem = content_.Problems[static_cast<std::size_t>(index)];
         p_.setFont(Font(ProblemPoints, true));
         p_.drawText(QRectF(0, y, EquationStart, TitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                    Tr("Problem %1").arg(index + 1));
+                    Tr(QT_TRANSLATE_NOOP("Worksheet", "Problem %1")).arg(index + 1));
         EquationBlanks(QPointF(EquationStart, y + TitleHeight - 6), {});
         y += TitleHeight;
         Groups(QRectF(0, y, area_.width(), BoxHeight), problem.Shown, LetterPoints, NumberPoints);
@@ -236,10 +237,10 @@ class SheetPainter {
         const double w = area_.width();
         p_.setFont(Font(KeyTitlePoints, true));
         p_.drawText(QRectF(0, 0, w, KeyTitleLine), Qt::AlignLeft | Qt::AlignVCenter,
-                    firstPage ? Tr("Answer key") : Tr("Answer key (continued)"));
-        QString about = Tr("Seed: %1").arg(content_.Seed);
+                    firstPage ? Tr(QT_TRANSLATE_NOOP("Worksheet", "Answer key")) : Tr(QT_TRANSLATE_NOOP("Worksheet", "Answer key (continued)")));
+        QString about = Tr(QT_TRANSLATE_NOOP("Worksheet", "Seed: %1")).arg(content_.Seed);
         if (!content_.Code.empty())
-            about = Tr("Sheet code: %1").arg(CodeText(content_)) + QStringLiteral("    ") + about;
+            about = Tr(QT_TRANSLATE_NOOP("Worksheet", "Sheet code: %1")).arg(CodeText(content_)) + QStringLiteral("    ") + about;
         FittedLine(QRectF(0, KeyTitleLine, w, KeyNoteLine), about, KeyPoints);
         FittedLine(QRectF(0, KeyTitleLine + KeyNoteLine, w, KeyNoteLine),
                    Tr(QT_TRANSLATE_NOOP("Worksheet",
@@ -398,7 +399,7 @@ class SheetPainter {
             ++blank;
             x += EquationBlank + EquationSpace;
         };
-        text(Tr("Equation:"));
+        text(Tr(QT_TRANSLATE_NOOP("Worksheet", "Equation:")));
         x += EquationSpace;
         text(QStringLiteral("("));
         line();
@@ -418,7 +419,7 @@ class SheetPainter {
 
 void NewPage(QPdfWriter& writer, bool& first) {
     if (!first && !writer.newPage())
-        throw WorksheetWriteError(Tr("cannot start a new page").toStdString());
+        throw WorksheetWriteError(Tr(QT_TRANSLATE_NOOP("Worksheet", "cannot start a new page")).toStdString());
     first = false;
 }
 
@@ -427,15 +428,15 @@ template <typename Paint> void WritePdf(SheetFile& file, const QPageSize& paper,
     QPdfWriter writer(&file.Device());
     writer.setResolution(Resolution);
     writer.setPageLayout(LayoutFor(paper));
-    writer.setTitle(Tr("Quorvale worksheet"));
+    writer.setTitle(Tr(QT_TRANSLATE_NOOP("Worksheet", "Quorvale worksheet")));
     writer.setCreator(QStringLiteral("Quorvale"));
     QPainter p;
     if (!p.begin(&writer))
-        file.Fail(Tr("the PDF writer did not start"));
+        file.Fail(Tr(QT_TRANSLATE_NOOP("Worksheet", "the PDF writer did not start")));
     bool first = true;
     paint(writer, p, first);
     if (!p.end())
-        file.Fail(Tr("the PDF writer failed"));
+        file.Fail(Tr(QT_TRANSLATE_NOOP("Worksheet", "the PDF writer failed")));
 }
 
 void PupilPages(QPdfWriter& writer, SheetPainter& sheet, const std::vector<int>& pages,
