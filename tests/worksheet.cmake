@@ -24,3 +24,9 @@ add_executable(test_sheet_file ${CMAKE_CURRENT_SOURCE_DIR}/worksheet/test_sheet_
 target_link_libraries(test_sheet_file PRIVATE quorvale_cli Qt6::Test)
 add_test(NAME test_sheet_file COMMAND test_sheet_file)
 set_tests_properties(test_sheet_file PROPERTIES TIMEOUT 60)
+
+# The class report over a folder of good, foreign and damaged exports.
+add_test(NAME class_report
+         COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/worksheet/class_report_check.py
+                 $<TARGET_FILE:Quorvale>)
+set_tests_properties(class_report PROPERTIES TIMEOUT 120)

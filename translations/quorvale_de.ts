@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ClassReport</name>
+    <message>
+        <source>better</source>
+        <translation>besser</translation>
+    </message>
+    <message>
+        <source>worse</source>
+        <translation>schlechter</translation>
+    </message>
+    <message>
+        <source>about the same</source>
+        <translation>etwa gleich</translation>
+    </message>
+    <message>
+        <source>damaged at line %1, left out</source>
+        <translation>in Zeile %1 beschädigt, ausgelassen</translation>
+    </message>
+    <message>
+        <source>not a progress export, left out</source>
+        <translation>kein Export des Lernstands, ausgelassen</translation>
+    </message>
+    <message>
+        <source>Quorvale class report</source>
+        <translation>Quorvale-Klassenbericht</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Ordner: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Runden</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Punkte im Schnitt</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Stufe</translation>
+    </message>
+    <message>
+        <source>Class (learners: %1)</source>
+        <translation>Klasse (Kinder: %1)</translation>
+    </message>
+    <message>
+        <source>Files left out:</source>
+        <translation>Ausgelassene Dateien:</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1</source>
+        <translation>der Ordner %1 kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
@@ -82,6 +149,42 @@
     <message>
         <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
         <translation>Löscht die Einstellungsdatei, nachdem es sie genannt hat, damit das Spiel wieder mit den Grundeinstellungen startet; dann beendet es sich.</translation>
+    </message>
+    <message>
+        <source>--level sets the operations and the Max Value; give it without --operations and --max-value</source>
+        <translation>--level legt die Rechenzeichen und die größte Zahl fest; gib es ohne --operations und --max-value an</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos; (use %2)</source>
+        <translation>unbekannte Stufe „%1“ (nimm %2)</translation>
+    </message>
+    <message>
+        <source>--key needs the name of the PDF file to write</source>
+        <translation>--key braucht den Namen der PDF-Datei, die geschrieben werden soll</translation>
+    </message>
+    <message>
+        <source>--key needs a file other than the sheet&apos;s</source>
+        <translation>--key braucht eine andere Datei als das Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>With --worksheet: write the answer key to this PDF file instead of the sheet&apos;s last pages; both files are written, or neither.</source>
+        <translation>Mit --worksheet: die Lösungen in diese PDF-Datei schreiben statt auf die letzten Seiten des Blatts; beide Dateien werden geschrieben oder keine.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the operations and Max Value of a level (Starter, Explorer or Master) instead of the settings file&apos;s.</source>
+        <translation>Mit --worksheet: die Rechenzeichen und die größte Zahl einer Stufe (Starter, Explorer oder Master) statt der aus der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>Read the progress exports (--progress -o FILE.csv) in FOLDER and write a class report to the file given by -o: FILE.pdf or FILE.csv; then exit. The folder is only read.</source>
+        <translation>Die Exporte des Lernstands (--progress -o DATEI.csv) im ORDNER lesen und einen Klassenbericht in die Datei von -o schreiben: DATEI.pdf oder DATEI.csv; dann beenden. Der Ordner wird nur gelesen.</translation>
+    </message>
+    <message>
+        <source>--class-report cannot be used with --%1</source>
+        <translation>--class-report geht nicht zusammen mit --%1</translation>
+    </message>
+    <message>
+        <source>--class-report needs a folder and -o FILE.pdf or -o FILE.csv</source>
+        <translation>--class-report braucht einen Ordner und -o DATEI.pdf oder -o DATEI.csv</translation>
     </message>
 </context>
 <context>
@@ -480,13 +583,6 @@
     </message>
 </context>
 <context>
-    <name>StartSeed</name>
-    <message>
-        <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Blattnummer %1: Starte Quorvale mit --seed %1 und denselben Optionen, dann kommen dieselben Aufgaben in derselben Reihenfolge.</translation>
-    </message>
-</context>
-<context>
     <name>TForm1</name>
     <message>
         <source>Problem %1 of %2</source>
@@ -724,6 +820,14 @@
         <source>Check the equation, in the blue panel</source>
         <translation>Die Gleichung prüfen, im blauen Feld</translation>
     </message>
+    <message>
+        <source>&amp;Sheet code...</source>
+        <translation>&amp;Blattcode...</translation>
+    </message>
+    <message>
+        <source>No problem can be made with this sheet code&apos;s settings.</source>
+        <translation>Mit den Einstellungen dieses Blattcodes lässt sich keine Aufgabe bilden.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -877,16 +981,8 @@
         <translation>Datum:</translation>
     </message>
     <message>
-        <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Rechenzeichen: %1    Größte Zahl: %2    Aufgaben: %3</translation>
-    </message>
-    <message>
         <source>Seed: %1</source>
         <translation>Blattnummer: %1</translation>
-    </message>
-    <message>
-        <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Um diese Aufgaben in dieser Reihenfolge zu spielen, stelle diese Optionen ein und starte: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
@@ -903,14 +999,6 @@
     <message>
         <source>Answer key (continued)</source>
         <translation>Lösungen (Fortsetzung)</translation>
-    </message>
-    <message>
-        <source>The first equation the solution search finds; other equations may hold as well.</source>
-        <translation>Die erste Gleichung, die die Lösungssuche findet; auch andere Gleichungen können gelten.</translation>
-    </message>
-    <message>
-        <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Quorvale-Arbeitsblatt, Blattnummer %1, Seite %2 von %3</translation>
     </message>
     <message>
         <source>Equation:</source>
@@ -987,6 +1075,54 @@
     <message>
         <source>the device reported an input/output error</source>
         <translation>der Datenträger meldete einen Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Stufe: %1</translation>
+    </message>
+    <message>
+        <source>Problems: %1</source>
+        <translation>Aufgaben: %1</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Klasse:</translation>
+    </message>
+    <message>
+        <source>Sheet code: %1</source>
+        <translation>Blattcode: %1</translation>
+    </message>
+    <message>
+        <source>To check your work: in Quorvale, right-click and choose &quot;Sheet code...&quot; (or press Ctrl+K), then type the code.</source>
+        <translation>So prüfst du deine Arbeit: Klicke in Quorvale mit der rechten Maustaste, wähle „Blattcode...“ (oder drücke Strg+K) und tippe den Code ein.</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Nebenrechnung:</translation>
+    </message>
+    <message>
+        <source>One equation for each problem, with every step a whole number up to the Max Value where one exists; other equations may hold as well.</source>
+        <translation>Eine Gleichung für jede Aufgabe, bei der jeder Schritt eine ganze Zahl bis zur größten Zahl ist, wo es eine solche gibt; andere Gleichungen können auch stimmen.</translation>
+    </message>
+    <message>
+        <source>Answer key, sheet code %1, page %2 of %3</source>
+        <translation>Lösungen, Blattcode %1, Seite %2 von %3</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet, sheet code %1, page %2 of %3</source>
+        <translation>Quorvale-Arbeitsblatt, Blattcode %1, Seite %2 von %3</translation>
+    </message>
+    <message>
+        <source>Score: ______ of %1</source>
+        <translation>Punkte: ______ von %1</translation>
+    </message>
+    <message>
+        <source>Example, solved:</source>
+        <translation>Beispiel, gelöst:</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1221,45 @@
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
         <translation>Wähle eine Stufe. Sie legt die Rechenzeichen und die größte Zahl fest; unter „Optionen“ siehst du sie und kannst sie dort noch ändern.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::SheetCodeDialog</name>
+    <message>
+        <source>Sheet code</source>
+        <translation>Blattcode</translation>
+    </message>
+    <message>
+        <source>Type the sheet code printed on your worksheet. You get its problems in its order, to check your work; your Options stay as they are.</source>
+        <translation>Tippe den Blattcode ein, der auf deinem Arbeitsblatt steht. Du bekommst seine Aufgaben in seiner Reihenfolge und kannst deine Arbeit prüfen; deine Optionen bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <source>Type the code first.</source>
+        <translation>Tippe zuerst den Code ein.</translation>
+    </message>
+    <message>
+        <source>A sheet code has no &quot;%1&quot;: it uses the digits and the capital letters but I, L, O and U.</source>
+        <translation>Ein Blattcode hat kein „%1“: Er besteht aus Ziffern und großen Buchstaben außer I, L, O und U.</translation>
+    </message>
+    <message>
+        <source>This code is too short for a sheet code.</source>
+        <translation>Dieser Code ist zu kurz für einen Blattcode.</translation>
+    </message>
+    <message>
+        <source>This code is too long for a sheet code.</source>
+        <translation>Dieser Code ist zu lang für einen Blattcode.</translation>
+    </message>
+    <message>
+        <source>This is not a sheet code: a character is wrong, missing or extra. Check it against your worksheet.</source>
+        <translation>Das ist kein Blattcode: Ein Zeichen ist falsch, fehlt oder ist zu viel. Vergleiche ihn mit deinem Arbeitsblatt.</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Blattnummer %1</translation>
+    </message>
+    <message>
+        <source>Sheet code %1: type it with &quot;Sheet code...&quot; in the menu of the right mouse button (or Ctrl+K) to get the same problems in the same order. Seed %2.</source>
+        <translation>Blattcode %1: Tippe ihn mit „Blattcode...“ im Menü der rechten Maustaste ein (oder Strg+K), um dieselben Aufgaben in derselben Reihenfolge zu bekommen. Blattnummer %2.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ClassReport</name>
+    <message>
+        <source>better</source>
+        <translation>mejor</translation>
+    </message>
+    <message>
+        <source>worse</source>
+        <translation>peor</translation>
+    </message>
+    <message>
+        <source>about the same</source>
+        <translation>más o menos igual</translation>
+    </message>
+    <message>
+        <source>damaged at line %1, left out</source>
+        <translation>dañado en la línea %1, omitido</translation>
+    </message>
+    <message>
+        <source>not a progress export, left out</source>
+        <translation>no es una exportación del progreso, omitido</translation>
+    </message>
+    <message>
+        <source>Quorvale class report</source>
+        <translation>Informe de la clase de Quorvale</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Hecho el %1</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Alumno</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Media de puntos</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendencia</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Class (learners: %1)</source>
+        <translation>Clase (alumnos: %1)</translation>
+    </message>
+    <message>
+        <source>Files left out:</source>
+        <translation>Archivos omitidos:</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1</source>
+        <translation>no se puede leer la carpeta %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
@@ -82,6 +149,42 @@
     <message>
         <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
         <translation>Borra el archivo de ajustes, tras decir cuál es, para que el juego vuelva a empezar con los valores iniciales; luego termina.</translation>
+    </message>
+    <message>
+        <source>--level sets the operations and the Max Value; give it without --operations and --max-value</source>
+        <translation>--level fija las operaciones y el número mayor; úsalo sin --operations ni --max-value</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos; (use %2)</source>
+        <translation>nivel desconocido «%1» (usa %2)</translation>
+    </message>
+    <message>
+        <source>--key needs the name of the PDF file to write</source>
+        <translation>--key necesita el nombre del archivo PDF que se escribe</translation>
+    </message>
+    <message>
+        <source>--key needs a file other than the sheet&apos;s</source>
+        <translation>--key necesita un archivo distinto del de la hoja</translation>
+    </message>
+    <message>
+        <source>With --worksheet: write the answer key to this PDF file instead of the sheet&apos;s last pages; both files are written, or neither.</source>
+        <translation>Con --worksheet: escribe las soluciones en este archivo PDF en lugar de en las últimas páginas de la hoja; se escriben los dos archivos o ninguno.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the operations and Max Value of a level (Starter, Explorer or Master) instead of the settings file&apos;s.</source>
+        <translation>Con --worksheet: las operaciones y el número mayor de un nivel (Starter, Explorer o Master) en lugar de los del archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>Read the progress exports (--progress -o FILE.csv) in FOLDER and write a class report to the file given by -o: FILE.pdf or FILE.csv; then exit. The folder is only read.</source>
+        <translation>Lee las exportaciones del progreso (--progress -o ARCHIVO.csv) de CARPETA y escribe un informe de la clase en el archivo de -o: ARCHIVO.pdf o ARCHIVO.csv; después termina. La carpeta solo se lee.</translation>
+    </message>
+    <message>
+        <source>--class-report cannot be used with --%1</source>
+        <translation>--class-report no se puede usar con --%1</translation>
+    </message>
+    <message>
+        <source>--class-report needs a folder and -o FILE.pdf or -o FILE.csv</source>
+        <translation>--class-report necesita una carpeta y -o ARCHIVO.pdf o -o ARCHIVO.csv</translation>
     </message>
 </context>
 <context>
@@ -480,13 +583,6 @@
     </message>
 </context>
 <context>
-    <name>StartSeed</name>
-    <message>
-        <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Número de hoja %1: inicia Quorvale con --seed %1 y las mismas opciones para obtener los mismos problemas en el mismo orden.</translation>
-    </message>
-</context>
-<context>
     <name>TForm1</name>
     <message>
         <source>Problem %1 of %2</source>
@@ -724,6 +820,14 @@
         <source>Check the equation, in the blue panel</source>
         <translation>Comprobar la ecuación, en el panel azul</translation>
     </message>
+    <message>
+        <source>&amp;Sheet code...</source>
+        <translation>Código de la &amp;hoja...</translation>
+    </message>
+    <message>
+        <source>No problem can be made with this sheet code&apos;s settings.</source>
+        <translation>No se puede hacer ningún problema con los ajustes de este código de hoja.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -877,16 +981,8 @@
         <translation>Fecha:</translation>
     </message>
     <message>
-        <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Operaciones: %1    Número mayor: %2    Problemas: %3</translation>
-    </message>
-    <message>
         <source>Seed: %1</source>
         <translation>Número de hoja: %1</translation>
-    </message>
-    <message>
-        <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Para tener estos problemas en el juego en este orden, elige estas opciones e inicia: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
@@ -903,14 +999,6 @@
     <message>
         <source>Answer key (continued)</source>
         <translation>Soluciones (continuación)</translation>
-    </message>
-    <message>
-        <source>The first equation the solution search finds; other equations may hold as well.</source>
-        <translation>La primera ecuación que halla la búsqueda de soluciones; otras también pueden cumplirse.</translation>
-    </message>
-    <message>
-        <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Hoja de ejercicios de Quorvale, número de hoja %1, página %2 de %3</translation>
     </message>
     <message>
         <source>Equation:</source>
@@ -987,6 +1075,54 @@
     <message>
         <source>the device reported an input/output error</source>
         <translation>el dispositivo informó de un error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Nivel: %1</translation>
+    </message>
+    <message>
+        <source>Problems: %1</source>
+        <translation>Problemas: %1</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Clase:</translation>
+    </message>
+    <message>
+        <source>Sheet code: %1</source>
+        <translation>Código de la hoja: %1</translation>
+    </message>
+    <message>
+        <source>To check your work: in Quorvale, right-click and choose &quot;Sheet code...&quot; (or press Ctrl+K), then type the code.</source>
+        <translation>Para comprobar tu trabajo: en Quorvale, haz clic derecho y elige «Código de la hoja...» (o pulsa Ctrl+K) y escribe el código.</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Cálculos:</translation>
+    </message>
+    <message>
+        <source>One equation for each problem, with every step a whole number up to the Max Value where one exists; other equations may hold as well.</source>
+        <translation>Una ecuación para cada problema, con cada paso un número entero hasta el número mayor cuando la hay; otras ecuaciones también pueden valer.</translation>
+    </message>
+    <message>
+        <source>Answer key, sheet code %1, page %2 of %3</source>
+        <translation>Soluciones, código de la hoja %1, página %2 de %3</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet, sheet code %1, page %2 of %3</source>
+        <translation>Hoja de ejercicios de Quorvale, código de la hoja %1, página %2 de %3</translation>
+    </message>
+    <message>
+        <source>Score: ______ of %1</source>
+        <translation>Puntos: ______ de %1</translation>
+    </message>
+    <message>
+        <source>Example, solved:</source>
+        <translation>Ejemplo resuelto:</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1221,45 @@
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
         <translation>Elige un nivel. Fija las operaciones y el número mayor; Opciones los muestra, y allí aún puedes cambiarlos.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::SheetCodeDialog</name>
+    <message>
+        <source>Sheet code</source>
+        <translation>Código de la hoja</translation>
+    </message>
+    <message>
+        <source>Type the sheet code printed on your worksheet. You get its problems in its order, to check your work; your Options stay as they are.</source>
+        <translation>Escribe el código de la hoja impreso en tu hoja de ejercicios. Tendrás sus problemas en su orden para comprobar tu trabajo; tus Opciones no cambian.</translation>
+    </message>
+    <message>
+        <source>Type the code first.</source>
+        <translation>Escribe primero el código.</translation>
+    </message>
+    <message>
+        <source>A sheet code has no &quot;%1&quot;: it uses the digits and the capital letters but I, L, O and U.</source>
+        <translation>Un código de hoja no tiene «%1»: usa las cifras y las letras mayúsculas salvo I, L, O y U.</translation>
+    </message>
+    <message>
+        <source>This code is too short for a sheet code.</source>
+        <translation>Este código es demasiado corto para un código de hoja.</translation>
+    </message>
+    <message>
+        <source>This code is too long for a sheet code.</source>
+        <translation>Este código es demasiado largo para un código de hoja.</translation>
+    </message>
+    <message>
+        <source>This is not a sheet code: a character is wrong, missing or extra. Check it against your worksheet.</source>
+        <translation>Esto no es un código de hoja: un carácter está mal, falta o sobra. Compáralo con tu hoja de ejercicios.</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Número de hoja %1</translation>
+    </message>
+    <message>
+        <source>Sheet code %1: type it with &quot;Sheet code...&quot; in the menu of the right mouse button (or Ctrl+K) to get the same problems in the same order. Seed %2.</source>
+        <translation>Código de la hoja %1: escríbelo con «Código de la hoja...» en el menú del botón derecho (o Ctrl+K) para tener los mismos problemas en el mismo orden. Número de hoja %2.</translation>
     </message>
 </context>
 </TS>

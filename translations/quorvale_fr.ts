@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ClassReport</name>
+    <message>
+        <source>better</source>
+        <translation>mieux</translation>
+    </message>
+    <message>
+        <source>worse</source>
+        <translation>moins bien</translation>
+    </message>
+    <message>
+        <source>about the same</source>
+        <translation>à peu près pareil</translation>
+    </message>
+    <message>
+        <source>damaged at line %1, left out</source>
+        <translation>endommagé à la ligne %1, laissé de côté</translation>
+    </message>
+    <message>
+        <source>not a progress export, left out</source>
+        <translation>pas un export de progrès, laissé de côté</translation>
+    </message>
+    <message>
+        <source>Quorvale class report</source>
+        <translation>Bilan de la classe Quorvale</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Dossier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Fait le %1</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Points en moyenne</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendance</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Class (learners: %1)</source>
+        <translation>Classe (élèves&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>Files left out:</source>
+        <translation>Fichiers laissés de côté&#xa0;:</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1</source>
+        <translation>impossible de lire le dossier %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
@@ -82,6 +149,42 @@
     <message>
         <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
         <translation>Supprime le fichier de réglages, après l’avoir nommé, pour que le jeu redémarre avec les réglages d’origine&#xa0;; puis s’arrête.</translation>
+    </message>
+    <message>
+        <source>--level sets the operations and the Max Value; give it without --operations and --max-value</source>
+        <translation>--level fixe les opérations et le plus grand nombre&#xa0;; donne-le sans --operations ni --max-value</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos; (use %2)</source>
+        <translation>niveau inconnu «&#xa0;%1&#xa0;» (utilise %2)</translation>
+    </message>
+    <message>
+        <source>--key needs the name of the PDF file to write</source>
+        <translation>--key demande le nom du fichier PDF à écrire</translation>
+    </message>
+    <message>
+        <source>--key needs a file other than the sheet&apos;s</source>
+        <translation>--key demande un autre fichier que celui de la fiche</translation>
+    </message>
+    <message>
+        <source>With --worksheet: write the answer key to this PDF file instead of the sheet&apos;s last pages; both files are written, or neither.</source>
+        <translation>Avec --worksheet&#xa0;: écrit le corrigé dans ce fichier PDF au lieu des dernières pages de la fiche&#xa0;; les deux fichiers sont écrits, ou aucun.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the operations and Max Value of a level (Starter, Explorer or Master) instead of the settings file&apos;s.</source>
+        <translation>Avec --worksheet&#xa0;: les opérations et le plus grand nombre d’un niveau (Starter, Explorer ou Master) au lieu de ceux du fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>Read the progress exports (--progress -o FILE.csv) in FOLDER and write a class report to the file given by -o: FILE.pdf or FILE.csv; then exit. The folder is only read.</source>
+        <translation>Lit les exports de progrès (--progress -o FICHIER.csv) du DOSSIER et écrit un bilan de la classe dans le fichier donné par -o&#xa0;: FICHIER.pdf ou FICHIER.csv&#xa0;; puis quitte. Le dossier est seulement lu.</translation>
+    </message>
+    <message>
+        <source>--class-report cannot be used with --%1</source>
+        <translation>--class-report ne peut pas servir avec --%1</translation>
+    </message>
+    <message>
+        <source>--class-report needs a folder and -o FILE.pdf or -o FILE.csv</source>
+        <translation>--class-report demande un dossier et -o FICHIER.pdf ou -o FICHIER.csv</translation>
     </message>
 </context>
 <context>
@@ -480,13 +583,6 @@
     </message>
 </context>
 <context>
-    <name>StartSeed</name>
-    <message>
-        <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Numéro de fiche %1&#xa0;: lance Quorvale avec --seed %1 et les mêmes options pour retrouver les mêmes problèmes dans le même ordre.</translation>
-    </message>
-</context>
-<context>
     <name>TForm1</name>
     <message>
         <source>Problem %1 of %2</source>
@@ -724,6 +820,14 @@
         <source>Check the equation, in the blue panel</source>
         <translation>Vérifier l’équation, dans le cadre bleu</translation>
     </message>
+    <message>
+        <source>&amp;Sheet code...</source>
+        <translation>Code de la &amp;fiche...</translation>
+    </message>
+    <message>
+        <source>No problem can be made with this sheet code&apos;s settings.</source>
+        <translation>Aucun problème ne peut être fait avec les réglages de ce code de fiche.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -877,16 +981,8 @@
         <translation>Date&#xa0;:</translation>
     </message>
     <message>
-        <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Opérations&#xa0;: %1    Plus grand nombre&#xa0;: %2    Problèmes&#xa0;: %3</translation>
-    </message>
-    <message>
         <source>Seed: %1</source>
         <translation>Numéro de fiche&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Pour retrouver ces problèmes dans cet ordre, règle ces options et lance&#xa0;: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
@@ -903,14 +999,6 @@
     <message>
         <source>Answer key (continued)</source>
         <translation>Corrigé (suite)</translation>
-    </message>
-    <message>
-        <source>The first equation the solution search finds; other equations may hold as well.</source>
-        <translation>La première équation que trouve la recherche de solution&#xa0;; d’autres équations peuvent aussi être vraies.</translation>
-    </message>
-    <message>
-        <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Fiche d’exercices Quorvale, numéro de fiche %1, page %2 sur %3</translation>
     </message>
     <message>
         <source>Equation:</source>
@@ -987,6 +1075,54 @@
     <message>
         <source>the device reported an input/output error</source>
         <translation>le périphérique a signalé une erreur d’entrée/sortie</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Niveau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Problems: %1</source>
+        <translation>Problèmes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Sheet code: %1</source>
+        <translation>Code de la fiche&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>To check your work: in Quorvale, right-click and choose &quot;Sheet code...&quot; (or press Ctrl+K), then type the code.</source>
+        <translation>Pour vérifier ton travail&#xa0;: dans Quorvale, fais un clic droit et choisis «&#xa0;Code de la fiche...&#xa0;» (ou appuie sur Ctrl+K), puis tape le code.</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Calculs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>One equation for each problem, with every step a whole number up to the Max Value where one exists; other equations may hold as well.</source>
+        <translation>Une équation pour chaque problème, dont chaque étape est un nombre entier jusqu’au plus grand nombre quand il y en a une&#xa0;; d’autres équations peuvent aussi être vraies.</translation>
+    </message>
+    <message>
+        <source>Answer key, sheet code %1, page %2 of %3</source>
+        <translation>Corrigé, code de la fiche %1, page %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet, sheet code %1, page %2 of %3</source>
+        <translation>Fiche d’exercices Quorvale, code de la fiche %1, page %2 sur %3</translation>
+    </message>
+    <message>
+        <source>Score: ______ of %1</source>
+        <translation>Points&#xa0;: ______ sur %1</translation>
+    </message>
+    <message>
+        <source>Example, solved:</source>
+        <translation>Exemple résolu&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1221,45 @@
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
         <translation>Choisis un niveau. Il fixe les opérations et le plus grand nombre&#xa0;; Options les montre, et tu peux encore les y changer.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::SheetCodeDialog</name>
+    <message>
+        <source>Sheet code</source>
+        <translation>Code de la fiche</translation>
+    </message>
+    <message>
+        <source>Type the sheet code printed on your worksheet. You get its problems in its order, to check your work; your Options stay as they are.</source>
+        <translation>Tape le code de la fiche imprimé sur ta fiche d’exercices. Tu obtiens ses problèmes dans son ordre, pour vérifier ton travail&#xa0;; tes Options restent comme elles sont.</translation>
+    </message>
+    <message>
+        <source>Type the code first.</source>
+        <translation>Tape d’abord le code.</translation>
+    </message>
+    <message>
+        <source>A sheet code has no &quot;%1&quot;: it uses the digits and the capital letters but I, L, O and U.</source>
+        <translation>Un code de fiche n’a pas de «&#xa0;%1&#xa0;»&#xa0;: il utilise les chiffres et les lettres majuscules sauf I, L, O et U.</translation>
+    </message>
+    <message>
+        <source>This code is too short for a sheet code.</source>
+        <translation>Ce code est trop court pour un code de fiche.</translation>
+    </message>
+    <message>
+        <source>This code is too long for a sheet code.</source>
+        <translation>Ce code est trop long pour un code de fiche.</translation>
+    </message>
+    <message>
+        <source>This is not a sheet code: a character is wrong, missing or extra. Check it against your worksheet.</source>
+        <translation>Ce n’est pas un code de fiche&#xa0;: un caractère est faux, manque ou est en trop. Compare-le avec ta fiche d’exercices.</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Numéro de fiche %1</translation>
+    </message>
+    <message>
+        <source>Sheet code %1: type it with &quot;Sheet code...&quot; in the menu of the right mouse button (or Ctrl+K) to get the same problems in the same order. Seed %2.</source>
+        <translation>Code de la fiche %1&#xa0;: tape-le avec «&#xa0;Code de la fiche...&#xa0;» dans le menu du bouton droit (ou Ctrl+K) pour avoir les mêmes problèmes dans le même ordre. Numéro de fiche %2.</translation>
     </message>
 </context>
 </TS>

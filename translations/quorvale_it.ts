@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>ClassReport</name>
+    <message>
+        <source>better</source>
+        <translation>meglio</translation>
+    </message>
+    <message>
+        <source>worse</source>
+        <translation>peggio</translation>
+    </message>
+    <message>
+        <source>about the same</source>
+        <translation>più o meno uguale</translation>
+    </message>
+    <message>
+        <source>damaged at line %1, left out</source>
+        <translation>danneggiato alla riga %1, escluso</translation>
+    </message>
+    <message>
+        <source>not a progress export, left out</source>
+        <translation>non è un&apos;esportazione dei progressi, escluso</translation>
+    </message>
+    <message>
+        <source>Quorvale class report</source>
+        <translation>Resoconto della classe di Quorvale</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Cartella: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Creato il %1</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Serie</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Media dei punti</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Andamento</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Livello</translation>
+    </message>
+    <message>
+        <source>Class (learners: %1)</source>
+        <translation>Classe (alunni: %1)</translation>
+    </message>
+    <message>
+        <source>Files left out:</source>
+        <translation>File esclusi:</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1</source>
+        <translation>impossibile leggere la cartella %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
@@ -82,6 +149,42 @@
     <message>
         <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
         <translation>Toglie il file delle impostazioni, dopo averlo indicato, perché il gioco riparta con i valori iniziali; poi esce.</translation>
+    </message>
+    <message>
+        <source>--level sets the operations and the Max Value; give it without --operations and --max-value</source>
+        <translation>--level fissa le operazioni e il numero massimo; usalo senza --operations e --max-value</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos; (use %2)</source>
+        <translation>livello sconosciuto «%1» (usa %2)</translation>
+    </message>
+    <message>
+        <source>--key needs the name of the PDF file to write</source>
+        <translation>--key richiede il nome del file PDF da scrivere</translation>
+    </message>
+    <message>
+        <source>--key needs a file other than the sheet&apos;s</source>
+        <translation>--key richiede un file diverso da quello della scheda</translation>
+    </message>
+    <message>
+        <source>With --worksheet: write the answer key to this PDF file instead of the sheet&apos;s last pages; both files are written, or neither.</source>
+        <translation>Con --worksheet: scrive le soluzioni in questo file PDF invece che nelle ultime pagine della scheda; si scrivono entrambi i file o nessuno.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the operations and Max Value of a level (Starter, Explorer or Master) instead of the settings file&apos;s.</source>
+        <translation>Con --worksheet: le operazioni e il numero massimo di un livello (Starter, Explorer o Master) invece di quelli del file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>Read the progress exports (--progress -o FILE.csv) in FOLDER and write a class report to the file given by -o: FILE.pdf or FILE.csv; then exit. The folder is only read.</source>
+        <translation>Legge le esportazioni dei progressi (--progress -o FILE.csv) nella CARTELLA e scrive un resoconto della classe nel file dato con -o: FILE.pdf o FILE.csv; poi esce. La cartella viene solo letta.</translation>
+    </message>
+    <message>
+        <source>--class-report cannot be used with --%1</source>
+        <translation>--class-report non si può usare con --%1</translation>
+    </message>
+    <message>
+        <source>--class-report needs a folder and -o FILE.pdf or -o FILE.csv</source>
+        <translation>--class-report richiede una cartella e -o FILE.pdf o -o FILE.csv</translation>
     </message>
 </context>
 <context>
@@ -480,13 +583,6 @@
     </message>
 </context>
 <context>
-    <name>StartSeed</name>
-    <message>
-        <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Numero della scheda %1: avvia Quorvale con --seed %1 e le stesse opzioni per avere gli stessi problemi nello stesso ordine.</translation>
-    </message>
-</context>
-<context>
     <name>TForm1</name>
     <message>
         <source>Problem %1 of %2</source>
@@ -724,6 +820,14 @@
         <source>Check the equation, in the blue panel</source>
         <translation>Verifica l’equazione, nel riquadro blu</translation>
     </message>
+    <message>
+        <source>&amp;Sheet code...</source>
+        <translation>Codice della &amp;scheda...</translation>
+    </message>
+    <message>
+        <source>No problem can be made with this sheet code&apos;s settings.</source>
+        <translation>Nessun problema si può fare con le impostazioni di questo codice della scheda.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -877,16 +981,8 @@
         <translation>Data:</translation>
     </message>
     <message>
-        <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Operazioni: %1    Numero massimo: %2    Problemi: %3</translation>
-    </message>
-    <message>
         <source>Seed: %1</source>
         <translation>Numero della scheda: %1</translation>
-    </message>
-    <message>
-        <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Per avere questi problemi nel gioco in quest’ordine, imposta queste opzioni e avvia: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
@@ -903,14 +999,6 @@
     <message>
         <source>Answer key (continued)</source>
         <translation>Soluzioni (continua)</translation>
-    </message>
-    <message>
-        <source>The first equation the solution search finds; other equations may hold as well.</source>
-        <translation>La prima equazione trovata dalla ricerca della soluzione; anche altre equazioni possono essere valide.</translation>
-    </message>
-    <message>
-        <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Scheda di esercizi Quorvale, numero della scheda %1, pagina %2 di %3</translation>
     </message>
     <message>
         <source>Equation:</source>
@@ -987,6 +1075,54 @@
     <message>
         <source>the device reported an input/output error</source>
         <translation>il dispositivo ha segnalato un errore di input/output</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Livello: %1</translation>
+    </message>
+    <message>
+        <source>Problems: %1</source>
+        <translation>Problemi: %1</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Classe:</translation>
+    </message>
+    <message>
+        <source>Sheet code: %1</source>
+        <translation>Codice della scheda: %1</translation>
+    </message>
+    <message>
+        <source>To check your work: in Quorvale, right-click and choose &quot;Sheet code...&quot; (or press Ctrl+K), then type the code.</source>
+        <translation>Per controllare il tuo lavoro: in Quorvale fai clic destro e scegli «Codice della scheda...» (o premi Ctrl+K), poi scrivi il codice.</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Calcoli:</translation>
+    </message>
+    <message>
+        <source>One equation for each problem, with every step a whole number up to the Max Value where one exists; other equations may hold as well.</source>
+        <translation>Un&apos;equazione per ogni problema, con ogni passaggio un numero intero fino al numero massimo quando esiste; anche altre equazioni possono valere.</translation>
+    </message>
+    <message>
+        <source>Answer key, sheet code %1, page %2 of %3</source>
+        <translation>Soluzioni, codice della scheda %1, pagina %2 di %3</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet, sheet code %1, page %2 of %3</source>
+        <translation>Scheda di esercizi di Quorvale, codice della scheda %1, pagina %2 di %3</translation>
+    </message>
+    <message>
+        <source>Score: ______ of %1</source>
+        <translation>Punti: ______ su %1</translation>
+    </message>
+    <message>
+        <source>Example, solved:</source>
+        <translation>Esempio risolto:</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1221,45 @@
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
         <translation>Scegli un livello. Imposta le operazioni e il numero massimo; Opzioni li mostra, e lì puoi ancora cambiarli.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::SheetCodeDialog</name>
+    <message>
+        <source>Sheet code</source>
+        <translation>Codice della scheda</translation>
+    </message>
+    <message>
+        <source>Type the sheet code printed on your worksheet. You get its problems in its order, to check your work; your Options stay as they are.</source>
+        <translation>Scrivi il codice della scheda stampato sulla tua scheda di esercizi. Avrai i suoi problemi nel suo ordine, per controllare il tuo lavoro; le tue Opzioni restano come sono.</translation>
+    </message>
+    <message>
+        <source>Type the code first.</source>
+        <translation>Scrivi prima il codice.</translation>
+    </message>
+    <message>
+        <source>A sheet code has no &quot;%1&quot;: it uses the digits and the capital letters but I, L, O and U.</source>
+        <translation>Un codice della scheda non ha «%1»: usa le cifre e le lettere maiuscole tranne I, L, O e U.</translation>
+    </message>
+    <message>
+        <source>This code is too short for a sheet code.</source>
+        <translation>Questo codice è troppo corto per un codice della scheda.</translation>
+    </message>
+    <message>
+        <source>This code is too long for a sheet code.</source>
+        <translation>Questo codice è troppo lungo per un codice della scheda.</translation>
+    </message>
+    <message>
+        <source>This is not a sheet code: a character is wrong, missing or extra. Check it against your worksheet.</source>
+        <translation>Questo non è un codice della scheda: un carattere è sbagliato, manca o è di troppo. Confrontalo con la tua scheda di esercizi.</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Numero della scheda %1</translation>
+    </message>
+    <message>
+        <source>Sheet code %1: type it with &quot;Sheet code...&quot; in the menu of the right mouse button (or Ctrl+K) to get the same problems in the same order. Seed %2.</source>
+        <translation>Codice della scheda %1: scrivilo con «Codice della scheda...» nel menu del tasto destro (o Ctrl+K) per avere gli stessi problemi nello stesso ordine. Numero della scheda %2.</translation>
     </message>
 </context>
 </TS>

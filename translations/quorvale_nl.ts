@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>ClassReport</name>
+    <message>
+        <source>better</source>
+        <translation>beter</translation>
+    </message>
+    <message>
+        <source>worse</source>
+        <translation>slechter</translation>
+    </message>
+    <message>
+        <source>about the same</source>
+        <translation>ongeveer gelijk</translation>
+    </message>
+    <message>
+        <source>damaged at line %1, left out</source>
+        <translation>beschadigd op regel %1, weggelaten</translation>
+    </message>
+    <message>
+        <source>not a progress export, left out</source>
+        <translation>geen export van de voortgang, weggelaten</translation>
+    </message>
+    <message>
+        <source>Quorvale class report</source>
+        <translation>Quorvale-klasoverzicht</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Map: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Gemaakt op %1</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Leerling</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Reeksen</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Gemiddelde punten</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Verloop</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>Class (learners: %1)</source>
+        <translation>Klas (leerlingen: %1)</translation>
+    </message>
+    <message>
+        <source>Files left out:</source>
+        <translation>Weggelaten bestanden:</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1</source>
+        <translation>de map %1 kan niet worden gelezen</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
@@ -82,6 +149,42 @@
     <message>
         <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
         <translation>Verwijdert het instellingenbestand, na te zeggen welk bestand het is, zodat het spel weer met de standaardinstellingen start; stopt daarna.</translation>
+    </message>
+    <message>
+        <source>--level sets the operations and the Max Value; give it without --operations and --max-value</source>
+        <translation>--level bepaalt de bewerkingen en het grootste getal; geef het zonder --operations en --max-value</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos; (use %2)</source>
+        <translation>onbekend niveau “%1” (gebruik %2)</translation>
+    </message>
+    <message>
+        <source>--key needs the name of the PDF file to write</source>
+        <translation>--key heeft de naam nodig van het PDF-bestand dat wordt geschreven</translation>
+    </message>
+    <message>
+        <source>--key needs a file other than the sheet&apos;s</source>
+        <translation>--key heeft een ander bestand nodig dan dat van het blad</translation>
+    </message>
+    <message>
+        <source>With --worksheet: write the answer key to this PDF file instead of the sheet&apos;s last pages; both files are written, or neither.</source>
+        <translation>Met --worksheet: schrijft de antwoorden naar dit PDF-bestand in plaats van op de laatste bladzijden van het blad; beide bestanden worden geschreven, of geen van beide.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the operations and Max Value of a level (Starter, Explorer or Master) instead of the settings file&apos;s.</source>
+        <translation>Met --worksheet: de bewerkingen en het grootste getal van een niveau (Starter, Explorer of Master) in plaats van die uit het instellingenbestand.</translation>
+    </message>
+    <message>
+        <source>Read the progress exports (--progress -o FILE.csv) in FOLDER and write a class report to the file given by -o: FILE.pdf or FILE.csv; then exit. The folder is only read.</source>
+        <translation>Leest de exports van de voortgang (--progress -o BESTAND.csv) in MAP en schrijft een klasoverzicht naar het bestand van -o: BESTAND.pdf of BESTAND.csv; en stopt dan. De map wordt alleen gelezen.</translation>
+    </message>
+    <message>
+        <source>--class-report cannot be used with --%1</source>
+        <translation>--class-report kan niet samen met --%1</translation>
+    </message>
+    <message>
+        <source>--class-report needs a folder and -o FILE.pdf or -o FILE.csv</source>
+        <translation>--class-report heeft een map nodig en -o BESTAND.pdf of -o BESTAND.csv</translation>
     </message>
 </context>
 <context>
@@ -480,13 +583,6 @@
     </message>
 </context>
 <context>
-    <name>StartSeed</name>
-    <message>
-        <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Bladnummer %1: start Quorvale met --seed %1 en dezelfde opties om dezelfde opgaven in dezelfde volgorde te krijgen.</translation>
-    </message>
-</context>
-<context>
     <name>TForm1</name>
     <message>
         <source>Problem %1 of %2</source>
@@ -724,6 +820,14 @@
         <source>Check the equation, in the blue panel</source>
         <translation>De vergelijking nakijken, in het blauwe vak</translation>
     </message>
+    <message>
+        <source>&amp;Sheet code...</source>
+        <translation>&amp;Bladcode...</translation>
+    </message>
+    <message>
+        <source>No problem can be made with this sheet code&apos;s settings.</source>
+        <translation>Met de instellingen van deze bladcode kan geen opgave worden gemaakt.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -877,16 +981,8 @@
         <translation>Datum:</translation>
     </message>
     <message>
-        <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Bewerkingen: %1    Grootste getal: %2    Opgaven: %3</translation>
-    </message>
-    <message>
         <source>Seed: %1</source>
         <translation>Bladnummer: %1</translation>
-    </message>
-    <message>
-        <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Om deze opgaven in deze volgorde te spelen, stel je deze opties in en start je: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
@@ -903,14 +999,6 @@
     <message>
         <source>Answer key (continued)</source>
         <translation>Antwoorden (vervolg)</translation>
-    </message>
-    <message>
-        <source>The first equation the solution search finds; other equations may hold as well.</source>
-        <translation>De eerste vergelijking die het zoeken naar een oplossing vindt; andere vergelijkingen kunnen ook kloppen.</translation>
-    </message>
-    <message>
-        <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Quorvale-werkblad, bladnummer %1, pagina %2 van %3</translation>
     </message>
     <message>
         <source>Equation:</source>
@@ -987,6 +1075,54 @@
     <message>
         <source>the device reported an input/output error</source>
         <translation>het apparaat meldde een invoer-/uitvoerfout</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Niveau: %1</translation>
+    </message>
+    <message>
+        <source>Problems: %1</source>
+        <translation>Opgaven: %1</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Klas:</translation>
+    </message>
+    <message>
+        <source>Sheet code: %1</source>
+        <translation>Bladcode: %1</translation>
+    </message>
+    <message>
+        <source>To check your work: in Quorvale, right-click and choose &quot;Sheet code...&quot; (or press Ctrl+K), then type the code.</source>
+        <translation>Zo kijk je je werk na: klik in Quorvale met de rechtermuisknop, kies “Bladcode...” (of druk op Ctrl+K) en typ de code.</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Uitwerking:</translation>
+    </message>
+    <message>
+        <source>One equation for each problem, with every step a whole number up to the Max Value where one exists; other equations may hold as well.</source>
+        <translation>Eén vergelijking voor elke opgave, met elke stap een heel getal tot het grootste getal waar die bestaat; andere vergelijkingen kunnen ook kloppen.</translation>
+    </message>
+    <message>
+        <source>Answer key, sheet code %1, page %2 of %3</source>
+        <translation>Antwoorden, bladcode %1, bladzijde %2 van %3</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet, sheet code %1, page %2 of %3</source>
+        <translation>Quorvale-werkblad, bladcode %1, bladzijde %2 van %3</translation>
+    </message>
+    <message>
+        <source>Score: ______ of %1</source>
+        <translation>Punten: ______ van %1</translation>
+    </message>
+    <message>
+        <source>Example, solved:</source>
+        <translation>Voorbeeld, opgelost:</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1221,45 @@
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
         <translation>Kies een niveau. Het stelt de bewerkingen en het grootste getal in; Opties toont ze, en daar kun je ze nog wijzigen.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::SheetCodeDialog</name>
+    <message>
+        <source>Sheet code</source>
+        <translation>Bladcode</translation>
+    </message>
+    <message>
+        <source>Type the sheet code printed on your worksheet. You get its problems in its order, to check your work; your Options stay as they are.</source>
+        <translation>Typ de bladcode die op je werkblad staat. Je krijgt de opgaven ervan in dezelfde volgorde, om je werk na te kijken; je Opties blijven zoals ze zijn.</translation>
+    </message>
+    <message>
+        <source>Type the code first.</source>
+        <translation>Typ eerst de code.</translation>
+    </message>
+    <message>
+        <source>A sheet code has no &quot;%1&quot;: it uses the digits and the capital letters but I, L, O and U.</source>
+        <translation>Een bladcode heeft geen “%1”: hij bestaat uit cijfers en hoofdletters behalve I, L, O en U.</translation>
+    </message>
+    <message>
+        <source>This code is too short for a sheet code.</source>
+        <translation>Deze code is te kort voor een bladcode.</translation>
+    </message>
+    <message>
+        <source>This code is too long for a sheet code.</source>
+        <translation>Deze code is te lang voor een bladcode.</translation>
+    </message>
+    <message>
+        <source>This is not a sheet code: a character is wrong, missing or extra. Check it against your worksheet.</source>
+        <translation>Dit is geen bladcode: een teken is fout, ontbreekt of is te veel. Vergelijk hem met je werkblad.</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Bladnummer %1</translation>
+    </message>
+    <message>
+        <source>Sheet code %1: type it with &quot;Sheet code...&quot; in the menu of the right mouse button (or Ctrl+K) to get the same problems in the same order. Seed %2.</source>
+        <translation>Bladcode %1: typ hem met “Bladcode...” in het menu van de rechtermuisknop (of Ctrl+K) om dezelfde opgaven in dezelfde volgorde te krijgen. Bladnummer %2.</translation>
     </message>
 </context>
 </TS>

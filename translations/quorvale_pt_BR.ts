@@ -2,6 +2,73 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ClassReport</name>
+    <message>
+        <source>better</source>
+        <translation>melhor</translation>
+    </message>
+    <message>
+        <source>worse</source>
+        <translation>pior</translation>
+    </message>
+    <message>
+        <source>about the same</source>
+        <translation>mais ou menos igual</translation>
+    </message>
+    <message>
+        <source>damaged at line %1, left out</source>
+        <translation>danificado na linha %1, deixado de fora</translation>
+    </message>
+    <message>
+        <source>not a progress export, left out</source>
+        <translation>não é uma exportação do progresso, deixado de fora</translation>
+    </message>
+    <message>
+        <source>Quorvale class report</source>
+        <translation>Relatório da turma do Quorvale</translation>
+    </message>
+    <message>
+        <source>Folder: %1</source>
+        <translation>Pasta: %1</translation>
+    </message>
+    <message>
+        <source>Made on %1</source>
+        <translation>Feito em %1</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Sets</source>
+        <translation>Séries</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Média de pontos</translation>
+    </message>
+    <message>
+        <source>Trend</source>
+        <translation>Tendência</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nível</translation>
+    </message>
+    <message>
+        <source>Class (learners: %1)</source>
+        <translation>Turma (alunos: %1)</translation>
+    </message>
+    <message>
+        <source>Files left out:</source>
+        <translation>Arquivos deixados de fora:</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1</source>
+        <translation>não é possível ler a pasta %1</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
@@ -82,6 +149,42 @@
     <message>
         <source>Remove the settings file, after saying which file it is, so that the game starts with the defaults again; then exit.</source>
         <translation>Apaga o arquivo de configurações, depois de dizer qual é, para que o jogo volte a começar com os valores iniciais; depois sai.</translation>
+    </message>
+    <message>
+        <source>--level sets the operations and the Max Value; give it without --operations and --max-value</source>
+        <translation>--level define as operações e o maior número; use-o sem --operations e --max-value</translation>
+    </message>
+    <message>
+        <source>unknown level &apos;%1&apos; (use %2)</source>
+        <translation>nível desconhecido “%1” (use %2)</translation>
+    </message>
+    <message>
+        <source>--key needs the name of the PDF file to write</source>
+        <translation>--key precisa do nome do arquivo PDF a escrever</translation>
+    </message>
+    <message>
+        <source>--key needs a file other than the sheet&apos;s</source>
+        <translation>--key precisa de um arquivo diferente do da folha</translation>
+    </message>
+    <message>
+        <source>With --worksheet: write the answer key to this PDF file instead of the sheet&apos;s last pages; both files are written, or neither.</source>
+        <translation>Com --worksheet: escreve o gabarito neste arquivo PDF em vez das últimas páginas da folha; os dois arquivos são escritos, ou nenhum.</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the operations and Max Value of a level (Starter, Explorer or Master) instead of the settings file&apos;s.</source>
+        <translation>Com --worksheet: as operações e o maior número de um nível (Starter, Explorer ou Master) em vez dos do arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>Read the progress exports (--progress -o FILE.csv) in FOLDER and write a class report to the file given by -o: FILE.pdf or FILE.csv; then exit. The folder is only read.</source>
+        <translation>Lê as exportações do progresso (--progress -o ARQUIVO.csv) na PASTA e escreve um relatório da turma no arquivo dado por -o: ARQUIVO.pdf ou ARQUIVO.csv; depois sai. A pasta é só lida.</translation>
+    </message>
+    <message>
+        <source>--class-report cannot be used with --%1</source>
+        <translation>--class-report não pode ser usado com --%1</translation>
+    </message>
+    <message>
+        <source>--class-report needs a folder and -o FILE.pdf or -o FILE.csv</source>
+        <translation>--class-report precisa de uma pasta e -o ARQUIVO.pdf ou -o ARQUIVO.csv</translation>
     </message>
 </context>
 <context>
@@ -480,13 +583,6 @@
     </message>
 </context>
 <context>
-    <name>StartSeed</name>
-    <message>
-        <source>Seed %1: start Quorvale with --seed %1 and the same options to get the same problems in the same order.</source>
-        <translation>Número da folha %1: inicie o Quorvale com --seed %1 e as mesmas opções para ter os mesmos problemas na mesma ordem.</translation>
-    </message>
-</context>
-<context>
     <name>TForm1</name>
     <message>
         <source>Problem %1 of %2</source>
@@ -724,6 +820,14 @@
         <source>Check the equation, in the blue panel</source>
         <translation>Verificar a equação, no painel azul</translation>
     </message>
+    <message>
+        <source>&amp;Sheet code...</source>
+        <translation>Código da &amp;folha...</translation>
+    </message>
+    <message>
+        <source>No problem can be made with this sheet code&apos;s settings.</source>
+        <translation>Nenhum problema pode ser feito com as configurações deste código da folha.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -877,16 +981,8 @@
         <translation>Data:</translation>
     </message>
     <message>
-        <source>Operations: %1    Largest value: %2    Problems: %3</source>
-        <translation>Operações: %1    Maior número: %2    Problemas: %3</translation>
-    </message>
-    <message>
         <source>Seed: %1</source>
         <translation>Número da folha: %1</translation>
-    </message>
-    <message>
-        <source>To play these problems in this order, set these options and start: Quorvale --seed %1</source>
-        <translation>Para ter estes problemas no jogo nesta ordem, escolha estas opções e inicie: Quorvale --seed %1</translation>
     </message>
     <message>
         <source>Find one equation (N1 op1 N2) op2 N3 = N4 that holds in all four groups, and write it in letters.</source>
@@ -903,14 +999,6 @@
     <message>
         <source>Answer key (continued)</source>
         <translation>Gabarito (continuação)</translation>
-    </message>
-    <message>
-        <source>The first equation the solution search finds; other equations may hold as well.</source>
-        <translation>A primeira equação que a busca de solução encontra; outras equações também podem valer.</translation>
-    </message>
-    <message>
-        <source>Quorvale worksheet, seed %1, page %2 of %3</source>
-        <translation>Folha de exercícios do Quorvale, número da folha %1, página %2 de %3</translation>
     </message>
     <message>
         <source>Equation:</source>
@@ -987,6 +1075,54 @@
     <message>
         <source>the device reported an input/output error</source>
         <translation>o dispositivo informou um erro de entrada/saída</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Level: %1</source>
+        <translation>Nível: %1</translation>
+    </message>
+    <message>
+        <source>Problems: %1</source>
+        <translation>Problemas: %1</translation>
+    </message>
+    <message>
+        <source>Class:</source>
+        <translation>Turma:</translation>
+    </message>
+    <message>
+        <source>Sheet code: %1</source>
+        <translation>Código da folha: %1</translation>
+    </message>
+    <message>
+        <source>To check your work: in Quorvale, right-click and choose &quot;Sheet code...&quot; (or press Ctrl+K), then type the code.</source>
+        <translation>Para conferir seu trabalho: no Quorvale, clique com o botão direito e escolha “Código da folha...” (ou pressione Ctrl+K) e escreva o código.</translation>
+    </message>
+    <message>
+        <source>Working:</source>
+        <translation>Cálculos:</translation>
+    </message>
+    <message>
+        <source>One equation for each problem, with every step a whole number up to the Max Value where one exists; other equations may hold as well.</source>
+        <translation>Uma equação para cada problema, com cada passo um número inteiro até o maior número quando houver; outras equações também podem valer.</translation>
+    </message>
+    <message>
+        <source>Answer key, sheet code %1, page %2 of %3</source>
+        <translation>Gabarito, código da folha %1, página %2 de %3</translation>
+    </message>
+    <message>
+        <source>Quorvale worksheet, sheet code %1, page %2 of %3</source>
+        <translation>Folha de exercícios do Quorvale, código da folha %1, página %2 de %3</translation>
+    </message>
+    <message>
+        <source>Score: ______ of %1</source>
+        <translation>Pontos: ______ de %1</translation>
+    </message>
+    <message>
+        <source>Example, solved:</source>
+        <translation>Exemplo resolvido:</translation>
     </message>
 </context>
 <context>
@@ -1085,6 +1221,45 @@
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
         <translation>Escolha um nível. Ele define as operações e o maior número; Opções os mostra, e lá você ainda pode mudá-los.</translation>
+    </message>
+</context>
+<context>
+    <name>quorvale::SheetCodeDialog</name>
+    <message>
+        <source>Sheet code</source>
+        <translation>Código da folha</translation>
+    </message>
+    <message>
+        <source>Type the sheet code printed on your worksheet. You get its problems in its order, to check your work; your Options stay as they are.</source>
+        <translation>Escreva o código da folha impresso na sua folha de exercícios. Você recebe os problemas dela na ordem dela, para conferir seu trabalho; suas Opções ficam como estão.</translation>
+    </message>
+    <message>
+        <source>Type the code first.</source>
+        <translation>Escreva primeiro o código.</translation>
+    </message>
+    <message>
+        <source>A sheet code has no &quot;%1&quot;: it uses the digits and the capital letters but I, L, O and U.</source>
+        <translation>Um código da folha não tem “%1”: ele usa os algarismos e as letras maiúsculas, menos I, L, O e U.</translation>
+    </message>
+    <message>
+        <source>This code is too short for a sheet code.</source>
+        <translation>Este código é curto demais para um código da folha.</translation>
+    </message>
+    <message>
+        <source>This code is too long for a sheet code.</source>
+        <translation>Este código é longo demais para um código da folha.</translation>
+    </message>
+    <message>
+        <source>This is not a sheet code: a character is wrong, missing or extra. Check it against your worksheet.</source>
+        <translation>Isto não é um código da folha: um caractere está errado, falta ou sobra. Compare com a sua folha de exercícios.</translation>
+    </message>
+    <message>
+        <source>Seed %1</source>
+        <translation>Número da folha %1</translation>
+    </message>
+    <message>
+        <source>Sheet code %1: type it with &quot;Sheet code...&quot; in the menu of the right mouse button (or Ctrl+K) to get the same problems in the same order. Seed %2.</source>
+        <translation>Código da folha %1: escreva-o com “Código da folha...” no menu do botão direito (ou Ctrl+K) para ter os mesmos problemas na mesma ordem. Número da folha %2.</translation>
     </message>
 </context>
 </TS>

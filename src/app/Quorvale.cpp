@@ -1,6 +1,7 @@
 // The program's entry: the main window, then (once its first frame is on
 // screen) the reward dialog and the Options dialog, and the event loop until
 // the main window closes.
+#include "ClassReport.h"
 #include "CommandLine.h"
 #include "DisplayCheck.h"
 #include "FilesReport.h"
@@ -47,6 +48,8 @@ int main(int argc, char* argv[]) {
     }
     if (start.ExitCode)
         return *start.ExitCode;
+    if (start.ClassReport)
+        return quorvale::RunClassReport(start.ClassReport->Folder, start.ClassReport->Output, argv);
     if (start.ProgressReport)
         return quorvale::RunProgressReport(*start.ProgressReport, argc, argv);
     if (start.Worksheet)

@@ -14,10 +14,12 @@
 #include "PlayRecord.h"
 #include "Random.h"
 #include "ScaledLayout.h"
+#include "SheetCodeDialog.h"
 #include "Tables.h"
 #include "Texts.h"
 #include "UMakeCaption.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -72,9 +74,9 @@ static_assert(std::string_view(GenerationTexts[1]) == NoProblemMadeText);
 
 // A problem for the board; when none can be made, the reason in the
 // player's language, shown by the handler guard.
-GeneratedProblem DrawForBoard(const Settings& s) {
+GeneratedProblem DrawForBoard(const Settings& s, RandomSource& random) {
     try {
-        return DrawProblem(s.OpsAllowed, s.MaxVal, ProgramRandom());
+        return DrawProblem(s.OpsAllowed, s.MaxVal, random);
     } catch (const GenerationError& e) {
         QString text = QCoreApplication::translate("Generator", e.Text());
         if (text.contains(QLatin1String("%1")))
@@ -113,6 +115,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     SolveBtn->setFocus();
     FormCreate();
     record_ = new PlayRecord(this, [this] { LoadSettings(); });
+    auto* sheetCode = new QAction(tr("&Sheet code..."), this);
+    sheetCode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    sheetCode->setShortcutContext(Qt::WindowShortcut);
+    connect(sheetCode, &QAction::triggered, this, [this] { Guarded([this] { EnterSheetCode(); }); });
+    record_->AddMenuAction(sheetCode);
     // Last in the window's menu, after what every other part offers there.
     AddQuitAction();
 }
@@ -142,7 +149,13 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::LoadSettings() {
-    const Settings s = LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator());
+    sheetRandom_.reset();
+    sheet_.reset();
+    ApplySettings(LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator()));
+    ShowCode();
+}
+
+void TForm1::ApplySettings(const Settings& s) {
     SetCurrentSettings(s);
 
     // The columns change from code, which must not redraw the equation line.
@@ -251,7 +264,10 @@ void TForm1::FillGroup(int group, const ProblemValues& shown) {
 
 void TForm1::GenerateBtnClick() {
     const Settings& s = CurrentSettings();
-    const GeneratedProblem problem = DrawForBoard(s);
+    // A sheet being played draws from its own source, so nothing else the
+    // game draws (a reward, say) shifts the sheet's problems.
+    const GeneratedProblem problem =
+        DrawForBoard(s, sheetRandom_ ? *sheetRandom_ : ProgramRandom());
     const ProblemValues shown = problem.Shown();
     record_->ProblemDrawn(problem.Pair);
     for (int g = 1; g <= 4; ++g)
@@ -420,6 +436,46 @@ void TForm1::ResetBtnClick() {
     ScoreLbl->adjustSize();
     round_.NewSet();
     GenerateBtnClick();
+}
+
+bool TForm1::PlaySheet(const SheetKey& sheet) {
+    // The sample a sheet leaves out, drawn here to learn first whether the
+    // code's settings make a problem at all.
+    MersenneRandom random(sheet.Seed);
+    try {
+        DrawProblem(sheet.Ops, sheet.MaxVal, random);
+    } catch (const GenerationError&) {
+        ShowMessage(this, tr("No problem can be made with this sheet code's settings."));
+        return false;
+    }
+    Settings s = CurrentSettings();
+    s.OpsAllowed = sheet.Ops;
+    s.MaxVal = sheet.MaxVal;
+    ApplySettings(s);
+    sheetRandom_ = random;
+    sheet_ = sheet;
+    ShowCode();
+    ResetBtnClick();
+    return true;
+}
+
+void TForm1::EnterSheetCode() {
+    SheetCodeDialog dialog(this);
+    if (dialog.exec() == QDialog::Accepted && dialog.Chosen())
+        PlaySheet(*dialog.Chosen());
+}
+
+void TForm1::ShowStartCode(uint64_t startSeed) {
+    startSeed_ = startSeed;
+    ShowCode();
+}
+
+void TForm1::ShowCode() {
+    const Settings& s = CurrentSettings();
+    if (sheet_)
+        ProbLbl->setToolTip(SheetToolTip(*sheet_));
+    else if (startSeed_)
+        ProbLbl->setToolTip(SheetToolTip({*startSeed_, s.OpsAllowed, s.MaxVal}));
 }
 
 void TForm1::OptionBtnClick() {

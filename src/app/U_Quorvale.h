@@ -5,13 +5,17 @@
 #include "Evaluate.h"
 #include "Messages.h"
 #include "Round.h"
+#include "Random.h"
 #include "Search.h"
+#include "Settings.h"
+#include "SheetCode.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QDialog;
 class QFrame;
@@ -55,6 +59,18 @@ class TForm1 : public QWidget {
     void ResetBtnClick();
     void OptionBtnClick();
 
+    // A worksheet's problems in its order, as its code holds them: its
+    // operations and Max Value for this game only (the settings file stays
+    // as it is; Options or a level ends it), drawn from a source of its own
+    // so that a reward's draws move nothing. False, after a message, when
+    // the code's settings make no problem.
+    bool PlaySheet(const quorvale::SheetKey& sheet);
+    // "Sheet code...": asks for a code and plays it.
+    void EnterSheetCode();
+    // The problem line's tool tip shows the code of the problems played:
+    // the sheet's, or the start seed's with the settings in use.
+    void ShowStartCode(uint64_t startSeed);
+
     // The window's one test seam: the round as it stands, which no control
     // shows whole (whether the solution was shown, whether a try was the first).
     const quorvale::Round& RoundForTesting() const { return round_; }
@@ -80,6 +96,8 @@ class TForm1 : public QWidget {
   private:
     void FormCreate();
     void LoadSettings();
+    void ApplySettings(const quorvale::Settings& s);
+    void ShowCode();
     void BuildPanels();
     void BuildAnswerPanel();
     void BuildAnswerColumns();
@@ -137,6 +155,9 @@ class TForm1 : public QWidget {
     QDialog* Form2_ = nullptr;
     std::function<void()> makeDialogs_; // until they are made
     quorvale::PlayRecord* record_ = nullptr; // the record of play, a child
+    std::optional<quorvale::MersenneRandom> sheetRandom_; // while a sheet is played
+    std::optional<quorvale::SheetKey> sheet_;
+    std::optional<uint64_t> startSeed_; // once the program has told it
     bool started_ = false;
     bool painted_ = false;           // the first frame is on screen
     bool captionAfterFrame_ = false; // the caption waits for it

@@ -4,6 +4,7 @@
 #include "SheetFile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -110,7 +111,78 @@ class TestSheetFile : public QObject {
     void killedWriterWithUnnamedFilesLeavesNothing();
     void liveWritersFileAndOtherFilesAreKept();
     void anotherUsersLeftoverIsKept();
+    void aSheetAndItsKeyAreBothPutInPlaceOrNeither_data();
+    void aSheetAndItsKeyAreBothPutInPlaceOrNeither();
 };
+
+QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither_data() {
+    QTest::addColumn<bool>("unnamed");    // O_TMPFILE, or named temporary files
+    QTest::addColumn<bool>("oldFiles");   // both names hold an older sheet and key
+    QTest::addColumn<bool>("keyBlocked"); // the key's name becomes a full folder meanwhile
+    for (bool unnamed : {true, false})
+        for (bool oldFiles : {true, false})
+            for (bool blocked : {false, true})
+                QTest::addRow("%s, %s, %s", unnamed ? "unnamed" : "named",
+                              oldFiles ? "over old files" : "new files",
+                              blocked ? "key blocked" : "key free")
+                    << unnamed << oldFiles << blocked;
+}
+
+// The rename of the key is the last step that can fail; when it does, the
+// sheet already renamed is taken back: its old contents return, or a new
+// sheet goes again.
+void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither() {
+    QFETCH(bool, unnamed);
+    QFETCH(bool, oldFiles);
+    QFETCH(bool, keyBlocked);
+    QTemporaryDir dir;
+    const QString sheetName = dir.filePath(QStringLiteral("sheet.pdf"));
+    const QString keyName = dir.filePath(QStringLiteral("key.pdf"));
+    if (oldFiles)
+        for (const QString& name : {sheetName, keyName}) {
+            QFile f(name);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write("old") == 3);
+        }
+    SetUnnamedTempFilesForTesting(unnamed);
+    {
+        SheetFile sheet(sheetName), key(keyName);
+        sheet.Open();
+        key.Open();
+        sheet.Device().write("new sheet");
+        key.Device().write("new key");
+        if (keyBlocked) {
+            QFile::remove(keyName);
+            QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("key.pdf/inside")));
+        }
+        bool thrown = false;
+        try {
+            CommitBoth(sheet, key);
+        } catch (const WorksheetWriteError&) {
+            thrown = true;
+        }
+        QCOMPARE(thrown, keyBlocked);
+    }
+    SetUnnamedTempFilesForTesting(true);
+    if (keyBlocked) {
+        QCOMPARE(Contents(sheetName), oldFiles ? QByteArray("old") : QByteArray("<none>"));
+    } else {
+        QCOMPARE(Contents(sheetName), QByteArray("new sheet"));
+        QCOMPARE(Contents(keyName), QByteArray("new key"));
+    }
+    // Nothing else is left: no temporary file, no copy of the old sheet.
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.sort();
+    QStringList want{QStringLiteral("key.pdf")};
+    if (!keyBlocked || oldFiles)
+        want.append(QStringLiteral("sheet.pdf"));
+    want.sort();
+    QCOMPARE(left, want);
+}
 
 void TestSheetFile::killedWriterWithoutUnnamedFilesLeavesOneRecognisableFileTheNextWriteRemoves() {
     QTemporaryDir dir;

@@ -5,11 +5,15 @@
 #include "CommandLine.h"
 #include "ModalWatcher.h"
 #include "ProgramFolder.h"
+#include "Random.h"
 #include "StartSeed.h"
 #include "TempProgramFolder.h"
 #include "U_Quorvale.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -43,10 +48,10 @@ struct Sheet {
     std::map<int, QStringList> KeyGroupLines;
 };
 
-// Reads pdftotext -layout: "Problem n", then a row of eight numbers (A and B
+// Reads pdftotext -layout: "Problem n" (the equation's blanks beside it), then a row of eight numbers (A and B
 // of the four groups) and a row of eight (C and D); key lines "n. (..) ...".
 Sheet ParseSheet(const QString& text) {
-    static const QRegularExpression problem(QStringLiteral("^\\s*Problem (\\d+)\\s*$"));
+    static const QRegularExpression problem(QStringLiteral("^\\s*Problem (\\d+)\\b"));
     static const QRegularExpression numbers(QStringLiteral("^[\\s\\d]+$"));
     static const QRegularExpression key(
         QStringLiteral("^\\s*(\\d+)\\.\\s+\\([A-D].[A-D]\\).[A-D] = [A-D]\\s+(.*)$"));
@@ -82,6 +87,19 @@ Sheet ParseSheet(const QString& text) {
         }
     }
     return sheet;
+}
+
+// "(a op b) op c = d": whether its first step is a whole number in 1..maxVal.
+bool FirstStepWithin(const QString& line, int maxVal) {
+    static const QRegularExpression parts(QStringLiteral("^\\((-?\\d+)(.)(-?\\d+)\\)"));
+    const auto m = parts.match(line);
+    if (!m.hasMatch())
+        return false;
+    const int a = m.captured(1).toInt(), b = m.captured(3).toInt();
+    const QString op = m.captured(2);
+    const int step = op == u"+" ? a + b : op == u"-" ? a - b : op == u"\u00d7" ? a * b
+                   : (b != 0 && a % b == 0) ? a / b : -1;
+    return step >= 1 && step <= maxVal;
 }
 
 QString Run(const QString& program, const QStringList& args, QProcessEnvironment env) {
@@ -173,8 +191,14 @@ class WorksheetGameTest : public QObject {
         QVERIFY(problemLine);
         QVERIFY(QTest::qWaitFor(
             [&] { return problemLine->text().startsWith(QStringLiteral("Problem 0 of")); }));
-        QVERIFY2(problemLine->toolTip().contains(QStringLiteral("--seed %1").arg(seed)),
-                 qPrintable(problemLine->toolTip()));
+        // The tool tip names the sheet by its code, and no command line.
+        const QString code = QRegularExpression(QStringLiteral("Sheet code: ([0-9A-Z-]+)"))
+                                 .match(text)
+                                 .captured(1);
+        QVERIFY2(problemLine->toolTip().contains(QStringLiteral("Sheet code %1").arg(code)) &&
+                     problemLine->toolTip().contains(QStringLiteral("Seed %1").arg(seed)) &&
+                     !problemLine->toolTip().contains(QStringLiteral("--seed")),
+                 qPrintable(problemLine->toolTip() + QStringLiteral(" / ") + code));
 
         auto* generate = w.findChild<QPushButton*>(QStringLiteral("GenerateBtn"));
         auto* solve = w.findChild<QPushButton*>(QStringLiteral("SolveBtn"));
@@ -194,14 +218,130 @@ class WorksheetGameTest : public QObject {
             if (n % 3 == 0) {
                 QTest::mouseClick(solve, Qt::LeftButton);
                 if (allOperations) {
+                    // The key is what "Show" shows, unless that one leaves
+                    // 1..99 on the way and the key does not.
                     QStringList shown;
                     for (int g = 1; g <= 4; ++g)
                         shown << w.findChild<QLabel*>(QStringLiteral("Label%1").arg(g))->text();
-                    QCOMPARE(shown, sheet.KeyGroupLines.at(n));
+                    const QStringList& key = sheet.KeyGroupLines.at(n);
+                    const auto within = [](const QStringList& lines) {
+                        return std::all_of(lines.begin(), lines.end(), [](const QString& l) {
+                            return FirstStepWithin(l, 99);
+                        });
+                    };
+                    if (shown != key)
+                        QVERIFY2(within(key) && !within(shown),
+                                 qPrintable(shown.join(QStringLiteral(" ")) + QStringLiteral(" / ") + key.join(QStringLiteral(" "))));
                 }
             }
         }
         QVERIFY(watcher.Texts().isEmpty());
+    }
+
+    // A learner who started the game as usual types the sheet's code (a
+    // wrong one first, which is refused) and gets its problems in its order,
+    // whatever the reward draws meanwhile; the settings file stays as it is.
+    void theSheetCodeTypedInTheGameGivesTheSheetsProblemsInOrder_data() {
+        QTest::addColumn<QStringList>("teacher");
+        QTest::addColumn<bool>("byKey"); // Ctrl+K, else the context menu's entry
+        QTest::newRow("level, Ctrl+K")
+            << QStringList{QStringLiteral("--level"), QStringLiteral("starter"),
+                           QStringLiteral("--seed"), QStringLiteral("42")}
+            << true;
+        QTest::newRow("the clock's seed, the menu")
+            << QStringList{QStringLiteral("--operations"), QStringLiteral("x/"),
+                           QStringLiteral("--max-value"), QStringLiteral("60")}
+            << false;
+    }
+
+    void theSheetCodeTypedInTheGameGivesTheSheetsProblemsInOrder() {
+        QFETCH(QStringList, teacher);
+        QFETCH(bool, byKey);
+        constexpr int Count = 12;
+        TempProgramFolder school;
+        const QString exe = school.File(QStringLiteral("Quorvale"));
+        QVERIFY(QFile::copy(QStringLiteral(QUORVALE_EXE), exe));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        const QString pdf = school.File(QStringLiteral("sheet.pdf"));
+        const QString made = Run(exe,
+                                 QStringList{QStringLiteral("--worksheet"), QString::number(Count),
+                                             QStringLiteral("-o"), pdf} +
+                                     teacher,
+                                 env);
+        QVERIFY2(!made.startsWith(QStringLiteral("FAILED")), qPrintable(made));
+        const QString text = Run(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, env);
+        const QString code = QRegularExpression(QStringLiteral("Sheet code: ([0-9A-Z-]+)"))
+                                 .match(text)
+                                 .captured(1);
+        const Sheet sheet = ParseSheet(text);
+        QVERIFY2(!code.isEmpty() && sheet.Problems.size() == Count, qPrintable(text.left(600)));
+
+        // The learner's own Options: all four operations, sets of three.
+        TempProgramFolder learner;
+        const QByteArray ini("[General]\nProblemsPerSet=3\nMaxVal=99\n");
+        learner.Write(QStringLiteral("Quorvale.ini"), ini);
+        SetProgramFolderForTesting(learner.Path());
+        ShowStartSeed(nullptr, UseStartSeed(ParseCommandLine({QStringLiteral("Quorvale")})));
+        ModalWatcher watcher;
+        TForm1 w;
+        QDialog reward;
+        w.SetDialogs(&reward, nullptr);
+        w.show();
+        auto* problemLine = w.findChild<QLabel*>(QStringLiteral("ProbLbl"));
+        QVERIFY(QTest::qWaitFor([&] { return problemLine->text().startsWith(u"Problem 0 of"); }));
+
+        QString refused;
+        watcher.Expect([&](QWidget* modal) {
+            auto* field = modal->findChild<QLineEdit*>(QStringLiteral("SheetCodeField"));
+            auto* trouble = modal->findChild<QLabel*>(QStringLiteral("SheetCodeTrouble"));
+            auto* buttons = modal->findChild<QDialogButtonBox*>();
+            if (!field || !trouble || !buttons)
+                return false;
+            QString typo = code;
+            typo[0] = typo[0] == u'7' ? u'8' : u'7';
+            field->setText(typo);
+            buttons->button(QDialogButtonBox::Ok)->click();
+            refused = trouble->isVisible() && modal->isVisible() ? trouble->text() : QString();
+            field->setText(code.toLower());
+            buttons->button(QDialogButtonBox::Ok)->click();
+            return true;
+        });
+        QAction* entry = nullptr;
+        for (QAction* a : w.actions())
+            if (a->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_K))
+                entry = a;
+        QVERIFY2(entry && entry->text().contains(QStringLiteral("Sheet code")), "no menu entry");
+        QCOMPARE(w.contextMenuPolicy(), Qt::ActionsContextMenu);
+        if (byKey) {
+            QApplication::setActiveWindow(&w);
+            QTest::keyClick(&w, Qt::Key_K, Qt::ControlModifier);
+        } else {
+            entry->trigger();
+        }
+        QVERIFY(QTest::qWaitFor([&] { return problemLine->text().startsWith(u"Problem 1 of"); }));
+        QVERIFY2(refused.contains(QStringLiteral("not a sheet code")), qPrintable(refused));
+        QVERIFY2(problemLine->toolTip().contains(code), qPrintable(problemLine->toolTip()));
+
+        auto* generate = w.findChild<QPushButton*>(QStringLiteral("GenerateBtn"));
+        for (int n = 1; n <= Count; ++n) {
+            if (n > 1)
+                QTest::mouseClick(generate, Qt::LeftButton);
+            Numbers onScreen{};
+            for (int g = 0; g < 4; ++g)
+                for (int k = 0; k < 4; ++k)
+                    onScreen[g][k] =
+                        w.findChild<QLineEdit*>(QLatin1String(Fields[g][k]))->text().toInt();
+            QVERIFY2(onScreen == sheet.Problems.at(n), qPrintable(QStringLiteral("problem %1").arg(n)));
+            // What a reward picture and sound would draw moves nothing.
+            ProgramRandom().Random(1000);
+            ProgramRandom().Random(1000);
+        }
+        QFile saved(learner.File(QStringLiteral("Quorvale.ini")));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), ini);
+        QVERIFY2(watcher.Texts().isEmpty(), qPrintable(watcher.Texts().join(QStringLiteral("|"))));
     }
 
     // Without --seed the tool tip tells the clock's seed the game drew from:
@@ -239,7 +379,7 @@ class WorksheetGameTest : public QObject {
         QString clockTip, seededTip;
         const auto fromClock = play({QStringLiteral("Quorvale")}, clockTip);
         const auto seed =
-            QRegularExpression(QStringLiteral("--seed (\\d+)")).match(clockTip).captured(1);
+            QRegularExpression(QStringLiteral("Seed (\\d+)")).match(clockTip).captured(1);
         QVERIFY2(!seed.isEmpty() && fromClock.size() == 4, qPrintable(clockTip));
         const auto again =
             play({QStringLiteral("Quorvale"), QStringLiteral("--seed"), seed}, seededTip);

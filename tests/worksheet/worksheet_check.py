@@ -65,7 +65,7 @@ def page_size(path):
     return re.search(r"Page size:.*\((\w+)\)", info).group(1)
 
 
-PROBLEM = re.compile(r"^\s*Problem (\d+)\s*$")
+PROBLEM = re.compile(r"^\s*Problem (\d+)\b")
 NUMBERS = re.compile(r"^[\s\d]+$")
 KEY = re.compile(r"^\s*(\d+)\.\s+\(([A-D])(.)([A-D])\)(.)([A-D]) = ([A-D])\s+(.*)$")
 GROUP = re.compile(r"\((-?\d+)(.)(-?\d+)\)(.)(-?\d+) = (-?\d+)")
@@ -82,13 +82,15 @@ def parse(text):
             if m:
                 n = int(m.group(1))
                 rows, j = [], i + 1
-                # Two rows of eight numbers (A B of each group, then C D), and
-                # the line to write the equation on, all on this page.
-                while j < len(lines) and not PROBLEM.match(lines[j]) and "Equation:" not in lines[j]:
+                # The title with the line to write the equation on, then two
+                # rows of eight numbers (A B of each group, then C D) and the
+                # room for working, all on this page.
+                while j < len(lines) and not PROBLEM.match(lines[j]) and "Working:" not in lines[j]:
                     if lines[j].strip() and NUMBERS.match(lines[j]):
                         rows.append([int(t) for t in lines[j].split()])
                     j += 1
-                whole[n] = j < len(lines) and "Equation:" in lines[j]
+                whole[n] = ("Equation:" in lines[i] and j < len(lines) and "Working:" in lines[j]
+                            and len(rows) == 2)
                 if len(rows) == 2 and all(len(r) == 8 for r in rows):
                     problems[n] = (page_no, [[rows[0][2 * g], rows[0][2 * g + 1],
                                               rows[1][2 * g], rows[1][2 * g + 1]]
@@ -116,8 +118,23 @@ def calc(a, op, b):
     raise ValueError(op)
 
 
-def check_sheet(label, text, count, allowed, max_val, seed):
-    problems, keys, whole = parse(text)
+def pupil_and_key(text):
+    """The pupil's pages and the key's, by their footers."""
+    pages = [p for p in text.split("\f") if p.strip()]
+    return ([p for p in pages if "Quorvale worksheet, sheet code" in p],
+            [p for p in pages if "Answer key, sheet code" in p])
+
+
+def steps_within(line, max_val):
+    n1, o1, n2, o2, n3, result = line
+    first = calc(int(n1), o1, int(n2))
+    return (first is not None and 1 <= first <= max_val and
+            (o1 != DIVIDE or int(n1) % int(n2) == 0) and
+            (o2 != DIVIDE or first % int(n3) == 0))
+
+
+def check_sheet(label, text, count, allowed, max_val, seed, key_text=None):
+    problems, keys, whole = parse(text if key_text is None else text + "\f" + key_text)
     if sorted(problems) != list(range(1, count + 1)):
         fail(f"{label}: problems read back {len(problems)} of {count}")
     if sorted(keys) != list(range(1, count + 1)):
@@ -125,17 +142,31 @@ def check_sheet(label, text, count, allowed, max_val, seed):
     if not all(whole.get(n) for n in range(1, count + 1)):
         fail(f"{label}: a problem is split or cut short: "
              f"{[n for n in range(1, count + 1) if not whole.get(n)][:5]}")
-    pages = [p for p in text.split("\f") if p.strip()]
-    footers = [re.findall(rf"Quorvale worksheet, seed {seed}, page (\d+) of (\d+)", p) for p in pages]
-    want_footers = [[(str(i), str(len(pages)))] for i in range(1, len(pages) + 1)]
-    if footers != want_footers:
-        fail(f"{label}: footers {[f for f in footers if f][:3]}... want page i of {len(pages)} on each")
+    pupil, key = pupil_and_key(text if key_text is None else text + "\f" + key_text)
     header = text.split("\f")[0]
-    if f"Seed: {seed}" not in header:
-        fail(f"{label}: the seed {seed} is not in the header")
-    ops_line = "Operations: " + " ".join(o for o in "+-" + TIMES + DIVIDE if o in allowed)
-    if ops_line not in header or f"Largest value: {max_val}" not in header:
+    code = re.search(r"Sheet code: ([0-9A-Z-]+)", header)
+    code = code.group(1) if code else "?"
+    # Each part numbered by itself; the key starts on a page of its own.
+    for part, pages in (("Quorvale worksheet", pupil), ("Answer key", key)):
+        footers = [re.findall(rf"{part}, sheet code {re.escape(code)}, page (\d+) of (\d+)", p)
+                   for p in pages]
+        want = [[(str(i), str(len(pages)))] for i in range(1, len(pages) + 1)]
+        if footers != want or not pages:
+            fail(f"{label}: {part} footers {footers[:3]}... want page i of {len(pages)} on each")
+    if key_text is not None and any("Problem 1" in p for p in key) or \
+            any(KEY.match(l) for p in pupil for l in p.splitlines()):
+        fail(f"{label}: the key and the pupil's pages are mixed")
+    if key and f"Seed: {seed}" not in key[0]:
+        fail(f"{label}: the seed {seed} is not in the key's head")
+    if "--seed" in "".join(pupil) or "Seed:" in "".join(pupil):
+        fail(f"{label}: the pupil's pages carry a command line or the seed")
+    for blank in ("Name:", "Class:", "Date:", "Score:", "Example, solved:"):
+        if blank not in header:
+            fail(f"{label}: no '{blank}' in the header")
+    ops_line = "Allowed Operations: " + " ".join(o for o in "+-" + TIMES + DIVIDE if o in allowed)
+    if ops_line not in header or f"Max Value: {max_val}" not in header:
         fail(f"{label}: the settings are not in the header ({ops_line}, {max_val})")
+    within = {}
     for n, (_, groups) in sorted(problems.items()):
         if n not in keys:
             continue
@@ -159,6 +190,10 @@ def check_sheet(label, text, count, allowed, max_val, seed):
             first = calc(written[0], o1, written[1])
             if first is None or calc(first, o2, written[2]) != written[3]:
                 fail(f"{label}: problem {n} group {g + 1}: {lines[g]} does not hold")
+        within[n] = all(steps_within(line, max_val) for line in lines)
+    # Up to 20 with + and - every drawn problem has an equation with whole steps.
+    if allowed == "+-" and max_val <= 40 and not all(within.values()):
+        fail(f"{label}: keys with steps out of range: {[n for n, w in within.items() if not w][:5]}")
     return problems
 
 
@@ -199,10 +234,75 @@ try:
             fail(f"{label}: seeds 7 and 8 gave the same problems")
     print("checked: seeds and settings")
 
+    # --- The key apart: two files, each numbered by itself; both or neither -----
+    folder = program_folder("apart")
+    sheet, key = os.path.join(folder, "sheet.pdf"), os.path.join(folder, "key.pdf")
+    r = run(["--worksheet", "20", "-o", sheet, "--key", key, "--seed", "42", "--level", "starter"],
+            folder)
+    if r.returncode != 0:
+        fail(f"--key: status {r.returncode} {r.stderr!r}")
+    else:
+        sheet_text, key_text = pdf_text(sheet), pdf_text(key)
+        check_sheet("key apart", sheet_text, 20, "+-", 20, 42, key_text)
+        if "Answer key" in sheet_text or "Problem 1" in key_text:
+            fail("--key: the key is still in the sheet, or the sheet in the key")
+        if "Level: Starter" not in sheet_text.split("\f")[0]:
+            fail("--level starter: the header does not name the level")
+        pages = int(re.search(r"Pages:\s+(\d+)", subprocess.run(
+            ["pdfinfo", sheet], capture_output=True, text=True).stdout).group(1))
+        if pages > 4:
+            fail(f"20 problems on {pages} A4 pages, want at most 4")
+        # The same sheet with the key at its end holds the same pupil's pages.
+        together = os.path.join(folder, "together.pdf")
+        run(["--worksheet", "20", "-o", together, "--seed", "42", "--level", "Starter"], folder)
+        joined = pdf_text(together)
+        if pupil_and_key(joined)[0] != pupil_and_key(sheet_text)[0]:
+            fail("the key at the end changed the pupil's pages")
+        check_sheet("key at the end", joined, 20, "+-", 20, 42)
+    # A key that cannot be written leaves no sheet either, and an old sheet as it was.
+    for target in (os.path.join(folder, "no-such-folder", "key.pdf"), folder,
+                   os.path.join(folder, "old.pdf"), "/dev/null"):
+        with open(os.path.join(folder, "old.pdf"), "w") as f:
+            f.write("old sheet")
+        before = sorted(os.listdir(folder))
+        r = run(["--worksheet", "5", "-o", os.path.join(folder, "old.pdf"), "--key", target], folder)
+        with open(os.path.join(folder, "old.pdf"), "rb") as f:
+            kept = f.read() == b"old sheet"
+        if r.returncode != 2 or len(r.stderr.splitlines()) != 1 or not kept or \
+                sorted(os.listdir(folder)) != before:
+            fail(f"--key {target}: status {r.returncode}, stderr {r.stderr!r}, old kept {kept}")
+    for bad in (["--level", "expert"], ["--level", "starter", "--max-value", "30"], ["--key"]):
+        r = run(["--worksheet", "5", "-o", os.path.join(folder, "x.pdf")] + bad, folder)
+        if r.returncode != 2 or len(r.stderr.splitlines()) != 1 or \
+                os.path.exists(os.path.join(folder, "x.pdf")):
+            fail(f"{bad}: status {r.returncode}, stderr {r.stderr!r}")
+    print("checked: key apart, level")
+
+    # --- Page breaks: as few pages as the problems need, no lone problem -------
+    folder = program_folder("breaks")
+    for count in (1, 4, 5, 6, 10, 11, 16, 17, 20, 23, 29):
+        out = os.path.join(folder, f"{count}.pdf")
+        r = run(["--worksheet", str(count), "-o", out, "--key", os.path.join(folder, "k.pdf"),
+                 "--seed", "5"], folder)
+        if r.returncode != 0:
+            fail(f"{count} problems: status {r.returncode} {r.stderr!r}")
+            continue
+        problems, _, _ = parse(pdf_text(out))
+        per_page = [sum(1 for p in problems.values() if p[0] == page)
+                    for page in range(1, max(p[0] for p in problems.values()) + 1)]
+        if sum(per_page) != count or (count > 1 and min(per_page) < 2) or \
+                (count <= 4 and len(per_page) != 1) or (count == 20 and len(per_page) > 4):
+            fail(f"{count} problems fall {per_page} on the pages")
+    print("checked: page breaks")
+
     # --- A sheet without --seed prints the seed it drew, and that makes it again
     folder = program_folder("clock")
     r = run(["--worksheet", "3", "-o", "a.pdf"], folder)
     drawn = re.search(r"Seed: (\d+)", pdf_text(os.path.join(folder, "a.pdf")) if r.returncode == 0 else "")
+    # Drawn from the clock, the seed keeps the code short for a child to type.
+    code = re.search(r"Sheet code: ([0-9A-Z-]+)", pdf_text(os.path.join(folder, "a.pdf")) if r.returncode == 0 else "")
+    if not code or len(code.group(1).replace("-", "")) > 9:
+        fail(f"the clock's sheet code is missing or long: {code and code.group(1)}")
     if not drawn:
         fail(f"no seed on a sheet made from the clock: {r.stderr!r}")
     else:

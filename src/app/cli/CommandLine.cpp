@@ -2,6 +2,8 @@
 
 #include "FileName.h"
 #include "FilesReport.h"
+#include "LevelNames.h"
+#include "Levels.h"
 #include "OpText.h"
 #include "ProgressReportName.h"
 #include "WorksheetProblems.h"
@@ -66,6 +68,48 @@ std::optional<int64_t> WholeNumberIn(const QString& text, int64_t lo, int64_t hi
     return static_cast<int64_t>(*n);
 }
 
+// A level by its key (starter, explorer, master) or its name in the
+// player's language, without regard to case.
+std::optional<std::size_t> LevelNamed(const QString& name) {
+    for (std::size_t i = 0; i < Levels.size(); ++i)
+        if (name.compare(QString::fromLatin1(Levels[i].Key.data(),
+                                             static_cast<qsizetype>(Levels[i].Key.size())),
+                         Qt::CaseInsensitive) == 0 ||
+            name.compare(LevelName(i), Qt::CaseInsensitive) == 0)
+            return i;
+    return std::nullopt;
+}
+
+// --level and --key; on a bad one returns the error line.
+std::optional<QString> ReadSheetExtras(const QCommandLineParser& parser, WorksheetRequest& sheet) {
+    if (parser.isSet(QStringLiteral("level"))) {
+        if (sheet.OpsAllowed || sheet.MaxVal)
+            return QCoreApplication::translate(
+                "CommandLine", "--level sets the operations and the Max Value; give it without "
+                               "--operations and --max-value");
+        const QString name = parser.value(QStringLiteral("level"));
+        sheet.Level = LevelNamed(name);
+        if (!sheet.Level) {
+            QStringList names;
+            for (std::size_t i = 0; i < Levels.size(); ++i)
+                names << LevelName(i);
+            return QCoreApplication::translate("CommandLine", "unknown level '%1' (use %2)")
+                .arg(name, names.join(QStringLiteral(", ")));
+        }
+    }
+    if (parser.isSet(QStringLiteral("key"))) {
+        sheet.KeyOutput = parser.value(QStringLiteral("key"));
+        if (sheet.KeyOutput.isEmpty())
+            return QCoreApplication::translate("CommandLine",
+                                               "--key needs the name of the PDF file to write");
+        if (QFileInfo(sheet.KeyOutput).absoluteFilePath() ==
+            QFileInfo(sheet.Output).absoluteFilePath())
+            return QCoreApplication::translate("CommandLine",
+                                               "--key needs a file other than the sheet's");
+    }
+    return std::nullopt;
+}
+
 // Reads the worksheet's options; on a bad one returns the error line.
 std::optional<QString> ReadWorksheet(const QCommandLineParser& parser, WorksheetRequest& sheet) {
     const QString count = parser.value(QStringLiteral("worksheet"));
@@ -114,7 +158,7 @@ std::optional<QString> ReadWorksheet(const QCommandLineParser& parser, Worksheet
                 .arg(value);
         sheet.MaxVal = static_cast<int32_t>(*v);
     }
-    return std::nullopt;
+    return ReadSheetExtras(parser, sheet);
 }
 
 void AddWorksheetOptions(QCommandLineParser& parser) {
@@ -125,6 +169,25 @@ void AddWorksheetOptions(QCommandLineParser& parser) {
                             "answer key to the PDF file given by -o, and exit.")
              .arg(MaxWorksheetProblems),
          QStringLiteral("COUNT")});
+    parser.addOption(
+        {QStringLiteral("key"),
+         QCoreApplication::translate("CommandLine", "With --worksheet: write the answer key to "
+                                                    "this PDF file instead of the sheet's last "
+                                                    "pages; both files are written, or neither."),
+         QStringLiteral("FILE.pdf")});
+    parser.addOption(
+        {QStringLiteral("level"),
+         QCoreApplication::translate("CommandLine", "With --worksheet: the operations and Max "
+                                                    "Value of a level (Starter, Explorer or "
+                                                    "Master) instead of the settings file's."),
+         QStringLiteral("NAME")});
+    parser.addOption(
+        {QStringLiteral("class-report"),
+         QCoreApplication::translate(
+             "CommandLine", "Read the progress exports (--progress -o FILE.csv) in FOLDER and "
+                            "write a class report to the file given by -o: FILE.pdf or "
+                            "FILE.csv; then exit. The folder is only read."),
+         QStringLiteral("FOLDER")});
     parser.addOption(
         {QStringLiteral("progress"),
          QCoreApplication::translate(
@@ -206,7 +269,7 @@ std::optional<QString> ReadProgress(const QCommandLineParser& parser, StartOptio
     if (parser.isSet(QStringLiteral("worksheet")))
         return ErrorLine(QCoreApplication::translate(
             "CommandLine", "--progress and --worksheet cannot be used together"));
-    for (const char* name : {"operations", "max-value"})
+    for (const char* name : {"operations", "max-value", "key", "level"})
         if (parser.isSet(QString::fromLatin1(name)))
             return ErrorLine(
                 QCoreApplication::translate("CommandLine", "--%1 is only used with --worksheet")
@@ -218,6 +281,24 @@ std::optional<QString> ReadProgress(const QCommandLineParser& parser, StartOptio
     if (const QString refusal = ProgressReportRefusal(output); !refusal.isEmpty())
         return ErrorLine(refusal);
     start.ProgressReport = output;
+    return std::nullopt;
+}
+
+// --class-report FOLDER -o FILE: alone, with a .pdf or .csv to write.
+std::optional<QString> ReadClassReport(const QCommandLineParser& parser, StartOptions& start) {
+    for (const char* name : {"worksheet", "progress", "operations", "max-value", "key", "level"})
+        if (parser.isSet(QString::fromLatin1(name)))
+            return ErrorLine(QCoreApplication::translate(
+                                 "CommandLine", "--class-report cannot be used with --%1")
+                                 .arg(QString::fromLatin1(name)));
+    ClassReportRequest report{parser.value(QStringLiteral("class-report")),
+                              parser.value(QStringLiteral("output"))};
+    const QString suffix = QFileInfo(report.Output).suffix().toLower();
+    if (report.Folder.isEmpty() ||
+        (suffix != QLatin1String("pdf") && suffix != QLatin1String("csv")))
+        return ErrorLine(QCoreApplication::translate(
+            "CommandLine", "--class-report needs a folder and -o FILE.pdf or -o FILE.csv"));
+    start.ClassReport = report;
     return std::nullopt;
 }
 
@@ -246,6 +327,8 @@ std::optional<QString> ReadOptions(QCommandLineParser& parser, const QStringList
                     .arg(std::numeric_limits<uint64_t>::max())
                     .arg(seed));
     }
+    if (parser.isSet(QStringLiteral("class-report")))
+        return ReadClassReport(parser, start);
     if (parser.isSet(QStringLiteral("progress")))
         return ReadProgress(parser, start);
     if (parser.isSet(QStringLiteral("worksheet"))) {
@@ -255,7 +338,7 @@ std::optional<QString> ReadOptions(QCommandLineParser& parser, const QStringList
         start.Worksheet = sheet;
         return std::nullopt;
     }
-    for (const char* name : {"output", "operations", "max-value"})
+    for (const char* name : {"output", "operations", "max-value", "key", "level"})
         if (parser.isSet(QString::fromLatin1(name)))
             return ErrorLine(
                 QCoreApplication::translate("CommandLine", "--%1 is only used with --worksheet")

@@ -18,6 +18,16 @@ struct WorksheetRequest {
     // Overrides of the settings file, when given.
     std::optional<OpSet> OpsAllowed;
     std::optional<int32_t> MaxVal;
+    // --level NAME: one of the game's levels (its operations and Max Value).
+    std::optional<std::size_t> Level;
+    // --key FILE.pdf: the answer key in a file of its own.
+    QString KeyOutput;
+};
+
+// --class-report FOLDER -o FILE: the progress exports in FOLDER summed up.
+struct ClassReportRequest {
+    QString Folder;
+    QString Output;
 };
 
 struct StartOptions {
@@ -29,6 +39,7 @@ struct StartOptions {
     std::optional<WorksheetRequest> Worksheet;
     // --progress -o FILE: the record of play written to FILE (.csv or .pdf).
     std::optional<QString> ProgressReport;
+    std::optional<ClassReportRequest> ClassReport;
     // --files: list where the settings and the rewards are, then end (0).
     bool ShowFiles = false;
     // --reset-settings: remove the settings file, saying which, then end.

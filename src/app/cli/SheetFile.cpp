@@ -314,39 +314,106 @@ void SheetFile::KeepOwnerAndMode() {
         Fail(WriteFailureReason(errno));
 }
 
-void SheetFile::PutInPlace() {
+void SheetFile::NameTemp() {
     Temp& temp = *temp_;
-    if (temp.name.empty()) {
-        // An unnamed file cannot be renamed: it gets a name of the leftover
-        // pattern first, still locked by this process.
-        const std::string self = "/proc/self/fd/" + std::to_string(temp.fd.fd);
-        for (int attempt = 0; attempt < NameAttempts && temp.name.empty(); ++attempt) {
-            std::string name = LeftoverNameBeside(target_);
-            if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
-                temp.name = std::move(name);
-            else if (errno != EEXIST)
-                Fail(WriteFailureReason(errno));
-        }
-        if (temp.name.empty())
-            Fail(WriteFailureReason(EEXIST));
+    if (!temp.name.empty())
+        return;
+    // An unnamed file cannot be renamed: it gets a name of the leftover
+    // pattern first, still locked by this process.
+    const std::string self = "/proc/self/fd/" + std::to_string(temp.fd.fd);
+    for (int attempt = 0; attempt < NameAttempts && temp.name.empty(); ++attempt) {
+        std::string name = LeftoverNameBeside(target_);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            temp.name = std::move(name);
+        else if (errno != EEXIST)
+            Fail(WriteFailureReason(errno));
     }
-    if (::rename(temp.name.c_str(), target_.c_str()) != 0)
-        Fail(WriteFailureReason(errno));
-    temp.committed = true;
+    if (temp.name.empty())
+        Fail(WriteFailureReason(EEXIST));
 }
 
-void SheetFile::Commit() {
+void SheetFile::Prepare() {
     if (const int error = temp_->device.Error())
         Fail(WriteFailureReason(error));
     KeepOwnerAndMode();
     // NFS tells a full disk only here; the lock stays until the rename is done.
     if (::fsync(temp_->fd.fd) != 0)
         Fail(WriteFailureReason(errno));
-    PutInPlace();
+    NameTemp();
+}
+
+void SheetFile::PutInPlace() {
+    if (::rename(temp_->name.c_str(), target_.c_str()) != 0)
+        Fail(WriteFailureReason(errno));
+    temp_->committed = true;
+}
+
+void SheetFile::Finish() {
     const Descriptor folder(::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.fd >= 0)
         ::fsync(folder.fd); // the sheet is already safe; this only makes the rename durable
     temp_.reset();
+}
+
+void SheetFile::Commit() {
+    Prepare();
+    PutInPlace();
+    Finish();
+}
+
+namespace {
+
+// The first file's old contents under a second name, locked as a live
+// writer's leftover is, until both files are in place.
+struct OldCopy {
+    std::string target, name;
+    bool existed = false;
+    Descriptor lock;
+    ~OldCopy() {
+        if (!name.empty())
+            ::unlink(name.c_str());
+    }
+    void Keep(const std::string& file, bool exists) {
+        target = file;
+        existed = exists;
+        if (!exists)
+            return;
+        lock.fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (lock.fd >= 0)
+            ::flock(lock.fd, LOCK_EX | LOCK_NB);
+        for (int attempt = 0; attempt < NameAttempts && name.empty(); ++attempt) {
+            std::string candidate = LeftoverNameBeside(file);
+            if (::link(file.c_str(), candidate.c_str()) == 0)
+                name = std::move(candidate);
+            else if (errno != EEXIST)
+                return; // no links here (vfat): the first file cannot be put back
+        }
+    }
+    void PutBack() {
+        if (!existed) {
+            ::unlink(target.c_str());
+        } else if (!name.empty() && ::rename(name.c_str(), target.c_str()) == 0) {
+            name.clear();
+        }
+    }
+};
+
+} // namespace
+
+void CommitBoth(SheetFile& first, SheetFile& second) {
+    first.Prepare();
+    second.Prepare();
+    OldCopy old;
+    old.Keep(first.target_, first.exists_);
+    first.PutInPlace();
+    try {
+        second.PutInPlace();
+    } catch (const WorksheetWriteError&) {
+        old.PutBack();
+        throw;
+    }
+    first.Finish();
+    second.Finish();
 }
 
 } // namespace quorvale

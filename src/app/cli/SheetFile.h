@@ -48,11 +48,17 @@ class SheetFile {
     [[noreturn]] void Fail(const QString& reason) const;
 
   private:
+    friend void CommitBoth(SheetFile& first, SheetFile& second);
     struct Temp;
     void CheckTarget();
     void OpenTemp();
     void KeepOwnerAndMode();
+    // Everything that can fail short of the rename: the write's errors, the
+    // owner and mode, the flush, and a name for the temporary file.
+    void Prepare();
+    void NameTemp();
     void PutInPlace();
+    void Finish();
 
     QString name_;
     std::string target_; // the file the links end at, as bytes
@@ -60,6 +66,12 @@ class SheetFile {
     unsigned ownerUid_ = 0, ownerGid_ = 0, mode_ = 0;
     std::unique_ptr<Temp> temp_;
 };
+
+// Two files that go together (a sheet and its key): both are put in place
+// or neither is. Each is made ready first; should the second rename still
+// fail, the first file's old contents (or its absence) are put back.
+// Throws WorksheetWriteError.
+void CommitBoth(SheetFile& first, SheetFile& second);
 
 // The reason for a failed call, in the words of the game's messages.
 QString WriteFailureReason(int error);

@@ -2,9 +2,7 @@
 
 #include "Random.h"
 
-#include <QCoreApplication>
-#include <QLabel>
-#include <QWidget>
+#include "U_Quorvale.h"
 
 namespace quorvale {
 
@@ -15,14 +13,8 @@ uint64_t UseStartSeed(const StartOptions& start) {
 }
 
 void ShowStartSeed(QWidget* mainWindow, uint64_t seed) {
-    auto* line = mainWindow ? mainWindow->findChild<QLabel*>(QStringLiteral("ProbLbl")) : nullptr;
-    if (!line)
-        return;
-    line->setToolTip(QCoreApplication::translate("StartSeed",
-                                                 "Seed %1: start Quorvale with --seed %1 and the "
-                                                 "same options to get the same problems in the "
-                                                 "same order.")
-                         .arg(seed));
+    if (auto* form = qobject_cast<TForm1*>(mainWindow))
+        form->ShowStartCode(seed);
 }
 
 } // namespace quorvale

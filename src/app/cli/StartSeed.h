@@ -16,8 +16,9 @@ namespace quorvale {
 // and returns it: the one the game draws from is the one it shows.
 uint64_t UseStartSeed(const StartOptions& start);
 
-// Tells the seed in the tool tip of the main window's problem line, where a
-// teacher finds it to hand the same problems to a class.
+// Tells the sheet code of the seed and the settings in the tool tip of the
+// main window's problem line, where a teacher finds it to hand the same
+// problems to a class.
 void ShowStartSeed(QWidget* mainWindow, uint64_t seed);
 
 } // namespace quorvale

@@ -2,6 +2,8 @@
 
 #include "AppSettings.h"
 #include "Generator.h"
+#include "Levels.h"
+#include "SheetCode.h"
 #include "Random.h"
 #include "StartSeed.h"
 #include "Translations.h"
@@ -35,14 +37,23 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
     // Before the file is opened, so that its errors are translated too.
     InstallTranslations();
     SheetFile file(request.Output);
+    std::optional<SheetFile> keyFile;
+    if (!request.KeyOutput.isEmpty())
+        keyFile.emplace(request.KeyOutput);
     try {
         file.Open();
+        if (keyFile)
+            keyFile->Open();
     } catch (const WorksheetWriteError& e) {
         return Fail(QString::fromStdString(e.what()));
     }
 
     // The settings the game would start with, as the options override them.
     Settings settings = LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator());
+    if (request.Level) {
+        settings.OpsAllowed = LevelOps(Levels[*request.Level]);
+        settings.MaxVal = Levels[*request.Level].MaxVal;
+    }
     if (request.OpsAllowed)
         settings.OpsAllowed = *request.OpsAllowed;
     if (request.MaxVal)
@@ -54,10 +65,14 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
     WorksheetContent content;
     content.Used = settings;
     content.Seed = ChosenSeed(seed);
+    content.Code = MakeSheetCode({content.Seed, settings.OpsAllowed, settings.MaxVal})
+                       .value_or(std::string());
+    content.Level = LevelOf(settings);
     MersenneRandom random(content.Seed);
     try {
         content.Problems =
             DrawWorksheet(settings.OpsAllowed, settings.MaxVal, request.Count, random);
+        content.Example = DrawExample(settings.OpsAllowed, settings.MaxVal, content.Seed);
     } catch (const GenerationError&) {
         return Fail(QCoreApplication::translate(
                         "Worksheet", "no problem can be made with these operations and a "
@@ -65,7 +80,8 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
                         .arg(settings.MaxVal));
     }
     try {
-        WriteWorksheetPdf(file, content, LocalePaperSize(QLocale()));
+        WriteWorksheetPdf(file, keyFile ? &*keyFile : nullptr, content,
+                          LocalePaperSize(QLocale()));
     } catch (const WorksheetWriteError& e) {
         return Fail(QString::fromStdString(e.what()));
     }

@@ -1,5 +1,6 @@
 #include "WorksheetPdf.h"
 
+#include "LevelNames.h"
 #include "OpText.h"
 
 #include <QCoreApplication>
@@ -20,36 +21,52 @@ namespace {
 constexpr int Resolution = 72;
 constexpr double MarginMm = 15.0;
 constexpr double FooterHeight = 18.0;
-constexpr double HeaderHeight = 132.0;
-constexpr double TitleHeight = 20.0;
 constexpr double BoxGap = 10.0;
-constexpr double LetterRow = 12.0;
-constexpr double NumberRow = 22.0;
-constexpr double BoxPad = 5.0;
-constexpr double GroupRowGap = 4.0; // between a group's A B row and its C D row
+// A problem: its title with the equation's blanks beside it, the four
+// groups, and room for working below them.
+constexpr double TitleHeight = 22.0;
+constexpr double LetterRow = 11.0;
+constexpr double NumberRow = 19.0;
+constexpr double BoxPad = 3.0;
+constexpr double GroupRowGap = 2.0; // between a group's A B row and its C D row
 constexpr double BoxHeight = 2 * BoxPad + 2 * (LetterRow + NumberRow) + GroupRowGap;
-constexpr double WriteRow = 26.0;
-constexpr double ProblemGap = 8.0;
-constexpr double ProblemHeight = TitleHeight + BoxHeight + WriteRow + ProblemGap;
-constexpr double KeyHeadHeight = 46.0;
+constexpr double WorkingRoom = 32.0;
+constexpr double ProblemHeight = TitleHeight + BoxHeight + WorkingRoom;
+constexpr double EquationStart = 96.0; // where the blanks begin beside the title
+constexpr double KeyHeadHeight = 60.0;
 constexpr double KeyRow = 15.0;
 
-// The header, top to bottom: the title, the name and date blanks (shares of
-// the width), the lines of settings and instructions, a rule.
+// The header, top to bottom: the title with the score box, the name, class
+// and date blanks (shares of the width), the settings, the sheet code, the
+// task, the worked example, a rule.
 constexpr double TitleLine = 26.0;
-constexpr double TitleAdvance = 32.0;
+constexpr double TitleAdvance = 34.0;
+constexpr double ScoreBoxWidth = 150.0;
+constexpr double ScoreBoxHeight = 30.0;
 constexpr double BlankBaseline = 14.0;
 constexpr double BlankRowAdvance = 26.0;
-constexpr double NameShare = 0.62;
-constexpr double DateStart = 0.66;
-constexpr double DateShare = 0.34;
+constexpr double NameShare = 0.44;
+constexpr double ClassStart = 0.48;
+constexpr double ClassShare = 0.2;
+constexpr double DateStart = 0.72;
+constexpr double DateShare = 0.28;
 constexpr double HeaderLineHeight = 14.0;
 constexpr double HeaderLineAdvance = 15.0;
-constexpr double HeaderRuleGap = 4.0;
-// A header line too wide for the page shrinks in steps down to the least size.
+constexpr double CodeLineAdvance = 19.0;
+constexpr double ExampleHeight = 86.0;
+constexpr double HeaderRuleGap = 6.0;
+constexpr double HeaderHeight = TitleAdvance + BlankRowAdvance + 3 * HeaderLineAdvance +
+                                CodeLineAdvance + ExampleHeight + 2 * HeaderRuleGap;
+// A line too wide for its room shrinks in steps down to the least size.
 constexpr double HeaderLinePoints = 9.5;
-constexpr double LeastHeaderLinePoints = 6.0;
-constexpr double HeaderShrinkStep = 0.5;
+constexpr double LeastPoints = 5.0;
+constexpr double ShrinkStep = 0.5;
+
+// The worked example: a smaller copy of a problem, solved.
+constexpr double ExampleTitle = 14.0;
+constexpr double ExampleBoxHeight = 40.0;
+constexpr double ExampleShare = 0.62; // of the width, for its four groups
+constexpr double ExamplePad = 6.0;
 
 // The answer key: its head, then columns for the number, the equation in
 // letters and the four groups' lines.
@@ -63,9 +80,8 @@ constexpr double KeyEquationWidth = 80.0;
 constexpr double RuleWidth = 0.8;
 constexpr double LabelGap = 6.0;
 constexpr double BlankBelowBaseline = 2.0;
-constexpr double EquationBlank = 34.0;
-constexpr double EquationSpace = 6.0;
-constexpr double EquationAboveRowEnd = 8.0;
+constexpr double EquationBlank = 30.0;
+constexpr double EquationSpace = 5.0;
 constexpr double PanelRadius = 4.0;
 constexpr double FooterPad = 4.0;
 
@@ -75,6 +91,10 @@ constexpr double BlankLabelPoints = 11;
 constexpr double ProblemPoints = 12; // the problem's title and its equation line
 constexpr double LetterPoints = 9;
 constexpr double NumberPoints = 15;
+constexpr double CodePoints = 12;
+constexpr double ExampleLetterPoints = 7;
+constexpr double ExampleNumberPoints = 10;
+constexpr double WorkingPoints = 7;
 constexpr double KeyTitlePoints = 16;
 constexpr double KeyPoints = 9;
 constexpr double FooterPoints = 8;
@@ -82,8 +102,15 @@ constexpr double FooterPoints = 8;
 // The on-screen panel colour, lightened so that a printer spends little ink.
 const QColor PanelTint(250, 236, 245);
 const QColor Rule(150, 150, 150);
+const QColor Faint(205, 205, 205);
+// The example's answer, written in as a teacher's pen would.
+const QColor Written(20, 60, 170);
 // Every other key line, for the eye to follow a row across.
 const QColor KeyStripe(240, 240, 240);
+
+QString Tr(const char* text) {
+    return QCoreApplication::translate("Worksheet", text);
+}
 
 QPageLayout LayoutFor(const QPageSize& paper) {
     return QPageLayout(paper, QPageLayout::Portrait,
@@ -98,21 +125,6 @@ QSizeF Area(const QPageSize& paper) {
 int ProblemsPerPage(const QPageSize& paper, bool withHeader) {
     const double room = Area(paper).height() - FooterHeight - (withHeader ? HeaderHeight : 0.0);
     return std::max(1, static_cast<int>(room / ProblemHeight));
-}
-
-// How the problems fall on pages: the indices into Problems on each page.
-// A problem is never split across two pages.
-std::vector<std::vector<int>> ProblemPages(const QPageSize& paper, int problemCount) {
-    std::vector<std::vector<int>> pages;
-    int next = 0;
-    while (next < problemCount) {
-        const int room = ProblemsPerPage(paper, pages.empty());
-        std::vector<int> page;
-        for (int i = 0; i < room && next < problemCount; ++i)
-            page.push_back(next++);
-        pages.push_back(page);
-    }
-    return pages;
 }
 
 int KeyRowsPerPage(const QPageSize& paper) {
@@ -135,75 +147,107 @@ QString OperationsText(const OpSet& ops) {
     return names.join(QLatin1Char(' '));
 }
 
+// The words of the Options dialog, so that a setting has one name.
+QString SettingsLine(const WorksheetContent& content) {
+    auto named = [](const char* optionsWord, const QString& value) {
+        return Tr(QT_TRANSLATE_NOOP("Worksheet", "%1: %2"))
+            .arg(QCoreApplication::translate("TForm2", optionsWord), value);
+    };
+    QStringList parts{named("Allowed Operations", OperationsText(content.Used.OpsAllowed)),
+                      named("Max Value", QString::number(content.Used.MaxVal))};
+    if (content.Level)
+        parts << Tr(QT_TRANSLATE_NOOP("Worksheet", "Level: %1")).arg(LevelName(*content.Level));
+    parts << Tr(QT_TRANSLATE_NOOP("Worksheet", "Problems: %1")).arg(content.Problems.size());
+    return parts.join(QStringLiteral("    "));
+}
+
+QString CodeText(const WorksheetContent& content) {
+    return QString::fromStdString(content.Code);
+}
+
 class SheetPainter {
   public:
-    SheetPainter(QPainter& p, const WorksheetContent& content, QSizeF area, int pageCount)
-        : p_(p), content_(content), area_(area), pageCount_(pageCount) {}
+    SheetPainter(QPainter& p, const WorksheetContent& content, QSizeF area)
+        : p_(p), content_(content), area_(area) {}
 
-    void Header(double y) {
+    void Header() {
         const double w = area_.width();
         p_.setFont(Font(TitlePoints, true));
-        p_.drawText(QRectF(0, y, w, TitleLine), Qt::AlignLeft | Qt::AlignVCenter,
-                    QCoreApplication::translate("Worksheet", "Quorvale worksheet"));
-        y += TitleAdvance;
+        p_.drawText(QRectF(0, 0, w - ScoreBoxWidth, TitleLine), Qt::AlignLeft | Qt::AlignVCenter,
+                    Tr(QT_TRANSLATE_NOOP("Worksheet", "Quorvale worksheet")));
+        ScoreBox(QRectF(w - ScoreBoxWidth, 0, ScoreBoxWidth, ScoreBoxHeight));
+        double y = TitleAdvance;
         p_.setFont(Font(BlankLabelPoints));
-        WriteBlank(QPointF(0, y + BlankBaseline), QCoreApplication::translate("Worksheet", "Name:"),
-                   w * NameShare);
-        WriteBlank(QPointF(w * DateStart, y + BlankBaseline),
-                   QCoreApplication::translate("Worksheet", "Date:"), w * DateShare);
+        WriteBlank(QPointF(0, y + BlankBaseline), Tr(QT_TRANSLATE_NOOP("Worksheet", "Name:")), w * NameShare);
+        WriteBlank(QPointF(w * ClassStart, y + BlankBaseline),
+                   Tr(QT_TRANSLATE_NOOP("Worksheet", "Class:")), w * ClassShare);
+        WriteBlank(QPointF(w * DateStart, y + BlankBaseline), Tr(QT_TRANSLATE_NOOP("Worksheet", "Date:")), w * DateShare);
         y += BlankRowAdvance;
-        const QString settings =
-            QCoreApplication::translate("Worksheet",
-                                        "Operations: %1    Largest value: %2    Problems: %3")
-                .arg(OperationsText(content_.Used.OpsAllowed))
-                .arg(content_.Used.MaxVal)
-                .arg(content_.Problems.size());
-        const QString lines[] = {
-            settings,
-            QCoreApplication::translate("Worksheet", "Seed: %1").arg(content_.Seed),
-            QCoreApplication::translate("Worksheet", "To play these problems in this order, set "
-                                                     "these options and start: Quorvale --seed %1")
-                .arg(content_.Seed),
-            QCoreApplication::translate("Worksheet",
-                                        "Find one equation (N1 op1 N2) op2 N3 = N4 that holds in "
-                                        "all four groups, and write it in letters."),
-        };
-        for (const QString& line : lines) {
-            HeaderLine(QRectF(0, y, w, HeaderLineHeight), line);
-            y += HeaderLineAdvance;
+        FittedLine(QRectF(0, y, w, HeaderLineHeight), SettingsLine(content_), HeaderLinePoints);
+        y += HeaderLineAdvance;
+        if (!content_.Code.empty()) {
+            FittedLine(QRectF(0, y, w, CodeLineAdvance),
+                       Tr(QT_TRANSLATE_NOOP("Worksheet", "Sheet code: %1")).arg(CodeText(content_)),
+                       CodePoints, true);
+            y += CodeLineAdvance;
+            FittedLine(QRectF(0, y, w, HeaderLineHeight),
+                       Tr(QT_TRANSLATE_NOOP("Worksheet",
+                                            "To check your work: in Quorvale, right-click and "
+                                            "choose \"Sheet code...\" (or press Ctrl+K), then "
+                                            "type the code.")),
+                       HeaderLinePoints);
+        } else {
+            y += CodeLineAdvance;
         }
-        y += HeaderRuleGap;
+        y += HeaderLineAdvance;
+        FittedLine(QRectF(0, y, w, HeaderLineHeight),
+                   Tr(QT_TRANSLATE_NOOP("Worksheet",
+                                        "Find one equation (N1 op1 N2) op2 N3 = N4 that holds "
+                                        "in all four groups, and write it in letters.")),
+                   HeaderLinePoints);
+        y += HeaderLineAdvance + HeaderRuleGap;
+        Example(QRectF(0, y, w, ExampleHeight));
+        y += ExampleHeight + HeaderRuleGap;
         p_.setPen(QPen(Rule, RuleWidth));
-        p_.drawLine(QPointF(0, y), QPointF(w, y));
+        p_.drawLine(QPointF(0, y - HeaderRuleGap / 2), QPointF(w, y - HeaderRuleGap / 2));
         p_.setPen(Qt::black);
     }
 
     void Problem(double y, int index) {
         const WorksheetProblem& problem = content_.Problems[static_cast<std::size_t>(index)];
         p_.setFont(Font(ProblemPoints, true));
-        p_.drawText(QRectF(0, y, area_.width(), TitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                    QCoreApplication::translate("Worksheet", "Problem %1").arg(index + 1));
+        p_.drawText(QRectF(0, y, EquationStart, TitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                    Tr(QT_TRANSLATE_NOOP("Worksheet", "Problem %1")).arg(index + 1));
+        EquationBlanks(QPointF(EquationStart, y + TitleHeight - 6), {});
         y += TitleHeight;
-        const double boxWidth = (area_.width() - 3 * BoxGap) / 4;
-        for (int g = 0; g < 4; ++g)
-            Group(QRectF(g * (boxWidth + BoxGap), y, boxWidth, BoxHeight),
-                  problem.Shown[static_cast<std::size_t>(g)]);
+        Groups(QRectF(0, y, area_.width(), BoxHeight), problem.Shown, LetterPoints, NumberPoints);
         y += BoxHeight;
-        EquationBlanks(y + WriteRow - EquationAboveRowEnd);
+        // Room for working: a label and two faint lines to write on.
+        p_.setFont(Font(WorkingPoints));
+        p_.setPen(Rule);
+        p_.drawText(QRectF(0, y + 2, area_.width(), 10), Qt::AlignLeft | Qt::AlignTop,
+                    Tr(QT_TRANSLATE_NOOP("Worksheet", "Working:")));
+        p_.setPen(QPen(Faint, RuleWidth, Qt::DotLine));
+        for (double line : {y + 14, y + WorkingRoom - 6})
+            p_.drawLine(QPointF(0, line), QPointF(area_.width(), line));
+        p_.setPen(Qt::black);
     }
 
-    void KeyHead(double y, bool firstPage) {
+    void KeyHead(bool firstPage) {
+        const double w = area_.width();
         p_.setFont(Font(KeyTitlePoints, true));
-        p_.drawText(QRectF(0, y, area_.width(), KeyTitleLine), Qt::AlignLeft | Qt::AlignVCenter,
-                    firstPage ? QCoreApplication::translate("Worksheet", "Answer key")
-                              : QCoreApplication::translate("Worksheet", "Answer key (continued)"));
-        p_.setFont(Font(KeyPoints));
-        p_.drawText(QRectF(0, y + KeyTitleLine, area_.width(), KeyNoteLine),
-                    Qt::AlignLeft | Qt::AlignVCenter,
-                    QCoreApplication::translate(
-                        "Worksheet",
-                        "The first equation the solution search finds; other equations may "
-                        "hold as well."));
+        p_.drawText(QRectF(0, 0, w, KeyTitleLine), Qt::AlignLeft | Qt::AlignVCenter,
+                    firstPage ? Tr(QT_TRANSLATE_NOOP("Worksheet", "Answer key")) : Tr(QT_TRANSLATE_NOOP("Worksheet", "Answer key (continued)")));
+        QString about = Tr(QT_TRANSLATE_NOOP("Worksheet", "Seed: %1")).arg(content_.Seed);
+        if (!content_.Code.empty())
+            about = Tr(QT_TRANSLATE_NOOP("Worksheet", "Sheet code: %1")).arg(CodeText(content_)) + QStringLiteral("    ") + about;
+        FittedLine(QRectF(0, KeyTitleLine, w, KeyNoteLine), about, KeyPoints);
+        FittedLine(QRectF(0, KeyTitleLine + KeyNoteLine, w, KeyNoteLine),
+                   Tr(QT_TRANSLATE_NOOP("Worksheet",
+                                        "One equation for each problem, with every step a whole "
+                                        "number up to the Max Value where one exists; other "
+                                        "equations may hold as well.")),
+                   KeyPoints);
     }
 
     void KeyLine(double y, int index) {
@@ -225,30 +269,41 @@ class SheetPainter {
                         Qt::AlignLeft | Qt::AlignVCenter, FromCp1252(key.Groups[g]));
     }
 
-    void Footer(int page) {
-        p_.setFont(Font(FooterPoints));
+    // The pupil's pages and the key's are numbered apart.
+    void Footer(int page, int pageCount, bool key) {
+        const QString code = content_.Code.empty() ? QString::number(content_.Seed)
+                                                   : CodeText(content_);
+        const QString text =
+            key ? Tr(QT_TRANSLATE_NOOP("Worksheet", "Answer key, sheet code %1, page %2 of %3"))
+                : Tr(QT_TRANSLATE_NOOP("Worksheet",
+                                       "Quorvale worksheet, sheet code %1, page %2 of %3"));
         p_.setPen(Qt::darkGray);
-        p_.drawText(
-            QRectF(0, area_.height() - FooterHeight + FooterPad, area_.width(),
-                   FooterHeight - FooterPad),
-            Qt::AlignHCenter | Qt::AlignBottom,
-            QCoreApplication::translate("Worksheet", "Quorvale worksheet, seed %1, page %2 of %3")
-                .arg(content_.Seed)
-                .arg(page)
-                .arg(pageCount_));
+        FittedLine(QRectF(0, area_.height() - FooterHeight + FooterPad, area_.width(),
+                          FooterHeight - FooterPad),
+                   text.arg(code).arg(page).arg(pageCount), FooterPoints, false,
+                   Qt::AlignHCenter | Qt::AlignBottom);
         p_.setPen(Qt::black);
     }
 
   private:
-    // One line of the header, smaller where a long seed or a translation
-    // would run past the margin.
-    void HeaderLine(const QRectF& rect, const QString& text) {
-        double points = HeaderLinePoints;
-        while (points > LeastHeaderLinePoints &&
-               QFontMetricsF(Font(points), p_.device()).horizontalAdvance(text) > rect.width())
-            points -= HeaderShrinkStep;
-        p_.setFont(Font(points));
-        p_.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+    // One line, smaller where a long code or a translation would run past
+    // its room.
+    void FittedLine(const QRectF& rect, const QString& text, double points, bool bold = false,
+                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+        while (points > LeastPoints && QFontMetricsF(Font(points, bold), p_.device())
+                                               .horizontalAdvance(text) > rect.width())
+            points -= ShrinkStep;
+        p_.setFont(Font(points, bold));
+        p_.drawText(rect, align, text);
+    }
+
+    void ScoreBox(const QRectF& box) {
+        p_.setPen(QPen(Qt::black, RuleWidth));
+        p_.drawRoundedRect(box, PanelRadius, PanelRadius);
+        const QString text = Tr(QT_TRANSLATE_NOOP("Worksheet", "Score: ______ of %1"))
+                                 .arg(content_.Problems.size());
+        FittedLine(box.adjusted(ExamplePad, 0, -ExamplePad, 0), text, BlankLabelPoints, false,
+                   Qt::AlignCenter);
     }
 
     // A label followed by a line to write on, up to width in all.
@@ -263,48 +318,89 @@ class SheetPainter {
         p_.setPen(Qt::black);
     }
 
-    // One group as its panel shows it: A and B above, C and D below, each
-    // letter over its number.
-    void Group(const QRectF& box, const GroupNumbers& numbers) {
-        p_.setPen(QPen(Rule, RuleWidth));
-        p_.setBrush(PanelTint);
-        p_.drawRoundedRect(box, PanelRadius, PanelRadius);
-        p_.setBrush(Qt::NoBrush);
-        p_.setPen(Qt::black);
-        const double half = box.width() / 2;
-        for (int k = 0; k < 4; ++k) {
-            const double x = box.left() + (k % 2) * half;
-            const double y = box.top() + BoxPad + (k / 2) * (LetterRow + NumberRow + GroupRowGap);
-            p_.setFont(Font(LetterPoints, true));
-            p_.drawText(QRectF(x, y, half, LetterRow), Qt::AlignHCenter | Qt::AlignVCenter,
-                        QString(QChar(u'A' + k)));
-            p_.setFont(Font(NumberPoints));
-            p_.drawText(QRectF(x, y + LetterRow, half, NumberRow),
-                        Qt::AlignHCenter | Qt::AlignVCenter,
-                        QString::number(numbers[static_cast<std::size_t>(k)]));
+    // A small problem solved: its groups, the equation written in, and each
+    // group's line worked out.
+    void Example(const QRectF& area) {
+        const WorksheetProblem& example = content_.Example;
+        p_.setFont(Font(BlankLabelPoints, true));
+        p_.drawText(QRectF(area.left(), area.top(), area.width(), ExampleTitle),
+                    Qt::AlignLeft | Qt::AlignVCenter,
+                    Tr(QT_TRANSLATE_NOOP("Worksheet", "Example, solved:")));
+        const double top = area.top() + ExampleTitle + 2;
+        Groups(QRectF(area.left(), top, area.width() * ExampleShare, ExampleBoxHeight),
+               example.Shown, ExampleLetterPoints, ExampleNumberPoints);
+        const KeyLines key = KeyFor(example);
+        p_.setFont(Font(KeyPoints));
+        const double x = area.left() + area.width() * ExampleShare + BoxGap;
+        for (std::size_t g = 0; g < 4; ++g)
+            p_.drawText(QRectF(x, top + static_cast<double>(g) * 10, area.right() - x, 10),
+                        Qt::AlignLeft | Qt::AlignVCenter, FromCp1252(key.Groups[g]));
+        QString letters;
+        for (char c : key.Equation)
+            if (c != ' ' && c != '(' && c != ')' && c != '=')
+                letters += FromCp1252(std::string(1, c));
+        EquationBlanks(QPointF(area.left(), top + ExampleBoxHeight + 20), letters);
+    }
+
+    // The four groups side by side, each as its panel shows it: A and B
+    // above, C and D below, each letter over its number.
+    void Groups(const QRectF& row, const ProblemValues& shown, double letterPoints,
+                double numberPoints) {
+        const double boxWidth = (row.width() - 3 * BoxGap) / 4;
+        const double letterRow = row.height() * LetterRow / BoxHeight;
+        const double numberRow = row.height() * NumberRow / BoxHeight;
+        const double pad = row.height() * BoxPad / BoxHeight;
+        const double gap = row.height() * GroupRowGap / BoxHeight;
+        for (std::size_t g = 0; g < 4; ++g) {
+            const QRectF box(row.left() + static_cast<double>(g) * (boxWidth + BoxGap), row.top(),
+                             boxWidth, row.height());
+            p_.setPen(QPen(Rule, RuleWidth));
+            p_.setBrush(PanelTint);
+            p_.drawRoundedRect(box, PanelRadius, PanelRadius);
+            p_.setBrush(Qt::NoBrush);
+            p_.setPen(Qt::black);
+            const double half = box.width() / 2;
+            for (int k = 0; k < 4; ++k) {
+                const double x = box.left() + (k % 2) * half;
+                const double y = box.top() + pad + (k / 2) * (letterRow + numberRow + gap);
+                p_.setFont(Font(letterPoints, true));
+                p_.drawText(QRectF(x, y, half, letterRow), Qt::AlignHCenter | Qt::AlignVCenter,
+                            QString(QChar(u'A' + k)));
+                p_.setFont(Font(numberPoints));
+                p_.drawText(QRectF(x, y + letterRow, half, numberRow),
+                            Qt::AlignHCenter | Qt::AlignVCenter,
+                            QString::number(shown[g][static_cast<std::size_t>(k)]));
+            }
         }
     }
 
-    // ( __ __ __ ) __ __ = __ : room for the two letters, the operations
-    // and the answer's letter.
-    void EquationBlanks(double baseline) {
+    // Equation: ( __ __ __ ) __ __ = __ : room for the two letters, the
+    // operations and the answer's letter; written holds them filled in.
+    void EquationBlanks(QPointF at, const QString& written) {
         p_.setFont(Font(ProblemPoints));
         const QFontMetricsF m(p_.font(), p_.device());
-        const double blank = EquationBlank, space = EquationSpace;
-        double x = 0;
+        const double baseline = at.y();
+        double x = at.x();
+        int blank = 0;
         auto text = [&](const QString& t) {
             p_.drawText(QPointF(x, baseline), t);
-            x += m.horizontalAdvance(t) + space;
+            x += m.horizontalAdvance(t) + EquationSpace;
         };
         auto line = [&] {
             p_.setPen(QPen(Rule, RuleWidth));
             p_.drawLine(QPointF(x, baseline + BlankBelowBaseline),
-                        QPointF(x + blank, baseline + BlankBelowBaseline));
+                        QPointF(x + EquationBlank, baseline + BlankBelowBaseline));
+            if (blank < written.size()) {
+                p_.setPen(Written);
+                p_.drawText(QRectF(x, baseline - m.ascent(), EquationBlank, m.height()),
+                            Qt::AlignHCenter | Qt::AlignTop, written.mid(blank, 1));
+            }
             p_.setPen(Qt::black);
-            x += blank + space;
+            ++blank;
+            x += EquationBlank + EquationSpace;
         };
-        text(QCoreApplication::translate("Worksheet", "Equation:"));
-        x += space;
+        text(Tr(QT_TRANSLATE_NOOP("Worksheet", "Equation:")));
+        x += EquationSpace;
         text(QStringLiteral("("));
         line();
         line();
@@ -319,17 +415,80 @@ class SheetPainter {
     QPainter& p_;
     const WorksheetContent& content_;
     QSizeF area_;
-    int pageCount_;
 };
 
 void NewPage(QPdfWriter& writer, bool& first) {
     if (!first && !writer.newPage())
-        throw WorksheetWriteError(
-            QCoreApplication::translate("Worksheet", "cannot start a new page").toStdString());
+        throw WorksheetWriteError(Tr(QT_TRANSLATE_NOOP("Worksheet", "cannot start a new page")).toStdString());
     first = false;
 }
 
+// One PDF on an opened file, painted by paint(writer, painter, first).
+template <typename Paint> void WritePdf(SheetFile& file, const QPageSize& paper, Paint&& paint) {
+    QPdfWriter writer(&file.Device());
+    writer.setResolution(Resolution);
+    writer.setPageLayout(LayoutFor(paper));
+    writer.setTitle(Tr(QT_TRANSLATE_NOOP("Worksheet", "Quorvale worksheet")));
+    writer.setCreator(QStringLiteral("Quorvale"));
+    QPainter p;
+    if (!p.begin(&writer))
+        file.Fail(Tr(QT_TRANSLATE_NOOP("Worksheet", "the PDF writer did not start")));
+    bool first = true;
+    paint(writer, p, first);
+    if (!p.end())
+        file.Fail(Tr(QT_TRANSLATE_NOOP("Worksheet", "the PDF writer failed")));
+}
+
+void PupilPages(QPdfWriter& writer, SheetPainter& sheet, const std::vector<int>& pages,
+                bool& first) {
+    int index = 0;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        NewPage(writer, first);
+        double y = 0;
+        if (page == 0) {
+            sheet.Header();
+            y = HeaderHeight;
+        }
+        for (int i = 0; i < pages[page]; ++i, ++index) {
+            sheet.Problem(y, index);
+            y += ProblemHeight;
+        }
+        sheet.Footer(static_cast<int>(page) + 1, static_cast<int>(pages.size()), false);
+    }
+}
+
+void KeyPages(QPdfWriter& writer, SheetPainter& sheet, int count, int keyRows, bool& first) {
+    const int pageCount = (count + keyRows - 1) / keyRows;
+    for (int start = 0, page = 1; start < count; start += keyRows, ++page) {
+        NewPage(writer, first);
+        sheet.KeyHead(start == 0);
+        double y = KeyHeadHeight;
+        for (int index = start; index < std::min(count, start + keyRows); ++index) {
+            sheet.KeyLine(y, index);
+            y += KeyRow;
+        }
+        sheet.Footer(page, pageCount, true);
+    }
+}
+
 } // namespace
+
+std::vector<int> ProblemsOnPages(const QPageSize& paper, int problemCount) {
+    const int firstRoom = ProblemsPerPage(paper, true);
+    const int room = ProblemsPerPage(paper, false);
+    int pages = 1;
+    while (firstRoom + (pages - 1) * room < problemCount)
+        ++pages;
+    // As even as the pages allow: each takes its share of what is left.
+    std::vector<int> counts;
+    int left = problemCount;
+    for (int page = 0; page < pages; ++page) {
+        const int share = (left + (pages - page) - 1) / (pages - page);
+        counts.push_back(std::min(page == 0 ? firstRoom : room, share));
+        left -= counts.back();
+    }
+    return counts;
+}
 
 QPageSize LocalePaperSize(const QLocale& locale) {
     // British English measures in imperial units too, but prints on A4.
@@ -337,54 +496,26 @@ QPageSize LocalePaperSize(const QLocale& locale) {
                                                                    : QPageSize(QPageSize::A4);
 }
 
-void WriteWorksheetPdf(SheetFile& file, const WorksheetContent& content, const QPageSize& paper) {
-    auto fail = [&](const QString& reason) { file.Fail(reason); };
-
-    const auto problemPages = ProblemPages(paper, static_cast<int>(content.Problems.size()));
-    const int keyRows = KeyRowsPerPage(paper);
+void WriteWorksheetPdf(SheetFile& file, SheetFile* keyFile, const WorksheetContent& content,
+                       const QPageSize& paper) {
     const int count = static_cast<int>(content.Problems.size());
-    const int keyPages = (count + keyRows - 1) / keyRows;
-    const int pageCount = static_cast<int>(problemPages.size()) + keyPages;
-
-    {
-        QPdfWriter writer(&file.Device());
-        writer.setResolution(Resolution);
-        writer.setPageLayout(LayoutFor(paper));
-        writer.setTitle(QCoreApplication::translate("Worksheet", "Quorvale worksheet"));
-        writer.setCreator(QStringLiteral("Quorvale"));
-        QPainter p;
-        if (!p.begin(&writer))
-            fail(QCoreApplication::translate("Worksheet", "the PDF writer did not start"));
-        SheetPainter sheet(p, content, Area(paper), pageCount);
-        bool first = true;
-        int page = 0;
-        for (const auto& onPage : problemPages) {
-            NewPage(writer, first);
-            double y = 0;
-            if (page == 0) {
-                sheet.Header(0);
-                y = HeaderHeight;
-            }
-            for (int index : onPage) {
-                sheet.Problem(y, index);
-                y += ProblemHeight;
-            }
-            sheet.Footer(++page);
-        }
-        for (int start = 0; start < count; start += keyRows) {
-            NewPage(writer, first);
-            sheet.KeyHead(0, start == 0);
-            double y = KeyHeadHeight;
-            for (int index = start; index < std::min(count, start + keyRows); ++index) {
-                sheet.KeyLine(y, index);
-                y += KeyRow;
-            }
-            sheet.Footer(++page);
-        }
-        if (!p.end())
-            fail(QCoreApplication::translate("Worksheet", "the PDF writer failed"));
+    const auto pages = ProblemsOnPages(paper, count);
+    const int keyRows = KeyRowsPerPage(paper);
+    WritePdf(file, paper, [&](QPdfWriter& writer, QPainter& p, bool& first) {
+        SheetPainter sheet(p, content, Area(paper));
+        PupilPages(writer, sheet, pages, first);
+        if (!keyFile)
+            KeyPages(writer, sheet, count, keyRows, first);
+    });
+    if (!keyFile) {
+        file.Commit();
+        return;
     }
-    file.Commit();
+    WritePdf(*keyFile, paper, [&](QPdfWriter& writer, QPainter& p, bool& first) {
+        SheetPainter sheet(p, content, Area(paper));
+        KeyPages(writer, sheet, count, keyRows, first);
+    });
+    CommitBoth(file, *keyFile);
 }
 
 } // namespace quorvale

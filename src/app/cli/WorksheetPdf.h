@@ -1,5 +1,7 @@
-// The printed worksheet: a header, the problems laid out as the main window
-// shows them with room to write, and the answer key on the last pages.
+// The printed worksheet: the pupil's pages (a header with blanks, the sheet
+// code, a worked example and a score box, then the problems laid out as the
+// main window shows them with room to work) and the answer key, on pages of
+// its own at the end or in a file of its own.
 #pragma once
 
 #include "Settings.h"
@@ -9,6 +11,8 @@
 #include <QLocale>
 #include <QPageSize>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace quorvale {
@@ -16,14 +20,24 @@ namespace quorvale {
 struct WorksheetContent {
     Settings Used; // the operations and the largest value the problems were drawn with
     uint64_t Seed = 0;
+    std::string Code; // the sheet code; empty when the settings cannot be coded
+    std::optional<std::size_t> Level; // the level the settings make, if any
+    WorksheetProblem Example; // solved at the top of the first page
     std::vector<WorksheetProblem> Problems;
 };
+
+// How many problems go on each of the pupil's pages: as few pages as the
+// problems need, none of them split, and the problems spread so that no
+// page holds a lone one when a better break exists.
+std::vector<int> ProblemsOnPages(const QPageSize& paper, int problemCount);
 
 // Letter where the locale measures in US inches, A4 everywhere else.
 QPageSize LocalePaperSize(const QLocale& locale);
 
-// Writes the sheet as a PDF into an opened file and commits it. Raises
-// WorksheetWriteError, with a one-line reason; the file is then left out.
-void WriteWorksheetPdf(SheetFile& file, const WorksheetContent& content, const QPageSize& paper);
+// Writes the sheet as a PDF into an opened file, with the key on its last
+// pages or, given keyFile, into that one; and commits both or neither.
+// Raises WorksheetWriteError, with a one-line reason; no file is then left.
+void WriteWorksheetPdf(SheetFile& file, SheetFile* keyFile, const WorksheetContent& content,
+                       const QPageSize& paper);
 
 } // namespace quorvale

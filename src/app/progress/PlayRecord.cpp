@@ -43,11 +43,15 @@ PlayRecord::PlayRecord(QWidget* window, std::function<void()> reloadSettings)
     };
     add(T(QT_TRANSLATE_NOOP("Progress","&Progress...")), QKeySequence(Qt::CTRL | Qt::Key_P), &PlayRecord::ShowProgress);
     add(T(QT_TRANSLATE_NOOP("Progress","&Levels...")), QKeySequence(Qt::CTRL | Qt::Key_L), &PlayRecord::ChooseLevel);
-    auto* gap = new QAction(window_);
-    gap->setSeparator(true);
-    window_->addAction(gap);
+    gap_ = new QAction(window_);
+    gap_->setSeparator(true);
+    window_->addAction(gap_);
     add(T(QT_TRANSLATE_NOOP("Progress","&Forget my progress...")), QKeySequence(), &PlayRecord::ForgetProgress);
     window_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void PlayRecord::AddMenuAction(QAction* action) {
+    window_->insertAction(gap_, action);
 }
 
 PlayRecord::~PlayRecord() {

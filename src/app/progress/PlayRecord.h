@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class QAction;
 class QWidget;
 
 namespace quorvale {
@@ -43,6 +44,9 @@ class PlayRecord : public QObject {
     void ChooseLevel();
     void ForgetProgress();
 
+    // Another entry of the window's context menu, after Levels.
+    void AddMenuAction(QAction* action);
+
     // Writes the level's keys and reloads the settings. False when the
     // settings file cannot be written (the player has been told).
     bool ApplyLevel(std::size_t level);
@@ -57,6 +61,7 @@ class PlayRecord : public QObject {
     PlayClock Now() const;
 
     QWidget* window_;
+    QAction* gap_ = nullptr; // before Forget
     std::function<void()> reload_;
     PlayJournal journal_;
     LevelCoach coach_;

@@ -66,7 +66,7 @@ uint64_t ClockSeed() {
 }
 
 uint64_t ChosenSeed(std::optional<uint64_t> given) {
-    return given ? *given : ClockSeed();
+    return given ? *given : ClockSeed() % ClockSeedRange;
 }
 
 void SetStartSeed(std::optional<uint64_t> seed) {

@@ -37,9 +37,12 @@ MersenneRandom& ProgramRandom();
 // A seed taken from the clock, for a run that was given none.
 uint64_t ClockSeed();
 // The seed a run uses: the one given (with --seed), else a fresh one from
-// the clock. The one place where a run without a seed takes the clock's,
-// for the game and the worksheet alike.
+// the clock below ClockSeedRange. The one place where a run without a seed
+// takes the clock's, for the game and the worksheet alike.
 uint64_t ChosenSeed(std::optional<uint64_t> given);
+// Sixteen million seeds are plenty for a class, and keep the sheet code
+// that holds one short enough for a child to type.
+inline constexpr uint64_t ClockSeedRange = uint64_t{1} << 24;
 
 // The seed the game's start-up uses; without one it takes a fresh seed from
 // the clock. The same seed and the same settings give the same problems in

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,7 @@ namespace quorvale {
 
 struct WorksheetProblem {
     ProblemValues Shown{}; // [group][letter A..D], as the number fields show them
-    // The first equation the solution search finds with the sheet's
-    // operations: what "Show  a solution" shows, unless that one uses an
-    // operation the learner cannot pick.
+    // The equation KeyEquation chooses with the sheet's operations.
     Solution Key{};
 };
 
@@ -31,6 +30,23 @@ inline constexpr int MaxWorksheetProblems = 1000;
 // problem at all.
 std::vector<WorksheetProblem> DrawWorksheet(const OpSet& opsAllowed, int32_t maxVal, int count,
                                             RandomSource& random);
+
+// True when each step of the equation, in every group, is a whole number
+// from 1 to maxVal: no negative, zero or broken number on the way, which a
+// child working with the sheet's numbers would not expect.
+bool StepsWithin(const ProblemValues& values, Solution solution, int32_t maxVal);
+
+// The key of a sheet's problem: in the solution search's order over the
+// pairs whose operations are allowed, the first equation whose steps stay
+// within 1..maxVal, else the first that holds at all. Nothing when none does.
+// ("Show  a solution" in the game keeps to FindSolution.)
+std::optional<Solution> KeyEquation(const ProblemValues& values, const OpSet& allowed,
+                                    int32_t maxVal);
+
+// The worked example at the top of a sheet: a problem of the sheet's kind,
+// drawn from a source of its own so that the sheet's problems stay the
+// game's, and one whose key keeps its steps in range where the draws allow.
+WorksheetProblem DrawExample(const OpSet& opsAllowed, int32_t maxVal, uint64_t seed);
 
 // One problem's line in the answer key, in Windows-1252 bytes.
 struct KeyLines {

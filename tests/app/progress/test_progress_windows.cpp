@@ -159,9 +159,9 @@ class ProgressWindowsTest : public QObject {
         data_.reset();
     }
 
-    // A right-click anywhere off the controls offers the three actions, in
-    // this order, with their keys, before Quit; the designed controls keep
-    // their own.
+    // A right-click anywhere off the controls offers the record's actions
+    // and the sheet code, in this order, with their keys, before Quit; the
+    // designed controls keep their own.
     void rightClickOffersProgressLevelsAndForget() {
         TForm1* w = StartWindow();
         QVERIFY(w);
@@ -193,8 +193,9 @@ class ProgressWindowsTest : public QObject {
             // the record's stand together, in this order.
             const qsizetype first = entries.indexOf(QStringLiteral("&Progress...|Ctrl+P"));
             QVERIFY2(first >= 0, qPrintable(entries.join(QLatin1Char(' '))));
-            QCOMPARE(entries.mid(first, 4), (QStringList{"&Progress...|Ctrl+P", "&Levels...|Ctrl+L",
-                                                         "--", "&Forget my progress...|"}));
+            QCOMPARE(entries.mid(first, 5),
+                     (QStringList{"&Progress...|Ctrl+P", "&Levels...|Ctrl+L",
+                                  "&Sheet code...|Ctrl+K", "--", "&Forget my progress...|"}));
             QCOMPARE(entries.last(), QStringLiteral("Quit|Ctrl+Q"));
         }
     }

@@ -53,30 +53,90 @@ TEST(DrawWorksheet, HoldsTheProblemsAfterTheSampleInTheGamesOrder) {
     }
 }
 
-TEST(DrawWorksheet, KeysAreTheFirstSolutionWithTheAllowedOperations) {
+bool Allowed(const OpSet& ops, int pair) {
+    const OpPair& p = OpPairs[static_cast<std::size_t>(pair)];
+    return ops.Contains(p.Op1) && ops.Contains(p.Op2);
+}
+
+// Every allowed candidate before `key` in the search's order.
+template <typename F> void ForEachBefore(Solution key, const OpSet& ops, F&& f) {
+    for (int b = 1; b <= key.Arrangement; ++b)
+        for (int q = 0; q < (b == key.Arrangement ? key.Pair : OpPairCount); ++q)
+            if (Allowed(ops, q))
+                f(Solution{b, q});
+}
+
+TEST(DrawWorksheet, KeysAreTheFirstSolutionWithStepsInRangeElseTheFirstSolution) {
     for (const SheetCase& c : SheetCases) {
         SCOPED_TRACE(::testing::Message() << "MaxVal " << c.MaxVal << " seed " << c.Seed);
         MersenneRandom random(c.Seed);
         for (const WorksheetProblem& p : DrawWorksheet(c.Ops, c.MaxVal, 40, random)) {
             EXPECT_TRUE(HoldsEverywhere(p.Shown, p.Key));
-            const OpPair& pair = OpPairs[static_cast<std::size_t>(p.Key.Pair)];
-            EXPECT_TRUE(c.Ops.Contains(pair.Op1) && c.Ops.Contains(pair.Op2)) << p.Key.Pair;
-            // No allowed candidate comes before the key in search order.
-            for (int b = 1; b <= p.Key.Arrangement; ++b)
-                for (int q = 0; q < (b == p.Key.Arrangement ? p.Key.Pair : OpPairCount); ++q) {
-                    const OpPair& other = OpPairs[static_cast<std::size_t>(q)];
-                    if (c.Ops.Contains(other.Op1) && c.Ops.Contains(other.Op2)) {
-                        EXPECT_FALSE(HoldsEverywhere(p.Shown, Solution{b, q})) << b << " " << q;
-                    }
+            EXPECT_TRUE(Allowed(c.Ops, p.Key.Pair)) << p.Key.Pair;
+            const bool within = StepsWithin(p.Shown, p.Key, c.MaxVal);
+            // Before the key no allowed candidate holds with its steps in
+            // range; and none holds at all when the key's are not.
+            ForEachBefore(p.Key, c.Ops, [&](Solution s) {
+                if (HoldsEverywhere(p.Shown, s)) {
+                    EXPECT_TRUE(within && !StepsWithin(p.Shown, s, c.MaxVal))
+                        << s.Arrangement << " " << s.Pair;
                 }
-            if (c.Ops == OpSet::All()) {
-                const auto shown = FindSolution(p.Shown);
-                ASSERT_TRUE(shown.has_value());
+            });
+            const auto shown = FindSolution(p.Shown, c.Ops);
+            ASSERT_TRUE(shown.has_value());
+            if (StepsWithin(p.Shown, *shown, c.MaxVal)) {
                 EXPECT_EQ(p.Key.Arrangement, shown->Arrangement);
                 EXPECT_EQ(p.Key.Pair, shown->Pair);
             }
         }
     }
+}
+
+TEST(KeyEquation, PrefersStepsFrom1ToTheLargestValueAndElseTakesTheFirst) {
+    const OpSet plusMinus = OpsOf({OpPlus, OpMinus});
+    struct Case {
+        const char* Name;
+        ProblemValues Values;
+        OpSet Ops;
+        int32_t MaxVal;
+        Solution Key;
+        bool Within;
+    };
+    const Case cases[] = {
+        // (A-B)+C = D comes first, through 2-6 = -4; (A+C)-B = D, row 3
+        // (A C B D) pair 1, keeps every step in 1..20.
+        {"negative first, a whole one later",
+         {{{2, 6, 6, 2}, {3, 7, 9, 5}, {1, 4, 8, 5}, {5, 9, 10, 6}}}, plusMinus, 20, {3, 1}, true},
+        // Up to 10, A+C reaches 11 in the last group: (B-A)+D = C, row 8.
+        {"the next in range",
+         {{{2, 6, 6, 2}, {3, 7, 9, 5}, {1, 4, 8, 5}, {5, 9, 10, 6}}}, plusMinus, 10, {8, 4}, true},
+        // Every equation that holds goes below 1 or past 20 in some group.
+        {"only negative or too large steps",
+         {{{15, 16, 13, 12}, {7, 4, 16, 19}, {1, 13, 14, 2}, {9, 8, 19, 20}}}, OpSet::All(), 20,
+         {1, 4}, false},
+        // 19÷2 truncates to 9: (A÷B)+C = D, pair 12, holds but breaks a
+        // number on the way; (A+C)÷B = D, row 3 pair 3, has whole steps.
+        {"a broken division is not a whole step",
+         {{{1, 2, 1, 1}, {19, 2, 1, 10}, {11, 2, 1, 6}, {5, 6, 1, 1}}}, OpSet::All(), 20, {3, 3},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const auto key = KeyEquation(c.Values, c.Ops, c.MaxVal);
+        ASSERT_TRUE(key.has_value());
+        EXPECT_EQ(key->Arrangement, c.Key.Arrangement);
+        EXPECT_EQ(key->Pair, c.Key.Pair);
+        EXPECT_TRUE(HoldsEverywhere(c.Values, *key));
+        EXPECT_EQ(StepsWithin(c.Values, *key, c.MaxVal), c.Within);
+        const auto first = FindSolution(c.Values, c.Ops);
+        ASSERT_TRUE(first.has_value());
+        if (!c.Within) {
+            EXPECT_EQ(first->Arrangement, key->Arrangement);
+            EXPECT_EQ(first->Pair, key->Pair);
+        }
+    }
+    const ProblemValues none{{{2, 3, 5, 97}, {3, 4, 7, 89}, {11, 13, 17, 19}, {23, 29, 31, 37}}};
+    EXPECT_FALSE(KeyEquation(none, OpSet::All(), 99).has_value());
 }
 
 TEST(DrawWorksheet, SameSeedSameSheetOtherSeedOtherSheet) {
