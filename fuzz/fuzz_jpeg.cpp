@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         FUZZ_CHECK(!image.isNull(), "a decoded picture is empty");
         FUZZ_CHECK(image.format() == QImage::Format_RGB32, "a decoded picture is not RGB32");
         const qint64 pixelBytes = qint64(image.width()) * image.height() * 4;
-        FUZZ_CHECK(pixelBytes <= quorvale::kMaxPicturePixelBytes,
+        FUZZ_CHECK(pixelBytes <= quorvale::MaxPicturePixelBytes,
                    "picture of " + std::to_string(image.width()) + " x " +
                        std::to_string(image.height()) + " beyond the bound");
         FUZZ_CHECK(decoded.warnings >= 0, "negative warning count");

@@ -459,7 +459,7 @@ void CheckLargeFile(std::string_view text, unsigned times, const quorvale::Optio
         big.append(text);
     // A section at the end, so that a reader that stops early misses it.
     big.append("\n[General]\nMaxVal=77\n");
-    const bool within = big.size() <= quorvale::kMaxProfileFileBytes;
+    const bool within = big.size() <= quorvale::MaxProfileFileBytes;
 
     const quorvale::Settings fromText = quorvale::ParseSettings(big, ".");
     // The reference keeps a record per line: only for texts of up to 1 MiB.
@@ -536,7 +536,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // sanitizers).
     const unsigned kind = flags >> 5;
     if (kind >= 6 && !text.empty()) {
-        const std::size_t past = quorvale::kMaxProfileFileBytes / text.size() + 1;
+        const std::size_t past = quorvale::MaxProfileFileBytes / text.size() + 1;
         const std::size_t many = (std::size_t(8) << 20) / text.size() + 1;
         const std::size_t times[] = {64, 1024, past, many};
         const std::size_t n = kind == 6 ? 16 : times[text.size() % 4];

@@ -32,9 +32,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kKills = 300;
+constexpr int Kills = 300;
 // The in-place writer flushes every save to disk, so each kill takes longer.
-constexpr int kInPlaceKills = 150;
+constexpr int InPlaceKills = 150;
 
 struct TempFolder {
     fs::path path;
@@ -200,7 +200,7 @@ void KillWhileSaving(Mode mode) {
     };
 
     std::set<long> killed;
-    const int kills = mode == Mode::Atomic ? kKills : kInPlaceKills;
+    const int kills = mode == Mode::Atomic ? Kills : InPlaceKills;
     for (int kill = 1; kill <= kills; ++kill) {
         const Writer writer = Start(file, mode);
         ASSERT_TRUE(WaitReady(writer)) << "the writer did not start";

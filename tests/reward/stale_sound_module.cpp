@@ -5,7 +5,7 @@
 extern "C" {
 
 Q_DECL_EXPORT int QuorvaleSoundModuleVersion() {
-    return quorvale::kSoundModuleVersion + 1;
+    return quorvale::SoundModuleVersion + 1;
 }
 
 Q_DECL_EXPORT quorvale::SoundBackend* QuorvaleCreateSoundBackend() {

@@ -22,7 +22,7 @@ namespace {
 // Records what the null sink plays, as 16-bit stereo at 44100 Hz.
 class Recorder {
   public:
-    static constexpr int kBytesPerSecond = 44100 * 2 * 2;
+    static constexpr int BytesPerSecond = 44100 * 2 * 2;
 
     Recorder() {
         path_ = dir_.filePath(QStringLiteral("rec.s16"));
@@ -46,7 +46,7 @@ class Recorder {
         Update();
         return recentCount_ ? std::sqrt(recentSum_ / recentCount_) / 32768.0 : 0;
     }
-    double Seconds() { return Update(), double(count_) * 2 / kBytesPerSecond; }
+    double Seconds() { return Update(), double(count_) * 2 / BytesPerSecond; }
 
   private:
     // Takes in what parec wrote since the last look.
@@ -60,9 +60,9 @@ class Recorder {
         read_ += n * 2;
         for (qsizetype i = 0; i < n; ++i)
             recent_.append(samples[i]);
-        constexpr qsizetype kRecent = kBytesPerSecond / 2 / 4;
-        if (recent_.size() > kRecent)
-            recent_.remove(0, recent_.size() - kRecent);
+        constexpr qsizetype Recent = BytesPerSecond / 2 / 4;
+        if (recent_.size() > Recent)
+            recent_.remove(0, recent_.size() - Recent);
         for (qsizetype i = 0; i < n; ++i)
             sum_ += double(samples[i]) * samples[i];
         count_ += n;

@@ -4,10 +4,10 @@ namespace quorvale {
 
 namespace {
 
-constexpr char16_t kKeptByteBase = 0xDC00; // bytes 0x80..0xFF land on U+DC80..U+DCFF
+constexpr char16_t KeptByteBase = 0xDC00; // bytes 0x80..0xFF land on U+DC80..U+DCFF
 
 bool IsKeptByte(char16_t c) {
-    return c >= kKeptByteBase + 0x80 && c <= kKeptByteBase + 0xFF;
+    return c >= KeptByteBase + 0x80 && c <= KeptByteBase + 0xFF;
 }
 
 // Length of the well-formed UTF-8 sequence at name[i], 0 when there is none
@@ -55,7 +55,7 @@ QString FileNameFromBytes(const QByteArray& name) {
         const int length = SequenceLength(name, i);
         if (length == 0) {
             out +=
-                QChar(static_cast<char16_t>(kKeptByteBase + static_cast<unsigned char>(name[i])));
+                QChar(static_cast<char16_t>(KeptByteBase + static_cast<unsigned char>(name[i])));
             ++i;
             continue;
         }
@@ -77,7 +77,7 @@ QByteArray FileNameToBytes(const QString& name) {
         const char16_t c = name[i].unicode();
         if (IsKeptByte(c)) {
             flush(i);
-            out += static_cast<char>(c - kKeptByteBase);
+            out += static_cast<char>(c - KeptByteBase);
             start = i + 1;
         }
     }
@@ -90,7 +90,7 @@ QString DisplayFileName(const QString& name) {
     out.reserve(name.size());
     for (const QChar c : name) {
         if (IsKeptByte(c.unicode()))
-            out += QString::asprintf("\\x%02X", static_cast<unsigned>(c.unicode() - kKeptByteBase));
+            out += QString::asprintf("\\x%02X", static_cast<unsigned>(c.unicode() - KeptByteBase));
         else
             out += c;
     }

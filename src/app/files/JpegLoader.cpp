@@ -90,7 +90,7 @@ extern "C" void WatchScans(j_common_ptr cinfo) {
 // In its own mapping, aligned to 2 MiB and marked for huge pages, it takes a
 // few dozen faults instead (where the kernel has no huge page to give, it
 // falls back to small pages, as before).
-constexpr size_t kHugePageBytes = size_t(2) << 20;
+constexpr size_t HugePageBytes = size_t(2) << 20;
 
 struct PixelMapping {
     void* base;
@@ -105,7 +105,7 @@ void UnmapPixels(void* info) {
 
 bool AllocateMapped(QImage* image, int width, int height) {
     const size_t bytes = size_t(width) * size_t(height) * 4;
-    auto* mapping = new (std::nothrow) PixelMapping{nullptr, bytes + kHugePageBytes};
+    auto* mapping = new (std::nothrow) PixelMapping{nullptr, bytes + HugePageBytes};
     if (!mapping)
         return false;
     mapping->base =
@@ -114,8 +114,8 @@ bool AllocateMapped(QImage* image, int width, int height) {
         delete mapping;
         return false;
     }
-    const auto start = (reinterpret_cast<uintptr_t>(mapping->base) + kHugePageBytes - 1) &
-                       ~uintptr_t(kHugePageBytes - 1);
+    const auto start = (reinterpret_cast<uintptr_t>(mapping->base) + HugePageBytes - 1) &
+                       ~uintptr_t(HugePageBytes - 1);
     auto* pixels = reinterpret_cast<uchar*>(start);
     madvise(pixels, bytes, MADV_HUGEPAGE); // advice only: no huge pages, no harm
     *image = QImage(pixels, width, height, qsizetype(width) * 4, QImage::Format_RGB32, UnmapPixels,
@@ -130,7 +130,7 @@ bool AllocateMapped(QImage* image, int width, int height) {
 // Kept out of the setjmp frame: a QImage has a destructor.
 bool Allocate(QImage* image, JDIMENSION width, JDIMENSION height) {
     const int w = static_cast<int>(width), h = static_cast<int>(height);
-    if (qint64(w) * h * 4 >= qint64(kHugePageBytes))
+    if (qint64(w) * h * 4 >= qint64(HugePageBytes))
         return AllocateMapped(image, w, h);
     *image = QImage(w, h, QImage::Format_RGB32);
     return !image->isNull();
@@ -148,7 +148,7 @@ Outcome Run(Job* job) {
     job->errors.message[0] = '\0';
     ScanWatch watch{};
     watch.base.progress_monitor = WatchScans;
-    watch.maxScans = kMaxJpegScans;
+    watch.maxScans = MostJpegScans;
 
     if (setjmp(job->errors.jump)) {
         jpeg_destroy_decompress(&cinfo);
@@ -160,7 +160,7 @@ Outcome Run(Job* job) {
 
     // Refuse before libjpeg allocates its buffers for the declared size.
     const auto pixelBytes = qint64(cinfo.image_width) * qint64(cinfo.image_height) * 4;
-    if (pixelBytes > kMaxPicturePixelBytes) {
+    if (pixelBytes > MaxPicturePixelBytes) {
         jpeg_destroy_decompress(&cinfo);
         return Outcome::TooLarge;
     }
@@ -215,7 +215,7 @@ void CmykToRgb(QImage& image, bool inverted) {
 
 int MaxJpegScans(qint64 width, qint64 height) {
     const qint64 pixels = std::max<qint64>(1, width * height);
-    return static_cast<int>(std::clamp<qint64>(kMaxJpegScanPixels / pixels, 1, kMaxJpegScans));
+    return static_cast<int>(std::clamp<qint64>(MaxJpegScanPixels / pixels, 1, MostJpegScans));
 }
 
 static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "BGRX scanlines are RGB32 on little-endian only");
@@ -255,7 +255,7 @@ QImage LoadPicture(const QString& path) {
         Fail(path, Tr(QT_TRANSLATE_NOOP("Picture", "unknown picture format")));
     QByteArray bytes;
     try {
-        bytes = ReadPlayerFile(path, kMaxPicturePixelBytes);
+        bytes = ReadPlayerFile(path, MaxPicturePixelBytes);
     } catch (const FileReadError& e) {
         Fail(path, e.Text());
     }

@@ -18,18 +18,18 @@ class PictureError : public UserError {
 };
 
 // A decoded picture needs at most this many bytes of pixels (4 per pixel).
-inline constexpr qint64 kMaxPicturePixelBytes = qint64(256) << 20;
+inline constexpr qint64 MaxPicturePixelBytes = qint64(256) << 20;
 
 // The decoder's work is bounded too: every scan of a progressive picture
 // passes over the whole picture, so a file of a few hundred kilobytes that
 // repeats a scan a thousand times would hold the game for a minute. Real
 // encoders write about ten scans (libjpeg's own progression: 10, or 6 for
-// grey). A picture may have at most kMaxJpegScans scans and at most
-// kMaxJpegScanPixels pixels over all its scans (16 scans of the largest
+// grey). A picture may have at most MostJpegScans scans and at most
+// MaxJpegScanPixels pixels over all its scans (16 scans of the largest
 // picture); a scan that repeats what an earlier one already refined is
 // refused at once.
-inline constexpr int kMaxJpegScans = 100;
-inline constexpr qint64 kMaxJpegScanPixels = 16 * (kMaxPicturePixelBytes / 4);
+inline constexpr int MostJpegScans = 100;
+inline constexpr qint64 MaxJpegScanPixels = 16 * (MaxPicturePixelBytes / 4);
 
 // The most scans a picture of width x height pixels may have.
 int MaxJpegScans(qint64 width, qint64 height);

@@ -23,8 +23,8 @@ QString T(const char* text) {
     return QCoreApplication::translate("Progress", text);
 }
 
-constexpr int kScoreNoteMs = 8000;
-constexpr int kTroubleNoteMs = 12000;
+constexpr int ScoreNoteMs = 8000;
+constexpr int TroubleNoteMs = 12000;
 
 } // namespace
 
@@ -83,7 +83,7 @@ void PlayRecord::Checked(const CheckOutcome& outcome, const GameCounters& counte
         Note(T(QT_TRANSLATE_NOOP("Progress","Set finished: %1 of %2"))
                  .arg(QLocale().toString(rows.Set->Score, 'f', 1))
                  .arg(rows.Set->Problems),
-             kScoreNoteMs);
+             ScoreNoteMs);
         offer_ = coach_.SetFinished(settings, rows.Set->Rewarded);
     }
     Write(std::move(rows));
@@ -158,7 +158,7 @@ void PlayRecord::Troubled(const StoreStatus& status) {
         text = T(QT_TRANSLATE_NOOP("Progress","Your progress cannot be kept (%1). The game goes on.")).arg(status.Detail);
         break;
     }
-    Note(text, kTroubleNoteMs);
+    Note(text, TroubleNoteMs);
 }
 
 void PlayRecord::Note(const QString& text, int milliseconds) {
@@ -205,7 +205,7 @@ bool PlayRecord::ApplyLevel(std::size_t level) {
         return false;
     }
     reload_();
-    Note(T(QT_TRANSLATE_NOOP("Progress","Level: %1")).arg(LevelDescription(level)), kScoreNoteMs);
+    Note(T(QT_TRANSLATE_NOOP("Progress","Level: %1")).arg(LevelDescription(level)), ScoreNoteMs);
     return true;
 }
 
@@ -223,7 +223,7 @@ void PlayRecord::ForgetProgress() {
         if (!self)
             return;
         if (status.Ok())
-            self->Note(T(QT_TRANSLATE_NOOP("Progress","Your progress is forgotten.")), kScoreNoteMs);
+            self->Note(T(QT_TRANSLATE_NOOP("Progress","Your progress is forgotten.")), ScoreNoteMs);
         else {
             self->told_ = false;
             self->Troubled(status);

@@ -53,15 +53,15 @@ class ProgressModuleApi {
     virtual bool Export(const QString& path, const QString& output, QString& error) = 0;
 };
 
-inline constexpr char kProgressModuleFile[] = "libquorvale_progress.so";
+inline constexpr char ProgressModuleFile[] = "libquorvale_progress.so";
 // Changes whenever the classes above do, so a stale module is refused.
-inline constexpr int kProgressModuleVersion = 1;
+inline constexpr int ProgressModuleVersion = 1;
 extern "C" {
 using ProgressModuleVersionFn = int();
 using ProgressModuleFn = ProgressModuleApi*();
 }
-inline constexpr char kProgressModuleVersionSymbol[] = "QuorvaleProgressModuleVersion";
-inline constexpr char kProgressModuleSymbol[] = "QuorvaleProgressModule";
+inline constexpr char ProgressModuleVersionSymbol[] = "QuorvaleProgressModuleVersion";
+inline constexpr char ProgressModuleSymbol[] = "QuorvaleProgressModule";
 
 // The module of the install, loaded once; nullptr with error set when it
 // cannot be. Safe from any thread.

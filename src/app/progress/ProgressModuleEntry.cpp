@@ -21,7 +21,7 @@ class Module final : public quorvale::ProgressModuleApi {
 extern "C" {
 
 Q_DECL_EXPORT int QuorvaleProgressModuleVersion() {
-    return quorvale::kProgressModuleVersion;
+    return quorvale::ProgressModuleVersion;
 }
 
 Q_DECL_EXPORT quorvale::ProgressModuleApi* QuorvaleProgressModule() {

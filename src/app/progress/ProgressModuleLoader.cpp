@@ -21,7 +21,7 @@ ProgressModuleApi* LoadProgressModule(QString& error) {
         return nullptr;
     }
     // Beside the sound module, wherever the install keeps that.
-    const QString path = SoundModuleFolder() + QLatin1String(kProgressModuleFile);
+    const QString path = SoundModuleFolder() + QLatin1String(ProgressModuleFile);
     QLibrary module(path);
     // Never unloaded: its windows and connections live as long as the game.
     module.setLoadHints(QLibrary::PreventUnloadHint);
@@ -29,9 +29,9 @@ ProgressModuleApi* LoadProgressModule(QString& error) {
         failure = module.errorString();
     } else {
         auto* version = reinterpret_cast<ProgressModuleVersionFn*>(
-            module.resolve(kProgressModuleVersionSymbol));
-        auto* entry = reinterpret_cast<ProgressModuleFn*>(module.resolve(kProgressModuleSymbol));
-        if (!version || !entry || version() != kProgressModuleVersion || !(api = entry()))
+            module.resolve(ProgressModuleVersionSymbol));
+        auto* entry = reinterpret_cast<ProgressModuleFn*>(module.resolve(ProgressModuleSymbol));
+        if (!version || !entry || version() != ProgressModuleVersion || !(api = entry()))
             failure = path + QStringLiteral(": not this version's module");
     }
     error = failure;

@@ -18,8 +18,8 @@ namespace quorvale {
 namespace {
 
 // SQLite's primary result codes, as Qt passes them on.
-enum : int { kBusy = 5, kLocked = 6, kReadOnly = 8, kCorrupt = 11, kFull = 13, kCantOpen = 14,
-             kNotADb = 26 };
+enum : int { SqliteBusy = 5, SqliteLocked = 6, SqliteReadOnly = 8, SqliteCorrupt = 11, SqliteFull = 13, SqliteCantOpen = 14,
+             SqliteNotADatabase = 26 };
 
 int NativeCode(const QSqlError& e) {
     bool ok = false;
@@ -31,13 +31,13 @@ StoreStatus StatusOf(const QSqlError& e) {
     StoreStatus s;
     s.Detail = e.text();
     switch (NativeCode(e)) {
-    case kBusy:
-    case kLocked: s.Trouble = StoreTrouble::Busy; break;
-    case kReadOnly:
-    case kCantOpen: s.Trouble = StoreTrouble::ReadOnly; break;
-    case kFull: s.Trouble = StoreTrouble::Full; break;
-    case kCorrupt:
-    case kNotADb: s.Trouble = StoreTrouble::Damaged; break;
+    case SqliteBusy:
+    case SqliteLocked: s.Trouble = StoreTrouble::Busy; break;
+    case SqliteReadOnly:
+    case SqliteCantOpen: s.Trouble = StoreTrouble::ReadOnly; break;
+    case SqliteFull: s.Trouble = StoreTrouble::Full; break;
+    case SqliteCorrupt:
+    case SqliteNotADatabase: s.Trouble = StoreTrouble::Damaged; break;
     default: s.Trouble = StoreTrouble::Other; break;
     }
     return s;
@@ -182,11 +182,11 @@ StoreStatus ProgressStore::Open(const QString& path) {
     const int version = SchemaVersion();
     if (version < 0)
         return StatusOf(c_->db.lastError());
-    if (version > kSchemaVersion) {
+    if (version > CurrentSchemaVersion) {
         c_->newer = true;
         return {StoreTrouble::Newer, QString::number(version)};
     }
-    for (int v = version; v < kSchemaVersion; ++v) {
+    for (int v = version; v < CurrentSchemaVersion; ++v) {
         if (!c_->db.transaction())
             return StatusOf(c_->db.lastError());
         QStringList steps = SchemaStatements(v);
@@ -224,8 +224,8 @@ StoreStatus ProgressStore::OpenForReading(const QString& path) {
     const int version = SchemaVersion();
     if (version < 0)
         return StatusOf(c_->db.lastError());
-    if (version != kSchemaVersion)
-        return {version > kSchemaVersion ? StoreTrouble::Newer : StoreTrouble::Other,
+    if (version != CurrentSchemaVersion)
+        return {version > CurrentSchemaVersion ? StoreTrouble::Newer : StoreTrouble::Other,
                 QString::number(version)};
     return {};
 }

@@ -13,7 +13,7 @@
 namespace quorvale {
 
 // The schema this build writes; every earlier one is migrated on opening.
-inline constexpr int kSchemaVersion = 2;
+inline constexpr int CurrentSchemaVersion = 2;
 
 // The figures of one operation over the whole record.
 struct OpSummary {

@@ -8,7 +8,7 @@ namespace quorvale {
 namespace {
 
 // Rows kept while the file cannot be written; beyond this the oldest go.
-constexpr std::size_t kKeptRows = 2000;
+constexpr std::size_t KeptRows = 2000;
 
 } // namespace
 
@@ -44,10 +44,10 @@ struct RecordWriter::Worker {
             problems.clear();
             sets.clear();
         } else {
-            if (problems.size() > kKeptRows)
-                problems.erase(problems.begin(), problems.end() - kKeptRows);
-            if (sets.size() > kKeptRows)
-                sets.erase(sets.begin(), sets.end() - kKeptRows);
+            if (problems.size() > KeptRows)
+                problems.erase(problems.begin(), problems.end() - KeptRows);
+            if (sets.size() > KeptRows)
+                sets.erase(sets.begin(), sets.end() - KeptRows);
             // Opened again next time: the file may have been replaced.
             if (written.Trouble != StoreTrouble::Busy)
                 opened = written;

@@ -5,7 +5,7 @@
 extern "C" {
 
 Q_DECL_EXPORT int QuorvaleSoundModuleVersion() {
-    return quorvale::kSoundModuleVersion;
+    return quorvale::SoundModuleVersion;
 }
 
 Q_DECL_EXPORT quorvale::SoundBackend* QuorvaleCreateSoundBackend() {

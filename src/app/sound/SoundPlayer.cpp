@@ -21,7 +21,7 @@ std::optional<QString>& Override() {
 QString DefaultSoundModulePath() {
     if (Override())
         return *Override();
-    return SoundModuleFolder() + QLatin1String(kSoundModuleFile);
+    return SoundModuleFolder() + QLatin1String(SoundModuleFile);
 }
 
 void SetSoundModulePathForTesting(std::optional<QString> path) {
@@ -44,10 +44,10 @@ std::unique_ptr<SoundBackend> CreateSoundBackend(const QString& modulePath,
             SoundText(QT_TRANSLATE_NOOP("Sound", "the sound module cannot be loaded (%1)"))
                 .arg(module.errorString()));
     auto* version =
-        reinterpret_cast<SoundModuleVersionFn*>(module.resolve(kSoundModuleVersionSymbol));
+        reinterpret_cast<SoundModuleVersionFn*>(module.resolve(SoundModuleVersionSymbol));
     auto* create =
-        reinterpret_cast<CreateSoundBackendFn*>(module.resolve(kCreateSoundBackendSymbol));
-    if (!version || !create || version() != kSoundModuleVersion)
+        reinterpret_cast<CreateSoundBackendFn*>(module.resolve(CreateSoundBackendSymbol));
+    if (!version || !create || version() != SoundModuleVersion)
         throw SoundError::For(
             soundPath,
             SoundText(

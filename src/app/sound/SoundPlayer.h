@@ -45,14 +45,14 @@ class SoundBackend {
 
 // The module's file name and its entry points. The version changes whenever
 // SoundBackend does, so that a stale module is refused instead of called.
-inline constexpr char kSoundModuleFile[] = "libquorvale_sound.so";
-inline constexpr int kSoundModuleVersion = 1;
+inline constexpr char SoundModuleFile[] = "libquorvale_sound.so";
+inline constexpr int SoundModuleVersion = 1;
 extern "C" {
 using SoundModuleVersionFn = int();
 using CreateSoundBackendFn = SoundBackend*();
 }
-inline constexpr char kSoundModuleVersionSymbol[] = "QuorvaleSoundModuleVersion";
-inline constexpr char kCreateSoundBackendSymbol[] = "QuorvaleCreateSoundBackend";
+inline constexpr char SoundModuleVersionSymbol[] = "QuorvaleSoundModuleVersion";
+inline constexpr char CreateSoundBackendSymbol[] = "QuorvaleCreateSoundBackend";
 
 // The module at modulePath, loaded once and kept for the rest of the run, and
 // a new player from it. Throws SoundError naming soundPath when the module

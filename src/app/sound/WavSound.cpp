@@ -14,14 +14,14 @@ namespace quorvale {
 namespace {
 
 // The largest file and the most decoded samples the player takes on.
-constexpr qint64 kMaxFileBytes = qint64(256) << 20;
-constexpr sf_count_t kMaxSamples = sf_count_t(64) << 20;
+constexpr qint64 MaxFileBytes = qint64(256) << 20;
+constexpr sf_count_t MaxSamples = sf_count_t(64) << 20;
 // The slowest sample rate played. Qt Multimedia 6.4 divides by zero in its
 // timer when a sound of less than 50 samples a second plays, which ends the
 // game; no sound is recorded anywhere near that slowly (telephones, the
 // slowest in use, take 8000), so a slower header is taken as damaged and
 // refused like any other unplayable file.
-constexpr int kMinSampleRate = 1000;
+constexpr int MinSampleRate = 1000;
 
 // libsndfile reads the file from memory, so it never touches the file system.
 struct MemoryFile {
@@ -85,11 +85,11 @@ Decoded DecodeWav(const QByteArray& bytes, const QString& name) {
     if (info.channels < 1)
         throw SoundError::For(name,
                               SoundText(QT_TRANSLATE_NOOP("Sound", "the sound has no channels")));
-    if (info.samplerate < kMinSampleRate)
+    if (info.samplerate < MinSampleRate)
         throw SoundError::For(
             name, SoundText(QT_TRANSLATE_NOOP("Sound", "the sound's rate of %1 Hz is too low"))
                       .arg(info.samplerate));
-    if (info.frames > kMaxSamples / info.channels)
+    if (info.frames > MaxSamples / info.channels)
         throw SoundError::For(name, SoundText(QT_TRANSLATE_NOOP("Sound", "the sound is too long")));
 
     Decoded out;
@@ -99,10 +99,10 @@ Decoded DecodeWav(const QByteArray& bytes, const QString& name) {
     // Read as floats of -1..1 whatever the file holds: libsndfile would turn
     // a float file read as 16-bit numbers into silence.
     sf_command(sound, SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
-    constexpr sf_count_t kChunkFrames = 16384;
-    std::vector<float> chunk(static_cast<size_t>(kChunkFrames * info.channels));
+    constexpr sf_count_t ChunkFrames = 16384;
+    std::vector<float> chunk(static_cast<size_t>(ChunkFrames * info.channels));
     for (;;) {
-        const sf_count_t got = sf_readf_float(sound, chunk.data(), kChunkFrames);
+        const sf_count_t got = sf_readf_float(sound, chunk.data(), ChunkFrames);
         if (got <= 0)
             break;
         for (sf_count_t i = 0; i < got * info.channels; ++i) {
@@ -193,7 +193,7 @@ void WavSound::Open() {
     Stop();
     QByteArray bytes;
     try {
-        bytes = ReadPlayerFile(fileName_, kMaxFileBytes);
+        bytes = ReadPlayerFile(fileName_, MaxFileBytes);
     } catch (const FileReadError& e) {
         throw SoundError::For(fileName_, e.Text());
     }

@@ -47,18 +47,18 @@ std::string ResolveTarget(const std::string& path) {
 // How long a save or a read waits for another game's rewrite in place of
 // the same file: such a rewrite takes milliseconds, so only a program that
 // holds the file for good waits this out.
-constexpr std::chrono::milliseconds kRewriteLockWait{5000};
+constexpr std::chrono::milliseconds RewriteLockWait{5000};
 
-// A regular file of at most kMaxProfileFileBytes, read whole while no game
+// A regular file of at most MaxProfileFileBytes, read whole while no game
 // rewrites it in place. Where the file system keeps no locks, or a lock
 // cannot be had within the wait, it is read as it stands.
 std::string ReadProfileBytes(const std::string& path) {
-    const OpenedFile file = OpenRegularFile(path, kMaxProfileFileBytes);
-    [[maybe_unused]] const int unlocked = LockWholeFile(file.fd.get(), F_RDLCK, kRewriteLockWait);
+    const OpenedFile file = OpenRegularFile(path, MaxProfileFileBytes);
+    [[maybe_unused]] const int unlocked = LockWholeFile(file.fd.get(), F_RDLCK, RewriteLockWait);
     struct stat info {};
     std::uint64_t size = file.size;
     if (::fstat(file.fd.get(), &info) == 0 && info.st_size >= 0 &&
-        static_cast<std::uint64_t>(info.st_size) <= kMaxProfileFileBytes)
+        static_cast<std::uint64_t>(info.st_size) <= MaxProfileFileBytes)
         size = static_cast<std::uint64_t>(info.st_size); // as the rewrite left it
     std::string bytes(static_cast<std::size_t>(size), '\0');
     bytes.resize(ReadOpenedFile(file, bytes.data(), bytes.size(), path));
@@ -114,7 +114,7 @@ void ReserveRoom(int fd, off_t oldSize, off_t newSize, const std::string& path) 
 // Keeps another game's rewrite of the same file out from the write to the
 // new length: two of them interleaved would leave a mix of both texts.
 void LockForRewrite(int fd, const std::string& path) {
-    const int err = LockWholeFile(fd, F_WRLCK, kRewriteLockWait);
+    const int err = LockWholeFile(fd, F_WRLCK, RewriteLockWait);
     if (err == EAGAIN || err == EACCES)
         ThrowWriteError(path, "another program holds the file", err);
     // Any other error: a file system without locks, rewritten as before.

@@ -14,10 +14,10 @@ namespace quorvale {
 // hundred bytes; the bound only keeps a hostile file (a sparse file of
 // gigabytes, a link to a device) from taking the memory, while a file of
 // tens of megabytes of hand-made padding still reads.
-inline constexpr std::uint64_t kMaxProfileFileBytes = std::uint64_t(64) << 20;
+inline constexpr std::uint64_t MaxProfileFileBytes = std::uint64_t(64) << 20;
 
 // The whole content of the regular file at path; nullopt when it is
-// missing, not a regular file, larger than kMaxProfileFileBytes or
+// missing, not a regular file, larger than MaxProfileFileBytes or
 // unreadable. Never blocks.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 

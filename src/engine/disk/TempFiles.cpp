@@ -17,11 +17,11 @@ namespace {
 // the remainders of a steady clock's ticks do not fall into a few classes.
 // Only uniqueness beyond pid and counter matters (a pid reused after a
 // restart, or in another PID namespace sharing the folder).
-constexpr unsigned long long kTicksModulus = 1'000'000'007ULL;
+constexpr unsigned long long TicksModulus = 1'000'000'007ULL;
 
 // Two saves never wait on each other's temporary files: a lock that cannot
 // be had at once belongs to a live save.
-constexpr std::chrono::milliseconds kNoWait{0};
+constexpr std::chrono::milliseconds NoWait{0};
 
 // Reads a run of decimal digits at pos; false when there is none or it overflows.
 bool Digits(const std::string& text, std::size_t& pos, long& value) {
@@ -53,7 +53,7 @@ std::string TempFileNameFor(const std::string& target) {
     const auto ticks = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
     return folder + "." + base + "." + std::to_string(::getpid()) + "-" +
-           std::to_string(counter.fetch_add(1)) + "-" + std::to_string(ticks % kTicksModulus) +
+           std::to_string(counter.fetch_add(1)) + "-" + std::to_string(ticks % TicksModulus) +
            ".tmp";
 }
 
@@ -99,7 +99,7 @@ void RemoveIfUnlocked(const std::string& path) {
         opened.st_ino != info.st_ino || opened.st_uid != ::geteuid())
         return;
     // A shared lock is refused while a save holds its own.
-    if (LockWholeFile(fd.get(), F_RDLCK, kNoWait) != 0)
+    if (LockWholeFile(fd.get(), F_RDLCK, NoWait) != 0)
         return;
     ::unlink(path.c_str());
 }
@@ -116,7 +116,7 @@ FileDescriptor CreateLockedTempFile(const std::string& target, std::string& temp
                 continue;
             return fd;
         }
-        const int err = LockWholeFile(fd.get(), F_WRLCK, kNoWait);
+        const int err = LockWholeFile(fd.get(), F_WRLCK, NoWait);
         // No locks on this file system: the save goes on as before locks.
         if ((err == 0 || (err != EAGAIN && err != EACCES)) && NameIsFile(tempName, fd.get()))
             return fd;

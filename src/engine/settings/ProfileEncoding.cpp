@@ -7,7 +7,7 @@ namespace quorvale {
 
 namespace {
 
-constexpr std::string_view kUtf16Mark = "\xFF\xFE";
+constexpr std::string_view Utf16Mark = "\xFF\xFE";
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -69,7 +69,7 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
 } // namespace
 
 ProfileText DecodeProfileFile(std::string bytes) {
-    if (!std::string_view(bytes).starts_with(kUtf16Mark))
+    if (!std::string_view(bytes).starts_with(Utf16Mark))
         return {std::move(bytes), ProfileEncoding::Bytes, {}};
     ProfileText result{{}, ProfileEncoding::Utf16, {}};
     std::string& out = result.text;
@@ -78,7 +78,7 @@ ProfileText DecodeProfileFile(std::string bytes) {
         return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
                                      (static_cast<unsigned char>(bytes[i + 1]) << 8));
     };
-    std::size_t i = kUtf16Mark.size();
+    std::size_t i = Utf16Mark.size();
     for (; i + 1 < bytes.size(); i += 2) {
         const char32_t u = unitAt(i);
         if (u >= 0xD800 && u < 0xDC00 && i + 3 < bytes.size()) {
@@ -99,7 +99,7 @@ ProfileText DecodeProfileFile(std::string bytes) {
 std::string EncodeProfileFile(ProfileText text) {
     if (text.encoding == ProfileEncoding::Bytes)
         return std::move(text.text);
-    std::string out(kUtf16Mark);
+    std::string out(Utf16Mark);
     out.reserve(2 * text.text.size() + 3);
     for (std::size_t pos = 0; pos < text.text.size();)
         AppendUtf16(out, NextCodePoint(text.text, pos));

@@ -88,7 +88,7 @@ class LineCursor {
             pos_ = nl + 1;
         }
         // A UTF-8 byte order mark in front of the first line is not part of it.
-        const std::size_t skip = (line.begin == 0 && line.body.starts_with(kUtf8Mark)) ? 3 : 0;
+        const std::size_t skip = (line.begin == 0 && line.body.starts_with(Utf8Mark)) ? 3 : 0;
         Classify(line, skip);
         return true;
     }
@@ -111,7 +111,7 @@ class LineCursor {
                 pos_ = b; // the start of that line
                 return;
             }
-            if (pos_ == 0 && b == 3 && text_.starts_with(kUtf8Mark))
+            if (pos_ == 0 && b == 3 && text_.starts_with(Utf8Mark))
                 return; // the first line, after its byte order mark
             const std::size_t nl = text_.find('\n', at);
             pos_ = nl == std::string_view::npos ? text_.size() : nl + 1;
@@ -119,7 +119,7 @@ class LineCursor {
     }
 
   private:
-    static constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+    static constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
     std::string_view text_;
     std::size_t pos_;
 };

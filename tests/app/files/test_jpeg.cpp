@@ -21,26 +21,26 @@ namespace {
 
 enum class Kind { Baseline, Progressive, Grey, CmykAdobe, CmykPlain };
 
-constexpr int kSide = 32; // four 16 x 16 quadrants
+constexpr int Side = 32; // four 16 x 16 quadrants
 
 // The colour of each quadrant: top left, top right, bottom left, bottom right.
-const QRgb kQuadrants[4] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
-const int kGreyQuadrants[4] = {0, 85, 170, 255};
+const QRgb Quadrants[4] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 255)};
+const int GreyQuadrants[4] = {0, 85, 170, 255};
 
-int Quadrant(int x, int y, int side = kSide) {
+int Quadrant(int x, int y, int side = Side) {
     return (y >= side / 2 ? 2 : 0) + (x >= side / 2 ? 1 : 0);
 }
 
 QRgb Expected(Kind kind, int quadrant) {
     if (kind == Kind::Grey) {
-        const int g = kGreyQuadrants[quadrant];
+        const int g = GreyQuadrants[quadrant];
         return qRgb(g, g, g);
     }
-    return kQuadrants[quadrant];
+    return Quadrants[quadrant];
 }
 
 // Writes the quadrant picture with libjpeg's own compressor.
-QByteArray Encode(Kind kind, int side = kSide) {
+QByteArray Encode(Kind kind, int side = Side) {
     jpeg_compress_struct c;
     jpeg_error_mgr err;
     c.err = jpeg_std_error(&err);
@@ -69,9 +69,9 @@ QByteArray Encode(Kind kind, int side = kSide) {
         for (int x = 0; x < side; ++x) {
             const int q = Quadrant(x, y, side);
             unsigned char* px = &row[x * c.input_components];
-            const QRgb rgb = kQuadrants[q];
+            const QRgb rgb = Quadrants[q];
             if (kind == Kind::Grey) {
-                px[0] = static_cast<unsigned char>(kGreyQuadrants[q]);
+                px[0] = static_cast<unsigned char>(GreyQuadrants[q]);
             } else if (cmyk) {
                 const int k = 255 - std::max({qRed(rgb), qGreen(rgb), qBlue(rgb)});
                 int inks[4] = {255 - qRed(rgb) - k, 255 - qGreen(rgb) - k, 255 - qBlue(rgb) - k, k};
@@ -145,7 +145,7 @@ void JpegTest::decodesEveryColourKind_data() {
 void JpegTest::decodesEveryColourKind() {
     QFETCH(Kind, kind);
     const auto decoded = DecodeJpeg(Encode(kind), QStringLiteral("quadrants.jpg"));
-    QCOMPARE(decoded.image.size(), QSize(kSide, kSide));
+    QCOMPARE(decoded.image.size(), QSize(Side, Side));
     QCOMPARE(decoded.image.format(), QImage::Format_RGB32);
     QCOMPARE(decoded.warnings, 0);
     // Quadrant centres, away from the blur of the borders.
@@ -177,7 +177,7 @@ void JpegTest::extensionChoosesDecoderWithoutCase() {
     TempProgramFolder folder;
     folder.Write(name, Encode(Kind::Baseline));
     if (decodes) {
-        QCOMPARE(LoadPicture(folder.File(name)).size(), QSize(kSide, kSide));
+        QCOMPARE(LoadPicture(folder.File(name)).size(), QSize(Side, Side));
     } else {
         try {
             LoadPicture(folder.File(name));
@@ -282,9 +282,9 @@ void JpegTest::truncatedFileShowsWhatWasDecoded() {
     const auto decoded = DecodeJpeg(cut, QStringLiteral("cut.jpg"));
     QCOMPARE(decoded.image.size(), QSize(side, side));
     QVERIFY(decoded.warnings > 0);
-    QVERIFY(Near(decoded.image.pixel(8, 8), kQuadrants[0], 12));
+    QVERIFY(Near(decoded.image.pixel(8, 8), Quadrants[0], 12));
     // The bottom right comes out grey, not the white that was written.
-    QVERIFY(!Near(decoded.image.pixel(side - 8, side - 8), kQuadrants[3], 12));
+    QVERIFY(!Near(decoded.image.pixel(side - 8, side - 8), Quadrants[3], 12));
 }
 
 QTEST_GUILESS_MAIN(JpegTest)

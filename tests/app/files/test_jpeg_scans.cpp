@@ -114,8 +114,8 @@ void JpegScansTest::scanCountDecides_data() {
     QTest::addColumn<bool>("shows");
     // libjpeg's own progression for grey pictures has 6 scans.
     QTest::newRow("libjpeg progression") << 64 << 0 << true;
-    QTest::newRow("at the limit") << 64 << quorvale::kMaxJpegScans << true;
-    QTest::newRow("one over the limit") << 64 << quorvale::kMaxJpegScans + 1 << false;
+    QTest::newRow("at the limit") << 64 << quorvale::MostJpegScans << true;
+    QTest::newRow("one over the limit") << 64 << quorvale::MostJpegScans + 1 << false;
     QTest::newRow("far over the limit") << 64 << 128 << false;
     // 5000 x 5000 may have 1 G / 25 M = 42 scans.
     QTest::newRow("large picture, 42 scans") << 5000 << 42 << true;

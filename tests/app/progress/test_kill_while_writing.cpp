@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr int kKills = 60;
+constexpr int Kills = 60;
 
 TEST(KillWhileWriting, LeavesTheRecordBeforeOrAfterTheLastWrite) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("quorvale/progress.sqlite"));
     std::mt19937 random(12345);
     long reported = 0;
-    for (int kill = 0; kill < kKills; ++kill) {
+    for (int kill = 0; kill < Kills; ++kill) {
         int out[2];
         ASSERT_EQ(::pipe(out), 0);
         const pid_t pid = ::fork();
@@ -71,7 +71,7 @@ TEST(KillWhileWriting, LeavesTheRecordBeforeOrAfterTheLastWrite) {
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("check"));
     }
-    EXPECT_GT(reported, kKills) << "the writer never got going";
+    EXPECT_GT(reported, Kills) << "the writer never got going";
 }
 
 } // namespace

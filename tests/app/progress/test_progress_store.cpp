@@ -85,7 +85,7 @@ class StoreTest : public ::testing::Test {
 TEST_F(StoreTest, WritesAndSumsUpTheRecord) {
     ProgressStore store;
     ASSERT_TRUE(store.Open(Path()).Ok());
-    EXPECT_EQ(store.SchemaVersion(), kSchemaVersion);
+    EXPECT_EQ(store.SchemaVersion(), CurrentSchemaVersion);
     // + first try, + first try, - half, x first try, + skipped, + first try
     ASSERT_TRUE(store.Add({Problem('+', 1), Problem('+', 1), Problem('-', 0.5), Problem('x', 1),
                            Problem('+', 0, true), Problem('+', 1)},
@@ -108,13 +108,13 @@ TEST_F(StoreTest, WritesAndSumsUpTheRecord) {
 }
 
 TEST_F(StoreTest, MigratesFromEveryEarlierVersion) {
-    for (int version = 0; version < kSchemaVersion; ++version) {
+    for (int version = 0; version < CurrentSchemaVersion; ++version) {
         SCOPED_TRACE(version);
         QFile::remove(Path());
         MakeOldFile(version);
         ProgressStore store;
         ASSERT_TRUE(store.Open(Path()).Ok());
-        EXPECT_EQ(store.SchemaVersion(), kSchemaVersion);
+        EXPECT_EQ(store.SchemaVersion(), CurrentSchemaVersion);
         ASSERT_TRUE(store.Add({Problem('+', 1)}, {Set(10)}).Ok());
         const ProgressSummary s = ReadBack();
         // The old set is kept, and given the level its settings make.
@@ -137,13 +137,13 @@ TEST_F(StoreTest, ForgetEmptiesTheRecord) {
 }
 
 TEST_F(StoreTest, TwoGamesRecordAtOnce) {
-    constexpr int kEach = 150;
+    constexpr int SavesEach = 150;
     auto game = [this](char op) {
         ProgressStore store;
         if (!store.Open(Path()).Ok())
             return 0;
         int written = 0;
-        for (int i = 0; i < kEach; ++i)
+        for (int i = 0; i < SavesEach; ++i)
             written += store.Add({Problem(op, 1)}, {Set(i % 10)}).Ok();
         return written;
     };
@@ -157,11 +157,11 @@ TEST_F(StoreTest, TwoGamesRecordAtOnce) {
     two->wait();
     delete one;
     delete two;
-    EXPECT_EQ(a, kEach);
-    EXPECT_EQ(b, kEach);
+    EXPECT_EQ(a, SavesEach);
+    EXPECT_EQ(b, SavesEach);
     const ProgressSummary s = ReadBack();
-    EXPECT_EQ(s.Sets.size(), std::size_t(2 * kEach));
-    EXPECT_EQ(s.Problems, 2 * kEach);
+    EXPECT_EQ(s.Sets.size(), std::size_t(2 * SavesEach));
+    EXPECT_EQ(s.Problems, 2 * SavesEach);
 }
 
 TEST_F(StoreTest, ABusyFileFailsTheWriteAndKeepsTheRecord) {
@@ -217,12 +217,12 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndANewOneBegun) {
 }
 
 TEST_F(StoreTest, ANewerFileIsLeftAsItIs) {
-    MakeOldFile(kSchemaVersion);
+    MakeOldFile(CurrentSchemaVersion);
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("new"));
         db.setDatabaseName(Path());
         ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion + 1));
+        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion + 1));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("new"));

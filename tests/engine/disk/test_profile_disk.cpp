@@ -327,7 +327,7 @@ TEST_F(ProfileFileOnDisk, NothingButARegularFileIsReadOrRewritten) {
 
 TEST_F(ProfileFileOnDisk, AFileBeyondTheBoundIsNeitherReadNorRewritten) {
     const std::string text = "[General]\nMaxVal=42\n";
-    for (const std::uint64_t size : {kMaxProfileFileBytes + 1, std::uint64_t(8) << 30}) {
+    for (const std::uint64_t size : {MaxProfileFileBytes + 1, std::uint64_t(8) << 30}) {
         SCOPED_TRACE(size);
         Put(Path("big.ini"), text);
         // Sparse: no disk is spent on it, but a reader would take it whole.
@@ -337,10 +337,10 @@ TEST_F(ProfileFileOnDisk, AFileBeyondTheBoundIsNeitherReadNorRewritten) {
         EXPECT_EQ(std::filesystem::file_size(Path("big.ini")), size);
     }
     // At the bound it still reads.
-    ASSERT_EQ(::truncate(Path("big.ini").c_str(), static_cast<off_t>(kMaxProfileFileBytes)), 0);
+    ASSERT_EQ(::truncate(Path("big.ini").c_str(), static_cast<off_t>(MaxProfileFileBytes)), 0);
     const auto whole = ReadWholeFile(Path("big.ini"));
     ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->size(), kMaxProfileFileBytes);
+    EXPECT_EQ(whole->size(), MaxProfileFileBytes);
     EXPECT_TRUE(whole->starts_with(text));
 }
 

@@ -131,11 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
             [](const std::string& p) { EXPECT_EQ(fs::file_size(p), std::uintmax_t(8) << 30); }},
         HostileCase{"JustBeyondTheBound",
                     [](const std::string& p) {
-                        Put(p, Padded(kMaxProfileFileBytes + 1, "[General]\nMaxVal=42\n"));
+                        Put(p, Padded(MaxProfileFileBytes + 1, "[General]\nMaxVal=42\n"));
                     },
                     99, Save::Refused,
                     [](const std::string& p) {
-                        EXPECT_EQ(fs::file_size(p), kMaxProfileFileBytes + 1);
+                        EXPECT_EQ(fs::file_size(p), MaxProfileFileBytes + 1);
                         EXPECT_EQ(Tail(p, 20), "[General]\nMaxVal=42\n");
                     }},
         HostileCase{
