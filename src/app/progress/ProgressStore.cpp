@@ -11,6 +11,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <optional>
 #include <sys/stat.h>
 
 namespace quorvale {
@@ -128,20 +129,43 @@ bool Exec(QSqlDatabase& db, const QString& sql, QSqlError& error) {
 
 } // namespace
 
+namespace {
+
+// The record's folder, made private as the settings folder is; the failing
+// status when it cannot be made.
+std::optional<StoreStatus> MakeFolderFor(const QString& path) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (QFileInfo(folder).isDir())
+        return std::nullopt;
+    QDir().mkpath(QFileInfo(folder).absolutePath());
+    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    if (!QFileInfo(folder).isDir())
+        return StoreStatus{StoreTrouble::NoFolder, folder};
+    return std::nullopt;
+}
+
+} // namespace
+
 StoreStatus ProgressStore::Open(const QString& path) {
     static QAtomicInt serial;
     c_ = std::make_unique<Connection>();
     c_->name = QStringLiteral("quorvale-progress-%1").arg(serial.fetchAndAddRelaxed(1));
     c_->path = path;
+    if (const auto failed = MakeFolderFor(path))
+        return *failed;
+    bool opened = false;
+    const StoreStatus status = OpenSound(path, opened);
+    if (!opened)
+        return status;
+    QSqlError error;
+    // A kill between two writes leaves the one before or the one after.
+    Exec(c_->db, QStringLiteral("PRAGMA journal_mode=WAL"), error);
+    Exec(c_->db, QStringLiteral("PRAGMA synchronous=NORMAL"), error);
+    const StoreStatus migrated = Migrate();
+    return migrated.Ok() ? status : migrated;
+}
 
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QFileInfo(folder).isDir()) {
-        QDir().mkpath(QFileInfo(folder).absolutePath());
-        ::mkdir(QFile::encodeName(folder).constData(), 0700);
-        if (!QFileInfo(folder).isDir())
-            return {StoreTrouble::NoFolder, folder};
-    }
-
+StoreStatus ProgressStore::OpenSound(const QString& path, bool& opened) {
     StoreStatus status;
     for (int attempt = 0; attempt < 2; ++attempt) {
         c_->Close();
@@ -156,29 +180,26 @@ StoreStatus ProgressStore::Open(const QString& path) {
         }
         QSqlQuery q(c_->db);
         const bool read = q.exec(QStringLiteral("PRAGMA quick_check")) && q.next();
-        const bool sound = read && q.value(0).toString() == QLatin1String("ok");
-        if (!sound) {
-            const StoreStatus why = read ? StoreStatus{StoreTrouble::Damaged, {}}
-                                         : StatusOf(q.lastError());
-            if (why.Trouble != StoreTrouble::Damaged) {
-                c_->Close();
-                return why;
-            }
-            q = QSqlQuery();
-            c_->Close();
-            const QString aside = SetAside(path);
-            if (aside.isEmpty())
-                return {StoreTrouble::ReadOnly, path};
-            status = {StoreTrouble::Damaged, aside};
-            continue;
+        if (read && q.value(0).toString() == QLatin1String("ok")) {
+            opened = true;
+            return status;
         }
-        break;
+        const StoreStatus why = read ? StoreStatus{StoreTrouble::Damaged, {}}
+                                     : StatusOf(q.lastError());
+        q = QSqlQuery();
+        c_->Close();
+        if (why.Trouble != StoreTrouble::Damaged)
+            return why;
+        // Never deleted: set aside under a new name, and a new file begun.
+        const QString aside = SetAside(path);
+        if (aside.isEmpty())
+            return {StoreTrouble::ReadOnly, path};
+        status = {StoreTrouble::Damaged, aside};
     }
+    return status;
+}
 
-    QSqlError error;
-    // A kill between two writes leaves the one before or the one after.
-    Exec(c_->db, QStringLiteral("PRAGMA journal_mode=WAL"), error);
-    Exec(c_->db, QStringLiteral("PRAGMA synchronous=NORMAL"), error);
+StoreStatus ProgressStore::Migrate() {
     const int version = SchemaVersion();
     if (version < 0)
         return StatusOf(c_->db.lastError());
@@ -186,6 +207,7 @@ StoreStatus ProgressStore::Open(const QString& path) {
         c_->newer = true;
         return {StoreTrouble::Newer, QString::number(version)};
     }
+    QSqlError error;
     for (int v = version; v < CurrentSchemaVersion; ++v) {
         if (!c_->db.transaction())
             return StatusOf(c_->db.lastError());
@@ -203,7 +225,7 @@ StoreStatus ProgressStore::Open(const QString& path) {
             return failed;
         }
     }
-    return status;
+    return {};
 }
 
 StoreStatus ProgressStore::OpenForReading(const QString& path) {
@@ -254,6 +276,109 @@ void BindSettings(QSqlQuery& q, const RecordedSettings& in) {
     q.bindValue(QStringLiteral(":level"), QString::fromStdString(in.Level));
 }
 
+// The rows of the problems played, into an open transaction.
+bool InsertProblems(QSqlQuery& q, const std::vector<ProblemRecord>& problems) {
+    q.prepare(QStringLiteral(
+        "INSERT INTO problem (when_ms, op1, op2, tries, credit, solution_shown, skipped, "
+        "seconds, ops, max_val, problems_per_set, reward_level, level) VALUES (:when, :op1, "
+        ":op2, :tries, :credit, :shown, :skipped, :seconds, :ops, :max_val, :pps, :level_f, "
+        ":level)"));
+    for (const ProblemRecord& p : problems) {
+        q.bindValue(QStringLiteral(":when"), qint64(p.WhenMs));
+        q.bindValue(QStringLiteral(":op1"), QString(QLatin1Char(p.Op1)));
+        q.bindValue(QStringLiteral(":op2"), QString(QLatin1Char(p.Op2)));
+        q.bindValue(QStringLiteral(":tries"), p.Tries);
+        q.bindValue(QStringLiteral(":credit"), p.Credit);
+        q.bindValue(QStringLiteral(":shown"), int(p.SolutionShown));
+        q.bindValue(QStringLiteral(":skipped"), int(p.Skipped));
+        q.bindValue(QStringLiteral(":seconds"), p.Seconds);
+        BindSettings(q, p.In);
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
+// The rows of the sets finished, into an open transaction.
+bool InsertSets(QSqlQuery& q, const std::vector<SetRecord>& sets) {
+    q.prepare(QStringLiteral(
+        "INSERT INTO problem_set (when_ms, problems, score, rewarded, ops, max_val, "
+        "problems_per_set, reward_level, level) VALUES (:when, :problems, :score, :rewarded, "
+        ":ops, :max_val, :pps, :level_f, :level)"));
+    for (const SetRecord& s : sets) {
+        q.bindValue(QStringLiteral(":when"), qint64(s.WhenMs));
+        q.bindValue(QStringLiteral(":problems"), s.Problems);
+        q.bindValue(QStringLiteral(":score"), s.Score);
+        q.bindValue(QStringLiteral(":rewarded"), int(s.Rewarded));
+        BindSettings(q, s.In);
+        if (!q.exec())
+            return false;
+    }
+    return true;
+}
+
+bool ReadSets(QSqlQuery& q, ProgressSummary& summary) {
+    if (!q.exec(QStringLiteral("SELECT when_ms, problems, score, rewarded, ops, max_val, "
+                               "problems_per_set, reward_level, level FROM problem_set ORDER BY "
+                               "when_ms, id")))
+        return false;
+    while (q.next()) {
+        SetRecord s;
+        s.WhenMs = q.value(0).toLongLong();
+        s.Problems = q.value(1).toInt();
+        s.Score = q.value(2).toDouble();
+        s.Rewarded = q.value(3).toInt() != 0;
+        s.In.Ops = q.value(4).toString().toStdString();
+        s.In.MaxVal = q.value(5).toInt();
+        s.In.ProblemsPerSet = q.value(6).toInt();
+        s.In.RewardLevel = q.value(7).toDouble();
+        s.In.Level = q.value(8).toString().toStdString();
+        summary.Sets.push_back(std::move(s));
+    }
+    return true;
+}
+
+// Per operation, in the order + - x /.
+bool ReadOps(QSqlQuery& q, ProgressSummary& summary) {
+    // An operation counts for a problem made with it, once even if used twice.
+    if (!q.exec(QStringLiteral(
+            "SELECT op, COUNT(*), SUM(skipped = 0 AND credit = 1), SUM(skipped = 0), "
+            "AVG(CASE WHEN skipped = 0 THEN seconds END) FROM (SELECT op1 AS op, skipped, "
+            "credit, seconds FROM problem UNION ALL SELECT op2, skipped, credit, seconds FROM "
+            "problem WHERE op2 <> op1) GROUP BY op")))
+        return false;
+    std::vector<OpSummary> ops;
+    while (q.next()) {
+        OpSummary o;
+        const QString op = q.value(0).toString();
+        o.Op = op.isEmpty() ? '?' : op.at(0).toLatin1();
+        o.Problems = q.value(1).toInt();
+        o.FirstTry = q.value(2).toInt();
+        o.Answered = q.value(3).toInt();
+        o.AverageSeconds = q.value(4).isNull() ? 0.0 : q.value(4).toDouble();
+        ops.push_back(o);
+    }
+    for (char typed : {'+', '-', 'x', '/'})
+        for (const OpSummary& o : ops)
+            if (o.Op == typed)
+                summary.Ops.push_back(o);
+    return true;
+}
+
+// The longest run of first-try answers, in the order played: each problem
+// that was not one closes a run.
+bool ReadRuns(QSqlQuery& q, ProgressSummary& summary) {
+    if (!q.exec(QStringLiteral(
+            "SELECT COALESCE(MAX(n), 0), (SELECT COUNT(*) FROM problem) FROM (SELECT COUNT(*) AS "
+            "n FROM (SELECT ok, SUM(1 - ok) OVER (ORDER BY id) AS run FROM (SELECT id, (skipped "
+            "= 0 AND credit = 1) AS ok FROM problem)) WHERE ok GROUP BY run)")) ||
+        !q.next())
+        return false;
+    summary.LongestFirstTryRun = q.value(0).toInt();
+    summary.Problems = q.value(1).toInt();
+    return true;
+}
+
 } // namespace
 
 StoreStatus ProgressStore::Add(const std::vector<ProblemRecord>& problems,
@@ -268,50 +393,20 @@ StoreStatus ProgressStore::Add(const std::vector<ProblemRecord>& problems,
     QSqlError error;
     if (!Exec(db, QStringLiteral("BEGIN IMMEDIATE"), error))
         return StatusOf(error);
-    auto fail = [&](const QSqlError& e) {
+    QSqlQuery q(db);
+    if ((!problems.empty() && !InsertProblems(q, problems)) ||
+        (!sets.empty() && !InsertSets(q, sets))) {
+        const QSqlError failed = q.lastError();
         QSqlError ignored;
         Exec(db, QStringLiteral("ROLLBACK"), ignored);
-        return StatusOf(e);
-    };
-    QSqlQuery q(db);
-    if (!problems.empty()) {
-        q.prepare(QStringLiteral(
-            "INSERT INTO problem (when_ms, op1, op2, tries, credit, solution_shown, skipped, "
-            "seconds, ops, max_val, problems_per_set, reward_level, level) VALUES (:when, :op1, "
-            ":op2, :tries, :credit, :shown, :skipped, :seconds, :ops, :max_val, :pps, :level_f, "
-            ":level)"));
-        for (const ProblemRecord& p : problems) {
-            q.bindValue(QStringLiteral(":when"), qint64(p.WhenMs));
-            q.bindValue(QStringLiteral(":op1"), QString(QLatin1Char(p.Op1)));
-            q.bindValue(QStringLiteral(":op2"), QString(QLatin1Char(p.Op2)));
-            q.bindValue(QStringLiteral(":tries"), p.Tries);
-            q.bindValue(QStringLiteral(":credit"), p.Credit);
-            q.bindValue(QStringLiteral(":shown"), int(p.SolutionShown));
-            q.bindValue(QStringLiteral(":skipped"), int(p.Skipped));
-            q.bindValue(QStringLiteral(":seconds"), p.Seconds);
-            BindSettings(q, p.In);
-            if (!q.exec())
-                return fail(q.lastError());
-        }
-    }
-    if (!sets.empty()) {
-        q.prepare(QStringLiteral(
-            "INSERT INTO problem_set (when_ms, problems, score, rewarded, ops, max_val, "
-            "problems_per_set, reward_level, level) VALUES (:when, :problems, :score, :rewarded, "
-            ":ops, :max_val, :pps, :level_f, :level)"));
-        for (const SetRecord& s : sets) {
-            q.bindValue(QStringLiteral(":when"), qint64(s.WhenMs));
-            q.bindValue(QStringLiteral(":problems"), s.Problems);
-            q.bindValue(QStringLiteral(":score"), s.Score);
-            q.bindValue(QStringLiteral(":rewarded"), int(s.Rewarded));
-            BindSettings(q, s.In);
-            if (!q.exec())
-                return fail(q.lastError());
-        }
+        return StatusOf(failed);
     }
     q = QSqlQuery();
-    if (!Exec(db, QStringLiteral("COMMIT"), error))
-        return fail(error);
+    if (!Exec(db, QStringLiteral("COMMIT"), error)) {
+        QSqlError ignored;
+        Exec(db, QStringLiteral("ROLLBACK"), ignored);
+        return StatusOf(error);
+    }
     return {};
 }
 
@@ -339,68 +434,18 @@ StoreStatus ProgressStore::Read(ProgressSummary& summary) {
         return {};
     if (!c_ || !c_->db.isOpen())
         return {StoreTrouble::Other, {}};
-    QSqlQuery q(c_->db);
-    q.setForwardOnly(true);
     // One snapshot for all three reads, even while another game writes.
     QSqlError error;
     if (!Exec(c_->db, QStringLiteral("BEGIN"), error))
         return StatusOf(error);
-    auto done = [&](StoreStatus s) {
-        q = QSqlQuery();
-        QSqlError ignored;
-        Exec(c_->db, QStringLiteral("COMMIT"), ignored);
-        return s;
-    };
-    if (!q.exec(QStringLiteral("SELECT when_ms, problems, score, rewarded, ops, max_val, "
-                               "problems_per_set, reward_level, level FROM problem_set ORDER BY "
-                               "when_ms, id")))
-        return done(StatusOf(q.lastError()));
-    while (q.next()) {
-        SetRecord s;
-        s.WhenMs = q.value(0).toLongLong();
-        s.Problems = q.value(1).toInt();
-        s.Score = q.value(2).toDouble();
-        s.Rewarded = q.value(3).toInt() != 0;
-        s.In.Ops = q.value(4).toString().toStdString();
-        s.In.MaxVal = q.value(5).toInt();
-        s.In.ProblemsPerSet = q.value(6).toInt();
-        s.In.RewardLevel = q.value(7).toDouble();
-        s.In.Level = q.value(8).toString().toStdString();
-        summary.Sets.push_back(std::move(s));
-    }
-    // An operation counts for a problem made with it, once even if used twice.
-    if (!q.exec(QStringLiteral(
-            "SELECT op, COUNT(*), SUM(skipped = 0 AND credit = 1), SUM(skipped = 0), "
-            "AVG(CASE WHEN skipped = 0 THEN seconds END) FROM (SELECT op1 AS op, skipped, "
-            "credit, seconds FROM problem UNION ALL SELECT op2, skipped, credit, seconds FROM "
-            "problem WHERE op2 <> op1) GROUP BY op")))
-        return done(StatusOf(q.lastError()));
-    std::vector<OpSummary> ops;
-    while (q.next()) {
-        OpSummary o;
-        const QString op = q.value(0).toString();
-        o.Op = op.isEmpty() ? '?' : op.at(0).toLatin1();
-        o.Problems = q.value(1).toInt();
-        o.FirstTry = q.value(2).toInt();
-        o.Answered = q.value(3).toInt();
-        o.AverageSeconds = q.value(4).isNull() ? 0.0 : q.value(4).toDouble();
-        ops.push_back(o);
-    }
-    for (char typed : {'+', '-', 'x', '/'})
-        for (const OpSummary& o : ops)
-            if (o.Op == typed)
-                summary.Ops.push_back(o);
-    // Runs of first-try answers, in the order played: each problem that was
-    // not one closes a run.
-    if (!q.exec(QStringLiteral(
-            "SELECT COALESCE(MAX(n), 0), (SELECT COUNT(*) FROM problem) FROM (SELECT COUNT(*) AS "
-            "n FROM (SELECT ok, SUM(1 - ok) OVER (ORDER BY id) AS run FROM (SELECT id, (skipped "
-            "= 0 AND credit = 1) AS ok FROM problem)) WHERE ok GROUP BY run)")) ||
-        !q.next())
-        return done(StatusOf(q.lastError()));
-    summary.LongestFirstTryRun = q.value(0).toInt();
-    summary.Problems = q.value(1).toInt();
-    return done({});
+    QSqlQuery q(c_->db);
+    q.setForwardOnly(true);
+    const bool read = ReadSets(q, summary) && ReadOps(q, summary) && ReadRuns(q, summary);
+    const StoreStatus status = read ? StoreStatus{} : StatusOf(q.lastError());
+    q = QSqlQuery();
+    QSqlError ignored;
+    Exec(c_->db, QStringLiteral("COMMIT"), ignored);
+    return status;
 }
 
 } // namespace quorvale

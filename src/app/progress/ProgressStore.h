@@ -57,6 +57,11 @@ class ProgressStore : public ProgressBackend {
 
   private:
     struct Connection;
+    // Opens the file, setting a damaged one aside once; opened tells
+    // whether a sound file is open, the status what happened on the way.
+    StoreStatus OpenSound(const QString& path, bool& opened);
+    // Brings the schema up to this version's, one transaction a step.
+    StoreStatus Migrate();
     std::unique_ptr<Connection> c_;
 };
 
