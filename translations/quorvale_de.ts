@@ -99,7 +99,7 @@
         <translation>--operations erfordert mindestens eines der Zeichen + - x /</translation>
     </message>
     <message>
-        <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <source>the Max Value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
         <translation>die größte Zahl muss eine ganze Zahl von %1 bis %2 sein, nicht „%3“</translation>
     </message>
     <message>
@@ -123,7 +123,7 @@
         <translation>Mit --worksheet: die erlaubten Rechenzeichen statt derer aus der Einstellungsdatei, z.&#xa0;B. „+-x/“ oder „+x“.</translation>
     </message>
     <message>
-        <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
+        <source>With --worksheet: the Max Value (%1 to %2) instead of the settings file&apos;s.</source>
         <translation>Mit --worksheet: die größte Zahl (%1 bis %2) statt der aus der Einstellungsdatei.</translation>
     </message>
     <message>
@@ -190,7 +190,7 @@
 <context>
     <name>Generator</name>
     <message>
-        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <source>No problem can be made with the allowed operations and a Max Value of %1.</source>
         <translation>Mit den erlaubten Rechenzeichen und %1 als größter Zahl lässt sich keine Aufgabe bilden.</translation>
     </message>
     <message>
@@ -965,7 +965,7 @@
         <translation>keine Rechenzeichen erlaubt; nenne welche mit --operations</translation>
     </message>
     <message>
-        <source>no problem can be made with these operations and a largest value of %1</source>
+        <source>no problem can be made with these operations and a Max Value of %1</source>
         <translation>mit diesen Rechenzeichen und der größten Zahl %1 lässt sich keine Aufgabe bilden</translation>
     </message>
     <message>
@@ -1172,7 +1172,7 @@
         <translation>Einstellungen und Belohnungen</translation>
     </message>
     <message>
-        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the largest value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
+        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the Max Value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
         <translation>„Optionen“ unten rechts legt die erlaubten Rechenzeichen fest, die größte Zahl, die Anzahl der Aufgaben pro Runde und die Punkte, die für die Belohnung nötig sind. Sie stehen in %1.</translation>
     </message>
     <message>

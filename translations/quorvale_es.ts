@@ -99,7 +99,7 @@
         <translation>--operations necesita al menos uno de los signos + - x /</translation>
     </message>
     <message>
-        <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <source>the Max Value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
         <translation>el número mayor debe ser un número entero de %1 a %2, no «%3»</translation>
     </message>
     <message>
@@ -123,7 +123,7 @@
         <translation>Con --worksheet: las operaciones permitidas en lugar de las del archivo de configuración, p.&#xa0;ej. «+-x/» o «+x».</translation>
     </message>
     <message>
-        <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
+        <source>With --worksheet: the Max Value (%1 to %2) instead of the settings file&apos;s.</source>
         <translation>Con --worksheet: el número mayor (%1 a %2) en lugar del que indica el archivo de configuración.</translation>
     </message>
     <message>
@@ -190,7 +190,7 @@
 <context>
     <name>Generator</name>
     <message>
-        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <source>No problem can be made with the allowed operations and a Max Value of %1.</source>
         <translation>No se puede crear ningún problema con las operaciones permitidas y %1 como número mayor.</translation>
     </message>
     <message>
@@ -965,7 +965,7 @@
         <translation>no hay ninguna operación permitida; indica alguna con --operations</translation>
     </message>
     <message>
-        <source>no problem can be made with these operations and a largest value of %1</source>
+        <source>no problem can be made with these operations and a Max Value of %1</source>
         <translation>no se puede crear ningún problema con estas operaciones y %1 como número mayor</translation>
     </message>
     <message>
@@ -1172,7 +1172,7 @@
         <translation>Ajustes y premios</translation>
     </message>
     <message>
-        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the largest value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
+        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the Max Value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
         <translation>«Opciones», abajo a la derecha, elige las operaciones permitidas, el número mayor, los problemas por serie y los puntos que dan el premio. Se guardan en %1.</translation>
     </message>
     <message>

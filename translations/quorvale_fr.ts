@@ -99,7 +99,7 @@
         <translation>--operations nécessite au moins un des signes + - x /</translation>
     </message>
     <message>
-        <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <source>the Max Value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
         <translation>le plus grand nombre doit être un nombre entier de %1 à %2, pas «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
@@ -123,7 +123,7 @@
         <translation>Avec --worksheet&#xa0;: les opérations permises à la place de celles du fichier de réglages, par exemple «&#xa0;+-x/&#xa0;» ou «&#xa0;+x&#xa0;».</translation>
     </message>
     <message>
-        <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
+        <source>With --worksheet: the Max Value (%1 to %2) instead of the settings file&apos;s.</source>
         <translation>Avec --worksheet&#xa0;: le plus grand nombre (%1 à %2) à la place de celui du fichier de réglages.</translation>
     </message>
     <message>
@@ -190,7 +190,7 @@
 <context>
     <name>Generator</name>
     <message>
-        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <source>No problem can be made with the allowed operations and a Max Value of %1.</source>
         <translation>Aucun problème ne peut être créé avec les opérations permises et %1 comme plus grand nombre.</translation>
     </message>
     <message>
@@ -965,7 +965,7 @@
         <translation>aucune opération n’est permise&#xa0;; indiques-en avec --operations</translation>
     </message>
     <message>
-        <source>no problem can be made with these operations and a largest value of %1</source>
+        <source>no problem can be made with these operations and a Max Value of %1</source>
         <translation>aucun problème ne peut être créé avec ces opérations et %1 comme plus grand nombre</translation>
     </message>
     <message>
@@ -1172,7 +1172,7 @@
         <translation>Réglages et récompenses</translation>
     </message>
     <message>
-        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the largest value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
+        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the Max Value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
         <translation>«&#xa0;Options&#xa0;», en bas à droite, choisit les opérations permises, le plus grand nombre, le nombre de problèmes par série et les points qui donnent la récompense. Ils sont gardés dans %1.</translation>
     </message>
     <message>

@@ -99,7 +99,7 @@
         <translation>--operations richiede almeno uno dei segni + - x /</translation>
     </message>
     <message>
-        <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <source>the Max Value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
         <translation>il numero massimo deve essere un numero intero da %1 a %2, non «%3»</translation>
     </message>
     <message>
@@ -123,7 +123,7 @@
         <translation>Con --worksheet: le operazioni consentite al posto di quelle del file delle impostazioni, ad es. «+-x/» o «+x».</translation>
     </message>
     <message>
-        <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
+        <source>With --worksheet: the Max Value (%1 to %2) instead of the settings file&apos;s.</source>
         <translation>Con --worksheet: il numero massimo (da %1 a %2) al posto di quello del file delle impostazioni.</translation>
     </message>
     <message>
@@ -190,8 +190,8 @@
 <context>
     <name>Generator</name>
     <message>
-        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
-        <translation>Non si può creare nessun problema con le operazioni permesse e un valore massimo di %1.</translation>
+        <source>No problem can be made with the allowed operations and a Max Value of %1.</source>
+        <translation>Non si può creare nessun problema con le operazioni permesse e %1 come numero massimo.</translation>
     </message>
     <message>
         <source>No problem could be made with these settings.</source>
@@ -965,7 +965,7 @@
         <translation>nessuna operazione consentita; indicane qualcuna con --operations</translation>
     </message>
     <message>
-        <source>no problem can be made with these operations and a largest value of %1</source>
+        <source>no problem can be made with these operations and a Max Value of %1</source>
         <translation>non si può creare nessun problema con queste operazioni e %1 come numero massimo</translation>
     </message>
     <message>
@@ -1172,7 +1172,7 @@
         <translation>Impostazioni e premi</translation>
     </message>
     <message>
-        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the largest value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
+        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the Max Value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
         <translation>«Opzioni», in basso a destra, sceglie le operazioni permesse, il numero massimo, i problemi per serie e i punti che danno il premio. Sono salvate in %1.</translation>
     </message>
     <message>

@@ -99,7 +99,7 @@
         <translation>--operations vereist minstens één van de tekens + - x /</translation>
     </message>
     <message>
-        <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <source>the Max Value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
         <translation>het grootste getal moet een geheel getal van %1 tot en met %2 zijn, niet ‘%3’</translation>
     </message>
     <message>
@@ -123,7 +123,7 @@
         <translation>Met --worksheet: de toegestane bewerkingen in plaats van die uit het instellingenbestand, bijv. ‘+-x/’ of ‘+x’.</translation>
     </message>
     <message>
-        <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
+        <source>With --worksheet: the Max Value (%1 to %2) instead of the settings file&apos;s.</source>
         <translation>Met --worksheet: het grootste getal (%1 tot en met %2) in plaats van dat uit het instellingenbestand.</translation>
     </message>
     <message>
@@ -190,8 +190,8 @@
 <context>
     <name>Generator</name>
     <message>
-        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
-        <translation>Met de toegestane bewerkingen en een hoogste waarde van %1 kan geen opgave worden gemaakt.</translation>
+        <source>No problem can be made with the allowed operations and a Max Value of %1.</source>
+        <translation>Met de toegestane bewerkingen en %1 als grootste getal kan geen opgave worden gemaakt.</translation>
     </message>
     <message>
         <source>No problem could be made with these settings.</source>
@@ -965,7 +965,7 @@
         <translation>geen bewerkingen toegestaan; geef er een of meer op met --operations</translation>
     </message>
     <message>
-        <source>no problem can be made with these operations and a largest value of %1</source>
+        <source>no problem can be made with these operations and a Max Value of %1</source>
         <translation>met deze bewerkingen en %1 als grootste getal kan geen opgave worden gemaakt</translation>
     </message>
     <message>
@@ -1172,7 +1172,7 @@
         <translation>Instellingen en beloningen</translation>
     </message>
     <message>
-        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the largest value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
+        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the Max Value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
         <translation>“Opties”, rechtsonder, kiest de toegestane bewerkingen, het grootste getal, het aantal opgaven per reeks en de punten die de beloning opleveren. Ze staan in %1.</translation>
     </message>
     <message>

@@ -99,7 +99,7 @@
         <translation>--operations precisa de pelo menos um dos sinais + - x /</translation>
     </message>
     <message>
-        <source>the largest value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
+        <source>the Max Value must be a whole number from %1 to %2, not &apos;%3&apos;</source>
         <translation>o maior número deve ser um número inteiro de %1 a %2, não “%3”</translation>
     </message>
     <message>
@@ -123,7 +123,7 @@
         <translation>Com --worksheet: as operações permitidas em vez das do arquivo de configurações, por exemplo “+-x/” ou “+x”.</translation>
     </message>
     <message>
-        <source>With --worksheet: the largest value (%1 to %2) instead of the settings file&apos;s.</source>
+        <source>With --worksheet: the Max Value (%1 to %2) instead of the settings file&apos;s.</source>
         <translation>Com --worksheet: o maior número (%1 a %2) em vez do que está no arquivo de configurações.</translation>
     </message>
     <message>
@@ -190,8 +190,8 @@
 <context>
     <name>Generator</name>
     <message>
-        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
-        <translation>Nenhum problema pode ser criado com as operações permitidas e um valor máximo de %1.</translation>
+        <source>No problem can be made with the allowed operations and a Max Value of %1.</source>
+        <translation>Nenhum problema pode ser criado com as operações permitidas e %1 como maior número.</translation>
     </message>
     <message>
         <source>No problem could be made with these settings.</source>
@@ -965,7 +965,7 @@
         <translation>nenhuma operação permitida; indique alguma com --operations</translation>
     </message>
     <message>
-        <source>no problem can be made with these operations and a largest value of %1</source>
+        <source>no problem can be made with these operations and a Max Value of %1</source>
         <translation>nenhum problema pode ser criado com essas operações e %1 como maior número</translation>
     </message>
     <message>
@@ -1172,7 +1172,7 @@
         <translation>Configurações e recompensas</translation>
     </message>
     <message>
-        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the largest value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
+        <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the Max Value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
         <translation>“Opções”, embaixo à direita, escolhe as operações permitidas, o maior número, os problemas por série e os pontos que dão a recompensa. Elas ficam em %1.</translation>
     </message>
     <message>

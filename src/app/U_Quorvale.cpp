@@ -65,8 +65,8 @@ QString ProblemLine(int32_t problemNbr, int32_t problemsPerSet) {
 // tools; each must be the engine's own to the letter.
 constexpr const char* GenerationTexts[] = {
     QT_TRANSLATE_NOOP("Generator",
-                      "No problem can be made with the allowed operations and a maximum value "
-                      "of %1."),
+                      "No problem can be made with the allowed operations and a Max Value of "
+                      "%1."),
     QT_TRANSLATE_NOOP("Generator", "No problem could be made with these settings."),
 };
 static_assert(std::string_view(GenerationTexts[0]) == NoWorkablePairText);

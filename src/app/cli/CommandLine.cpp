@@ -152,7 +152,7 @@ std::optional<QString> ReadWorksheet(const QCommandLineParser& parser, Worksheet
         if (!v)
             return QCoreApplication::translate(
                        "CommandLine",
-                       "the largest value must be a whole number from %1 to %2, not '%3'")
+                       "the Max Value must be a whole number from %1 to %2, not '%3'")
                 .arg(LeastMaxValOption)
                 .arg(GreatestMaxValOption)
                 .arg(value);
@@ -207,7 +207,7 @@ void AddWorksheetOptions(QCommandLineParser& parser) {
     parser.addOption(
         {QStringLiteral("max-value"),
          QCoreApplication::translate(
-             "CommandLine", "With --worksheet: the largest value (%1 to %2) instead of the "
+             "CommandLine", "With --worksheet: the Max Value (%1 to %2) instead of the "
                             "settings file's.")
              .arg(LeastMaxValOption)
              .arg(GreatestMaxValOption),

@@ -76,7 +76,7 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
     } catch (const GenerationError&) {
         return Fail(QCoreApplication::translate(
                         "Worksheet", "no problem can be made with these operations and a "
-                                     "largest value of %1")
+                                     "Max Value of %1")
                         .arg(settings.MaxVal));
     }
     try {

@@ -71,7 +71,7 @@ QString Keys(const QList<HelpKey>& keys) {
 QString Files(const HelpFacts& facts) {
     return Heading(QT_TRANSLATE_NOOP("quorvale::HelpWindow", "Settings and rewards")) +
            Para(Tr(QT_TRANSLATE_NOOP("quorvale::HelpWindow", "\"Options\", at the bottom right, chooses the allowed operations, "
-                              "the largest value, the number of problems per set and the credit "
+                              "the Max Value, the number of problems per set and the credit "
                               "that earns the reward. They are kept in %1."))
                     .arg(facts.SettingsFile)) +
            Para(Tr(QT_TRANSLATE_NOOP("quorvale::HelpWindow", "Reward pictures (*.jpg) and sounds (*.wav) are taken from %1."))

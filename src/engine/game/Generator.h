@@ -34,7 +34,7 @@ struct GenerationStats {
 // The texts of the failures the player can meet, in English; the window
 // shows them translated. %1 stands for the MaxVal.
 inline constexpr const char* NoWorkablePairText =
-    "No problem can be made with the allowed operations and a maximum value of %1.";
+    "No problem can be made with the allowed operations and a Max Value of %1.";
 inline constexpr const char* NoProblemMadeText = "No problem could be made with these settings.";
 
 // Raised when the settings allow no operator pair that can make a problem
