@@ -25,6 +25,36 @@ int Fail(const QString& reason) {
     return 2;
 }
 
+// The settings the game would start with, as the options override them.
+Settings SheetSettings(const WorksheetRequest& request) {
+    Settings settings = LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator());
+    if (request.Level) {
+        settings.OpsAllowed = LevelOps(Levels[*request.Level]);
+        settings.MaxVal = Levels[*request.Level].MaxVal;
+    }
+    if (request.OpsAllowed)
+        settings.OpsAllowed = *request.OpsAllowed;
+    if (request.MaxVal)
+        settings.MaxVal = *request.MaxVal;
+    return settings;
+}
+
+// What the sheet shows: its seed and code, the level its settings make, the
+// problems as the game would draw them, and the worked example. Throws
+// GenerationError when no problem can be made.
+WorksheetContent SheetContent(const Settings& settings, std::optional<uint64_t> seed, int count) {
+    WorksheetContent content;
+    content.Used = settings;
+    content.Seed = ChosenSeed(seed);
+    content.Code = MakeSheetCode({content.Seed, settings.OpsAllowed, settings.MaxVal})
+                       .value_or(std::string());
+    content.Level = LevelOf(settings);
+    MersenneRandom random(content.Seed);
+    content.Problems = DrawWorksheet(settings.OpsAllowed, settings.MaxVal, count, random);
+    content.Example = DrawExample(settings.OpsAllowed, settings.MaxVal, content.Seed);
+    return content;
+}
+
 } // namespace
 
 int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, char* argv[]) {
@@ -48,31 +78,14 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
         return Fail(QString::fromStdString(e.what()));
     }
 
-    // The settings the game would start with, as the options override them.
-    Settings settings = LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator());
-    if (request.Level) {
-        settings.OpsAllowed = LevelOps(Levels[*request.Level]);
-        settings.MaxVal = Levels[*request.Level].MaxVal;
-    }
-    if (request.OpsAllowed)
-        settings.OpsAllowed = *request.OpsAllowed;
-    if (request.MaxVal)
-        settings.MaxVal = *request.MaxVal;
+    const Settings settings = SheetSettings(request);
     if (settings.OpsAllowed.Empty())
         return Fail(QCoreApplication::translate(
             "Worksheet", "no operations are allowed; name some with --operations"));
 
     WorksheetContent content;
-    content.Used = settings;
-    content.Seed = ChosenSeed(seed);
-    content.Code = MakeSheetCode({content.Seed, settings.OpsAllowed, settings.MaxVal})
-                       .value_or(std::string());
-    content.Level = LevelOf(settings);
-    MersenneRandom random(content.Seed);
     try {
-        content.Problems =
-            DrawWorksheet(settings.OpsAllowed, settings.MaxVal, request.Count, random);
-        content.Example = DrawExample(settings.OpsAllowed, settings.MaxVal, content.Seed);
+        content = SheetContent(settings, seed, request.Count);
     } catch (const GenerationError&) {
         return Fail(QCoreApplication::translate(
                         "Worksheet", "no problem can be made with these operations and a "
