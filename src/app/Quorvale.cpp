@@ -21,39 +21,51 @@
 #include <optional>
 #include <string>
 
-int main(int argc, char* argv[]) {
-    QCoreApplication::setApplicationName(QStringLiteral("Quorvale"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
-    // Answered before any display is needed, in the user's language: a core
-    // application holds the translations without touching a display.
-    quorvale::StartOptions start;
+namespace {
+
+// Reads the command line and answers what needs no window (--help,
+// --version, --files, --reset-settings, and any error); the exit status
+// when it was answered. Done in the user's language: a core application
+// holds the translations without touching a display.
+std::optional<int> AnswerCommandLine(int argc, char* argv[], quorvale::StartOptions& start) {
     // A plain start has nothing to answer: it spares itself that first
     // application object, which would cost every start a few milliseconds.
-    if (argc > 1) {
-        // Given only the program's name, which the help text shows as typed
-        // without its folder; Qt finds the executable's folder by itself.
-        std::string name = argv[0] ? argv[0] : "quorvale";
-        name.erase(0, name.find_last_of('/') + 1);
-        int coreArgc = 1;
-        char* coreArgv[] = {name.data(), nullptr};
-        const QCoreApplication core(coreArgc, coreArgv);
-        quorvale::InstallTranslations();
-        start = quorvale::ParseCommandLine(quorvale::ArgumentList(argc, argv));
-        if (!start.ExitCode && start.ResetSettings)
-            return quorvale::ResetSettings();
-        if (!start.ExitCode && start.ShowFiles) {
-            std::fputs(quorvale::FilesReport().toLocal8Bit().constData(), stdout);
-            return 0;
-        }
-    }
+    if (argc <= 1)
+        return std::nullopt;
+    // Given only the program's name, which the help text shows as typed
+    // without its folder; Qt finds the executable's folder by itself.
+    std::string name = argv[0] ? argv[0] : "quorvale";
+    name.erase(0, name.find_last_of('/') + 1);
+    int coreArgc = 1;
+    char* coreArgv[] = {name.data(), nullptr};
+    const QCoreApplication core(coreArgc, coreArgv);
+    quorvale::InstallTranslations();
+    start = quorvale::ParseCommandLine(quorvale::ArgumentList(argc, argv));
     if (start.ExitCode)
         return *start.ExitCode;
+    if (start.ResetSettings)
+        return quorvale::ResetSettings();
+    if (start.ShowFiles) {
+        std::fputs(quorvale::FilesReport().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+// The commands that write a file and exit without a window.
+std::optional<int> RunFileCommand(const quorvale::StartOptions& start, int argc, char* argv[]) {
     if (start.ClassReport)
         return quorvale::RunClassReport(start.ClassReport->Folder, start.ClassReport->Output, argv);
     if (start.ProgressReport)
         return quorvale::RunProgressReport(*start.ProgressReport, argc, argv);
     if (start.Worksheet)
         return quorvale::RunWorksheet(*start.Worksheet, start.Seed, argv);
+    return std::nullopt;
+}
+
+// The game: the main window, then (once its first frame is on screen) the
+// reward dialog and the Options dialog, and the event loop.
+int Play(const quorvale::StartOptions& start, int argc, char* argv[]) {
     const uint64_t seed = quorvale::UseStartSeed(start);
     const quorvale::DisplayTarget display = quorvale::TargetDisplay(argc, argv);
     if (!quorvale::CheckDisplayNamed(display))
@@ -80,4 +92,17 @@ int main(int argc, char* argv[]) {
     quorvale::ShowStartSeed(&Form1, seed);
     Form1.show();
     return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvale"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
+    quorvale::StartOptions start;
+    if (const auto answered = AnswerCommandLine(argc, argv, start))
+        return *answered;
+    if (const auto written = RunFileCommand(start, argc, argv))
+        return *written;
+    return Play(start, argc, argv);
 }
