@@ -5,6 +5,7 @@
 #include "Levels.h"
 #include "SheetFile.h"
 #include "Translations.h"
+#include "UserError.h"
 #include "WorksheetPdf.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,6 @@
 #include <QPdfWriter>
 #include <QStringConverter>
 #include <algorithm>
-#include <cstdio>
 #include <numeric>
 
 namespace quorvale {
@@ -282,11 +282,6 @@ void ClassPdf(QIODevice& device, const ClassSummary& summary, const QString& fol
         pages.Row({QStringLiteral("%1: %2").arg(DisplayFileName(s.Name), SkipReason(s))});
 }
 
-int Fail(const QString& reason) {
-    std::fputs(QStringLiteral("Quorvale: %1\n").arg(reason).toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
-    return 2;
-}
 
 } // namespace
 
@@ -297,7 +292,7 @@ int RunClassReport(const QString& folder, const QString& output, char* argv[]) {
     QGuiApplication app(appArgc, appArgv);
     InstallTranslations();
     if (!QFileInfo(folder).isDir())
-        return Fail(Tr(QT_TRANSLATE_NOOP("ClassReport", "cannot read the folder %1"))
+        return ReportCommandFailure(Tr(QT_TRANSLATE_NOOP("ClassReport", "cannot read the folder %1"))
                         .arg(DisplayFileName(folder)));
     // The report may not be one of the files it reads.
     SheetFile file(output);
@@ -310,7 +305,7 @@ int RunClassReport(const QString& folder, const QString& output, char* argv[]) {
             ClassPdf(file.Device(), summary, folder);
         file.Commit();
     } catch (const WorksheetWriteError& e) {
-        return Fail(QString::fromStdString(e.what()));
+        return ReportCommandFailure(QString::fromStdString(e.what()));
     }
     return 0;
 }

@@ -7,23 +7,18 @@
 #include "Random.h"
 #include "StartSeed.h"
 #include "Translations.h"
+#include "UserError.h"
 #include "WorksheetPdf.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
-#include <cstdio>
 
 namespace quorvale {
 
 namespace {
 
-int Fail(const QString& reason) {
-    std::fputs(QStringLiteral("Quorvale: %1\n").arg(reason).toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
-    return 2;
-}
 
 // The settings the game would start with, as the options override them.
 Settings SheetSettings(const WorksheetRequest& request) {
@@ -75,19 +70,19 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
         if (keyFile)
             keyFile->Open();
     } catch (const WorksheetWriteError& e) {
-        return Fail(QString::fromStdString(e.what()));
+        return ReportCommandFailure(QString::fromStdString(e.what()));
     }
 
     const Settings settings = SheetSettings(request);
     if (settings.OpsAllowed.Empty())
-        return Fail(QCoreApplication::translate(
+        return ReportCommandFailure(QCoreApplication::translate(
             "Worksheet", "no operations are allowed; name some with --operations"));
 
     WorksheetContent content;
     try {
         content = SheetContent(settings, seed, request.Count);
     } catch (const GenerationError&) {
-        return Fail(QCoreApplication::translate(
+        return ReportCommandFailure(QCoreApplication::translate(
                         "Worksheet", "no problem can be made with these operations and a "
                                      "Max Value of %1")
                         .arg(settings.MaxVal));
@@ -96,7 +91,7 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
         WriteWorksheetPdf(file, keyFile ? &*keyFile : nullptr, content,
                           LocalePaperSize(QLocale()));
     } catch (const WorksheetWriteError& e) {
-        return Fail(QString::fromStdString(e.what()));
+        return ReportCommandFailure(QString::fromStdString(e.what()));
     }
     return 0;
 }

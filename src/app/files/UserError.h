@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 
@@ -26,6 +27,14 @@ inline QString ErrorText(const std::exception& e) {
     if (const auto* user = dynamic_cast<const UserError*>(&e))
         return user->Text();
     return QString::fromUtf8(e.what());
+}
+
+// How a command that writes a file (a worksheet, a report) fails: one line
+// on standard error and exit status 2, as a bad command line does.
+inline int ReportCommandFailure(const QString& reason) {
+    std::fputs(QStringLiteral("Quorvale: %1\n").arg(reason).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    return 2;
 }
 
 } // namespace quorvale

@@ -2,22 +2,12 @@
 
 #include "ProgressModule.h"
 #include "Translations.h"
+#include "UserError.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <cstdio>
 
 namespace quorvale {
-
-namespace {
-
-int Fail(const QString& reason) {
-    std::fputs(QStringLiteral("Quorvale: %1\n").arg(reason).toLocal8Bit().constData(), stderr);
-    std::fflush(stderr);
-    return 2;
-}
-
-} // namespace
 
 int RunProgressReport(const QString& output, int& argc, char* argv[]) {
     // The chart is drawn by Qt Charts, which needs a widget application,
@@ -29,9 +19,9 @@ int RunProgressReport(const QString& output, int& argc, char* argv[]) {
     QString error;
     ProgressModuleApi* api = LoadProgressModule(error);
     if (!api)
-        return Fail(error);
+        return ReportCommandFailure(error);
     if (!api->Export(path, output, error))
-        return Fail(error);
+        return ReportCommandFailure(error);
     return 0;
 }
 

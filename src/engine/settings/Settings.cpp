@@ -177,7 +177,7 @@ void SaveOptions(const std::string& path, const OptionValues& options,
         const std::string text = SettingsFileWithOptions(std::move(old), options, decimalSeparator);
         WriteFileAtomically(path, text);
     } catch (const FileError& e) {
-        throw SettingsWriteError(e.what(), e.Failure(), e.Errno());
+        throw SettingsWriteError(e.Failure(), e.Errno(), e.what());
     }
 }
 

@@ -125,18 +125,11 @@ class OptionValues {
 // trailing zeros, no separator for a whole number (0.75, 0.7, 0.05, 1, 0).
 std::string FormatRewardLevel(double level, std::string_view decimalSeparator);
 
-// Why the settings could not be saved: the file layer's cause and errno,
-// so that the dialog can tell the player the real reason.
-class SettingsWriteError : public std::runtime_error {
+// Why the settings could not be saved: the file layer's error, kept with
+// its cause and errno, so that the dialog can tell the player the real reason.
+class SettingsWriteError : public FileError {
   public:
-    SettingsWriteError(const std::string& text, FileFailure failure, int error)
-        : std::runtime_error(text), failure_(failure), errno_(error) {}
-    FileFailure Failure() const { return failure_; }
-    int Errno() const { return errno_; }
-
-  private:
-    FileFailure failure_;
-    int errno_;
+    using FileError::FileError;
 };
 
 // The new bytes of a settings file that held fileBytes, with the seven keys
