@@ -16,3 +16,5 @@ add_test(NAME install_package_archive
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_check.sh archive ${CMAKE_CPACK_COMMAND}
                  ${CMAKE_BINARY_DIR})
 set_tests_properties(install_program_folder install_package_archive PROPERTIES TIMEOUT 120)
+
+include(${CMAKE_CURRENT_SOURCE_DIR}/wayland.cmake)
