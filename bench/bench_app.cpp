@@ -406,6 +406,6 @@ int main(int argc, char** argv) {
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    quorvale::SetProgramFolderForTesting(QString());
+    quorvale::SetProgramFolderForTesting(std::nullopt);
     return 0;
 }

@@ -300,12 +300,12 @@ BENCHMARK(BM_LoadSettingsFile_50MiB_BlankLines)->Unit(benchmark::kMillisecond)->
 
 void BM_SaveOptions_50MiB_BlankLines(benchmark::State& state) {
     const std::string& path = BlankLinesFile();
-    StoredOptions o;
+    OptionValues o;
     for (auto _ : state) {
-        o.MaxVal = o.MaxVal == 50 ? 51 : 50;
+        o["MaxVal"] = o["MaxVal"] == 50 ? 51 : 50;
         SaveOptions(path, o, ".");
     }
-    if (LoadSettingsFile(path, ".").MaxVal != o.MaxVal)
+    if (LoadSettingsFile(path, ".").MaxVal != o["MaxVal"])
         Die("the 50 MiB file does not read back as saved");
 }
 BENCHMARK(BM_SaveOptions_50MiB_BlankLines)->Unit(benchmark::kMillisecond)->UseRealTime();

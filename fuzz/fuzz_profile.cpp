@@ -33,6 +33,7 @@
 //   bound is saved whole, one beyond it is refused and left as it was.
 #include "FuzzCheck.h"
 #include "ProfileEncoding.h"
+#include "ProfileDisk.h"
 #include "ProfileFile.h"
 #include "Settings.h"
 #include "ValueParse.h"
@@ -361,21 +362,20 @@ void CheckSettings(std::string_view text) {
     }
 }
 
-void CheckStoredOptions(std::string_view text, const quorvale::StoredOptions& o,
+void CheckOptionValues(std::string_view text, const quorvale::OptionValues& o,
                         std::string_view separator) {
     // Seven single writes, the way the writer once went.
     std::string t(text);
-    const std::array<std::pair<const char*, bool>, 4> ops = {std::pair{"UsePlus", o.UsePlus},
-                                                             {"UseMinus", o.UseMinus},
-                                                             {"UseTimes", o.UseTimes},
-                                                             {"UseDivide", o.UseDivide}};
+    const std::array<std::pair<const char*, bool>, 4> ops = {
+        std::pair{"UsePlus", o["UsePlus"] != 0}, {"UseMinus", o["UseMinus"] != 0},
+        {"UseTimes", o["UseTimes"] != 0}, {"UseDivide", o["UseDivide"] != 0}};
     for (const auto& [k, on] : ops)
         t = quorvale::WriteProfileString(t, "General", k, on ? "1" : "0");
     t = quorvale::WriteProfileString(t, "General", "ProblemsPerSet",
-                                     std::to_string(o.ProblemsPerSet));
+                                     std::to_string(o["ProblemsPerSet"]));
     t = quorvale::WriteProfileString(t, "General", "RewardLevel",
-                                     quorvale::FormatRewardLevel(o.RewardLevel, separator));
-    t = quorvale::WriteProfileString(t, "General", "MaxVal", std::to_string(o.MaxVal));
+                                     quorvale::FormatRewardLevel(o["RewardLevel"] / 100.0, separator));
+    t = quorvale::WriteProfileString(t, "General", "MaxVal", std::to_string(o["MaxVal"]));
 
     // What SaveOptions writes, in one pass and in the file's own encoding.
     const std::string saved = quorvale::SettingsFileWithOptions(std::string(text), o, separator);
@@ -395,8 +395,8 @@ void CheckStoredOptions(std::string_view text, const quorvale::StoredOptions& o,
     for (std::size_t i = 0; i < 4; ++i)
         if (ops[i].second)
             want.Insert(quorvale::OpChars[i]);
-    FUZZ_CHECK(s.OpsAllowed == want && s.ProblemsPerSet == o.ProblemsPerSet &&
-                   s.MaxVal == o.MaxVal && s.RewardLevel == static_cast<float>(o.RewardLevel),
+    FUZZ_CHECK(s.OpsAllowed == want && s.ProblemsPerSet == o["ProblemsPerSet"] &&
+                   s.MaxVal == o["MaxVal"] && s.RewardLevel == static_cast<float>(o["RewardLevel"] / 100.0),
                "stored options do not read back from " + Quoted(saved));
 }
 
@@ -452,7 +452,7 @@ void PutFile(const std::string& path, std::string_view text) {
 
 // The text repeated into a large file (many lines, or past the file bound),
 // then read and saved through the file layer.
-void CheckLargeFile(std::string_view text, unsigned times, const quorvale::StoredOptions& o) {
+void CheckLargeFile(std::string_view text, unsigned times, const quorvale::OptionValues& o) {
     std::string big;
     big.reserve(text.size() * times + 32);
     for (unsigned i = 0; i < times; ++i)
@@ -498,15 +498,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string key = fdp.ConsumeRandomLengthString(64);
     const std::string value = fdp.ConsumeRandomLengthString(64);
     // Ten bytes from the end (FuzzedDataProvider takes numbers from there).
-    quorvale::StoredOptions options;
+    quorvale::OptionValues options;
     const auto flags = fdp.ConsumeIntegral<uint8_t>();
-    options.UsePlus = flags & 1;
-    options.UseMinus = flags & 2;
-    options.UseTimes = flags & 4;
-    options.UseDivide = flags & 8;
-    options.ProblemsPerSet = fdp.ConsumeIntegral<int32_t>();
-    options.MaxVal = fdp.ConsumeIntegral<int32_t>();
-    options.RewardLevel = fdp.ConsumeIntegralInRange<int>(0, 100) / 100.0;
+    options["UsePlus"] = flags & 1;
+    options["UseMinus"] = flags & 2;
+    options["UseTimes"] = flags & 4;
+    options["UseDivide"] = flags & 8;
+    options["ProblemsPerSet"] = fdp.ConsumeIntegral<int32_t>();
+    options["MaxVal"] = fdp.ConsumeIntegral<int32_t>();
+    options["RewardLevel"] = fdp.ConsumeIntegralInRange<int>(0, 100);
     const std::string text = fdp.ConsumeRemainingBytesAsString();
 
     const std::vector<RefLine> lines = Lines(text);
@@ -526,7 +526,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     }
     CheckSettings(text);
     CheckWrite(text, lines, section, key, value);
-    CheckStoredOptions(text, options, (flags & 16) ? "," : ".");
+    CheckOptionValues(text, options, (flags & 16) ? "," : ".");
     if (std::string_view(text).starts_with("\xFF\xFE")) {
         const std::string again = quorvale::EncodeProfileFile(quorvale::DecodeProfileFile(text));
         FUZZ_CHECK(again == text, "UTF-16 text does not come back: " + Quoted(again));

@@ -21,11 +21,20 @@ target_compile_definitions(test_reward PRIVATE
 add_executable(test_reward_sound ${CMAKE_CURRENT_SOURCE_DIR}/reward/test_reward_sound.cpp)
 target_include_directories(test_reward_sound PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/reward)
 target_link_libraries(test_reward_sound PRIVATE gui_test_support quorvale_sound_core)
+# One showing with the real player in a process of its own, for sounds that
+# might bring the process down.
+add_executable(reward_play_once ${CMAKE_CURRENT_SOURCE_DIR}/reward/play_once_main.cpp)
+target_include_directories(reward_play_once PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/reward)
+target_link_libraries(reward_play_once PRIVATE gui_test_support)
+add_dependencies(test_reward_sound reward_play_once)
+target_compile_definitions(test_reward_sound PRIVATE
+  QUORVALE_PLAY_ONCE="$<TARGET_FILE:reward_play_once>")
 
 set(_with_pulse ${CMAKE_CURRENT_SOURCE_DIR}/support/with-pulse.sh)
 add_test(NAME reward_sound_plays
          COMMAND ${_with_pulse} $<TARGET_FILE:test_reward_sound>
-                 playsAudibly closingKeepsSoundNewShowingSilencesIt)
+                 playsAudibly closingKeepsSoundNewShowingSilencesIt
+                 oddHeadersArePlayedOrRefused)
 add_test(NAME reward_sound_no_server
          COMMAND ${_with_pulse} --no-server $<TARGET_FILE:test_reward_sound> noSoundServer)
 set_tests_properties(reward_sound_plays reward_sound_no_server PROPERTIES

@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <translation>Mit den erlaubten Rechenarten und einem Höchstwert von %1 lässt sich keine Aufgabe bilden.</translation>
+    </message>
+    <message>
+        <source>No problem could be made with these settings.</source>
+        <translation>Mit diesen Einstellungen ließ sich keine Aufgabe bilden.</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -124,6 +135,13 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>das Bild hat zu viele Durchläufe</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>cannot find the folder that holds the game (%1).</source>
+        <translation>der Ordner, in dem das Spiel liegt, ist nicht zu finden (%1).</translation>
     </message>
 </context>
 <context>
@@ -456,6 +474,10 @@
         <source>no sound device</source>
         <translation>kein Audiogerät</translation>
     </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>die Abtastrate des Klangs von %1 Hz ist zu niedrig</translation>
+    </message>
 </context>
 <context>
     <name>StartSeed</name>
@@ -744,6 +766,46 @@
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
         <translation>Hinweis: Zur Belohnung zeigt das Spiel ein zufällig gewähltes .jpg-Bild aus %1 und spielt einen zufällig gewählten .wav-Klang aus diesem Ordner ab.</translation>
+    </message>
+    <message>
+        <source>A folder has the name of the settings file.</source>
+        <translation>Ein Ordner trägt den Namen der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>The settings file is not an ordinary file but a device or a pipe.</source>
+        <translation>Die Einstellungsdatei ist keine gewöhnliche Datei, sondern ein Gerät oder eine Pipe.</translation>
+    </message>
+    <message>
+        <source>The settings file is too large.</source>
+        <translation>Die Einstellungsdatei ist zu groß.</translation>
+    </message>
+    <message>
+        <source>A file stands where the folder %1 should be.</source>
+        <translation>Wo der Ordner %1 sein sollte, steht eine Datei.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to change the settings file or its folder.</source>
+        <translation>Du darfst die Einstellungsdatei oder ihren Ordner nicht ändern.</translation>
+    </message>
+    <message>
+        <source>The settings file is on a disk that can only be read.</source>
+        <translation>Die Einstellungsdatei liegt auf einem Datenträger, der nur gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk.</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr.</translation>
+    </message>
+    <message>
+        <source>Another program is using the settings file.</source>
+        <translation>Ein anderes Programm verwendet die Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>The system reports: %1</source>
+        <translation>Das System meldet: %1</translation>
     </message>
 </context>
 <context>

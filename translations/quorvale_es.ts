@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <translation>No se puede crear ningún problema con las operaciones permitidas y un valor máximo de %1.</translation>
+    </message>
+    <message>
+        <source>No problem could be made with these settings.</source>
+        <translation>No se pudo crear ningún problema con estos ajustes.</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -124,6 +135,13 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>la imagen tiene demasiadas pasadas</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>cannot find the folder that holds the game (%1).</source>
+        <translation>no se encuentra la carpeta que contiene el juego (%1).</translation>
     </message>
 </context>
 <context>
@@ -456,6 +474,10 @@
         <source>no sound device</source>
         <translation>no hay dispositivo de sonido</translation>
     </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>la frecuencia de muestreo del sonido, %1 Hz, es demasiado baja</translation>
+    </message>
 </context>
 <context>
     <name>StartSeed</name>
@@ -744,6 +766,46 @@
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
         <translation>Nota: las imágenes .jpg de %1 se muestran al azar con la pantalla de premio, y los sonidos .wav de esa carpeta se reproducen al azar con ella.</translation>
+    </message>
+    <message>
+        <source>A folder has the name of the settings file.</source>
+        <translation>Una carpeta tiene el nombre del archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>The settings file is not an ordinary file but a device or a pipe.</source>
+        <translation>El archivo de ajustes no es un archivo normal, sino un dispositivo o una tubería.</translation>
+    </message>
+    <message>
+        <source>The settings file is too large.</source>
+        <translation>El archivo de ajustes es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>A file stands where the folder %1 should be.</source>
+        <translation>Hay un archivo donde debería estar la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to change the settings file or its folder.</source>
+        <translation>No tienes permiso para cambiar el archivo de ajustes ni su carpeta.</translation>
+    </message>
+    <message>
+        <source>The settings file is on a disk that can only be read.</source>
+        <translation>El archivo de ajustes está en un disco que solo se puede leer.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk.</source>
+        <translation>No queda espacio en el disco.</translation>
+    </message>
+    <message>
+        <source>Another program is using the settings file.</source>
+        <translation>Otro programa está usando el archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>The system reports: %1</source>
+        <translation>El sistema informa: %1</translation>
     </message>
 </context>
 <context>

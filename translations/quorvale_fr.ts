@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <translation>Aucun problème ne peut être créé avec les opérations permises et une valeur maximale de %1.</translation>
+    </message>
+    <message>
+        <source>No problem could be made with these settings.</source>
+        <translation>Aucun problème n’a pu être créé avec ces réglages.</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -124,6 +135,13 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>l’image a trop de passes</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>cannot find the folder that holds the game (%1).</source>
+        <translation>impossible de trouver le dossier qui contient le jeu (%1).</translation>
     </message>
 </context>
 <context>
@@ -456,6 +474,10 @@
         <source>no sound device</source>
         <translation>aucun périphérique audio</translation>
     </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>la fréquence d’échantillonnage du son, %1 Hz, est trop basse</translation>
+    </message>
 </context>
 <context>
     <name>StartSeed</name>
@@ -745,6 +767,46 @@
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
         <translation>Remarque&#xa0;: les images .jpg de %1 s’affichent au hasard avec la récompense&#xa0;; les sons .wav de ce dossier l’accompagnent au hasard.</translation>
     </message>
+    <message>
+        <source>A folder has the name of the settings file.</source>
+        <translation>Un dossier porte le nom du fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>The settings file is not an ordinary file but a device or a pipe.</source>
+        <translation>Le fichier de réglages n’est pas un fichier ordinaire mais un périphérique ou un tube.</translation>
+    </message>
+    <message>
+        <source>The settings file is too large.</source>
+        <translation>Le fichier de réglages est trop grand.</translation>
+    </message>
+    <message>
+        <source>A file stands where the folder %1 should be.</source>
+        <translation>Un fichier se trouve à la place du dossier %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n’existe pas.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to change the settings file or its folder.</source>
+        <translation>Tu n’as pas le droit de modifier le fichier de réglages ou son dossier.</translation>
+    </message>
+    <message>
+        <source>The settings file is on a disk that can only be read.</source>
+        <translation>Le fichier de réglages se trouve sur un disque en lecture seule.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk.</source>
+        <translation>Il n’y a plus de place sur le disque.</translation>
+    </message>
+    <message>
+        <source>Another program is using the settings file.</source>
+        <translation>Un autre programme utilise le fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>The system reports: %1</source>
+        <translation>Le système signale&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Trewarddlg</name>
@@ -1011,7 +1073,7 @@
     </message>
     <message>
         <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
-        <translation>Si toutes les opérations sont désactivées, le jeu s’arrête au démarrage avec « Aucune opération disponible ». Lance-le une fois avec --reset-settings : cela supprime le fichier de réglages, et le jeu redémarre avec les réglages d’origine.</translation>
+        <translation>Si toutes les opérations sont désactivées, le jeu s’arrête au démarrage avec «&#xa0;Aucune opération disponible&#xa0;». Lance-le une fois avec --reset-settings&#xa0;: cela supprime le fichier de réglages, et le jeu redémarre avec les réglages d’origine.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <translation>Non si può creare nessun problema con le operazioni permesse e un valore massimo di %1.</translation>
+    </message>
+    <message>
+        <source>No problem could be made with these settings.</source>
+        <translation>Non è stato possibile creare nessun problema con queste impostazioni.</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -124,6 +135,13 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>l’immagine ha troppe passate</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>cannot find the folder that holds the game (%1).</source>
+        <translation>impossibile trovare la cartella che contiene il gioco (%1).</translation>
     </message>
 </context>
 <context>
@@ -456,6 +474,10 @@
         <source>no sound device</source>
         <translation>nessun dispositivo audio</translation>
     </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>la frequenza di campionamento del suono, %1 Hz, è troppo bassa</translation>
+    </message>
 </context>
 <context>
     <name>StartSeed</name>
@@ -744,6 +766,46 @@
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
         <translation>Nota: con il premio compare a caso una delle immagini .jpg di %1 e si sente a caso uno dei suoni .wav della stessa cartella.</translation>
+    </message>
+    <message>
+        <source>A folder has the name of the settings file.</source>
+        <translation>Una cartella ha il nome del file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>The settings file is not an ordinary file but a device or a pipe.</source>
+        <translation>Il file delle impostazioni non è un file normale ma un dispositivo o una pipe.</translation>
+    </message>
+    <message>
+        <source>The settings file is too large.</source>
+        <translation>Il file delle impostazioni è troppo grande.</translation>
+    </message>
+    <message>
+        <source>A file stands where the folder %1 should be.</source>
+        <translation>Al posto della cartella %1 c’è un file.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>La cartella %1 non esiste.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to change the settings file or its folder.</source>
+        <translation>Non hai il permesso di modificare il file delle impostazioni o la sua cartella.</translation>
+    </message>
+    <message>
+        <source>The settings file is on a disk that can only be read.</source>
+        <translation>Il file delle impostazioni si trova su un disco di sola lettura.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk.</source>
+        <translation>Sul disco non c’è più spazio.</translation>
+    </message>
+    <message>
+        <source>Another program is using the settings file.</source>
+        <translation>Un altro programma sta usando il file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>The system reports: %1</source>
+        <translation>Il sistema segnala: %1</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <translation>Met de toegestane bewerkingen en een hoogste waarde van %1 kan geen opgave worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>No problem could be made with these settings.</source>
+        <translation>Met deze instellingen kon geen opgave worden gemaakt.</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -124,6 +135,13 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>de afbeelding heeft te veel doorgangen</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>cannot find the folder that holds the game (%1).</source>
+        <translation>de map waarin het spel staat, is niet te vinden (%1).</translation>
     </message>
 </context>
 <context>
@@ -456,6 +474,10 @@
         <source>no sound device</source>
         <translation>geen geluidsapparaat</translation>
     </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>de samplefrequentie van het geluid, %1 Hz, is te laag</translation>
+    </message>
 </context>
 <context>
     <name>StartSeed</name>
@@ -744,6 +766,46 @@
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
         <translation>Let op: bij de beloning verschijnt een willekeurige .jpg-afbeelding uit %1 en klinkt een willekeurig .wav-geluid uit die map.</translation>
+    </message>
+    <message>
+        <source>A folder has the name of the settings file.</source>
+        <translation>Een map heeft de naam van het instellingenbestand.</translation>
+    </message>
+    <message>
+        <source>The settings file is not an ordinary file but a device or a pipe.</source>
+        <translation>Het instellingenbestand is geen gewoon bestand maar een apparaat of een pipe.</translation>
+    </message>
+    <message>
+        <source>The settings file is too large.</source>
+        <translation>Het instellingenbestand is te groot.</translation>
+    </message>
+    <message>
+        <source>A file stands where the folder %1 should be.</source>
+        <translation>Op de plaats van de map %1 staat een bestand.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>De map %1 bestaat niet.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to change the settings file or its folder.</source>
+        <translation>Je mag het instellingenbestand of de map ervan niet wijzigen.</translation>
+    </message>
+    <message>
+        <source>The settings file is on a disk that can only be read.</source>
+        <translation>Het instellingenbestand staat op een schijf die alleen gelezen kan worden.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk.</source>
+        <translation>Er is geen ruimte meer op de schijf.</translation>
+    </message>
+    <message>
+        <source>Another program is using the settings file.</source>
+        <translation>Een ander programma gebruikt het instellingenbestand.</translation>
+    </message>
+    <message>
+        <source>The system reports: %1</source>
+        <translation>Het systeem meldt: %1</translation>
     </message>
 </context>
 <context>

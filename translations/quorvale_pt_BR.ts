@@ -85,6 +85,17 @@
     </message>
 </context>
 <context>
+    <name>Generator</name>
+    <message>
+        <source>No problem can be made with the allowed operations and a maximum value of %1.</source>
+        <translation>Nenhum problema pode ser criado com as operações permitidas e um valor máximo de %1.</translation>
+    </message>
+    <message>
+        <source>No problem could be made with these settings.</source>
+        <translation>Nenhum problema pôde ser criado com estas configurações.</translation>
+    </message>
+</context>
+<context>
     <name>Levels</name>
     <message>
         <source>Starter</source>
@@ -124,6 +135,13 @@
     <message>
         <source>the picture has too many scans</source>
         <translation>a imagem tem passadas demais</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramFolder</name>
+    <message>
+        <source>cannot find the folder that holds the game (%1).</source>
+        <translation>não foi possível encontrar a pasta que contém o jogo (%1).</translation>
     </message>
 </context>
 <context>
@@ -456,6 +474,10 @@
         <source>no sound device</source>
         <translation>nenhum dispositivo de som</translation>
     </message>
+    <message>
+        <source>the sound&apos;s rate of %1 Hz is too low</source>
+        <translation>a taxa de amostragem do som, %1 Hz, é baixa demais</translation>
+    </message>
 </context>
 <context>
     <name>StartSeed</name>
@@ -744,6 +766,46 @@
     <message>
         <source>Note: any .jpg image files in %1 are randomly displayed with the reward screen,  Any .wav sound files in that folder  are randomly played with the reward screen.</source>
         <translation>Observação: a tela de recompensa mostra ao acaso uma das imagens .jpg de %1 e toca ao acaso um dos sons .wav dessa pasta.</translation>
+    </message>
+    <message>
+        <source>A folder has the name of the settings file.</source>
+        <translation>Uma pasta tem o nome do arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>The settings file is not an ordinary file but a device or a pipe.</source>
+        <translation>O arquivo de configurações não é um arquivo comum, mas um dispositivo ou um pipe.</translation>
+    </message>
+    <message>
+        <source>The settings file is too large.</source>
+        <translation>O arquivo de configurações é grande demais.</translation>
+    </message>
+    <message>
+        <source>A file stands where the folder %1 should be.</source>
+        <translation>Há um arquivo onde deveria estar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>A pasta %1 não existe.</translation>
+    </message>
+    <message>
+        <source>You are not allowed to change the settings file or its folder.</source>
+        <translation>Você não tem permissão para alterar o arquivo de configurações ou a pasta dele.</translation>
+    </message>
+    <message>
+        <source>The settings file is on a disk that can only be read.</source>
+        <translation>O arquivo de configurações está em um disco que só pode ser lido.</translation>
+    </message>
+    <message>
+        <source>There is no room left on the disk.</source>
+        <translation>Não há mais espaço no disco.</translation>
+    </message>
+    <message>
+        <source>Another program is using the settings file.</source>
+        <translation>Outro programa está usando o arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>The system reports: %1</source>
+        <translation>O sistema informa: %1</translation>
     </message>
 </context>
 <context>

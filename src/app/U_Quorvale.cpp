@@ -59,6 +59,30 @@ QString ProblemLine(int32_t problemNbr, int32_t problemsPerSet) {
     return TForm1::tr("Problem %1 of %2").arg(problemNbr).arg(problemsPerSet);
 }
 
+// The generator's texts the player can meet, named here for the translators'
+// tools; each must be the engine's own to the letter.
+constexpr const char* GenerationTexts[] = {
+    QT_TRANSLATE_NOOP("Generator",
+                      "No problem can be made with the allowed operations and a maximum value "
+                      "of %1."),
+    QT_TRANSLATE_NOOP("Generator", "No problem could be made with these settings."),
+};
+static_assert(std::string_view(GenerationTexts[0]) == NoWorkablePairText);
+static_assert(std::string_view(GenerationTexts[1]) == NoProblemMadeText);
+
+// A problem for the board; when none can be made, the reason in the
+// player's language, shown by the handler guard.
+GeneratedProblem DrawForBoard(const Settings& s) {
+    try {
+        return DrawProblem(s.OpsAllowed, s.MaxVal, ProgramRandom());
+    } catch (const GenerationError& e) {
+        QString text = QCoreApplication::translate("Generator", e.Text());
+        if (text.contains(QLatin1String("%1")))
+            text = text.arg(e.MaxVal());
+        throw UserError(text);
+    }
+}
+
 // The reset score line, named here for the translators' tools.
 constexpr const char* ResetScoreText = QT_TRANSLATE_NOOP("TForm1", " Score: 0 of 0");
 static_assert(std::string_view(ResetScoreText) == ResetScoreLine);
@@ -123,15 +147,15 @@ void TForm1::LoadSettings() {
 
     // The columns change from code, which must not redraw the equation line.
     QStringList signs;
-    for (const OpSetting& op : OpSettings)
-        signs << OpText(op.Op);
+    for (const OpChar op : OpChars)
+        signs << OpText(op);
     for (QListWidget* box : {O1Box, O2Box}) {
         const QSignalBlocker block(box);
         SetColumnItems(box, signs);
     }
     // From the last item back, so the positions of those still to go hold.
-    for (int pos = static_cast<int>(OpSettings.size()) - 1; pos >= 0; --pos) {
-        if (s.OpsAllowed.Contains(OpSettings[static_cast<std::size_t>(pos)].Op))
+    for (int pos = static_cast<int>(OpChars.size()) - 1; pos >= 0; --pos) {
+        if (s.OpsAllowed.Contains(OpChars[static_cast<std::size_t>(pos)]))
             continue;
         for (QListWidget* box : {O1Box, O2Box}) {
             const QSignalBlocker block(box);
@@ -206,7 +230,7 @@ void TForm1::FormActivate() {
     else
         captionAfterFrame_ = true;
     Boxes = {V1Box, O1Box, V2Box, O2Box, V3Box, AnsBox};
-    round_.BeginSample();
+    round_.NewSet();
     SeedProgramRandomForStart();
     GenerateBtnClick();
     SolveBtnClick();
@@ -231,7 +255,7 @@ void TForm1::FillGroup(int group, const ProblemValues& shown) {
 
 void TForm1::GenerateBtnClick() {
     const Settings& s = CurrentSettings();
-    const GeneratedProblem problem = DrawProblem(s.OpsAllowed, s.MaxVal, ProgramRandom());
+    const GeneratedProblem problem = DrawForBoard(s);
     const ProblemValues shown = problem.Shown();
     record_->ProblemDrawn(problem.Pair);
     for (int g = 1; g <= 4; ++g)

@@ -82,6 +82,7 @@ class TForm1 : public QWidget {
     void LoadSettings();
     void BuildPanels();
     void BuildAnswerPanel();
+    void BuildAnswerColumns();
     void BuildButtons();
     void SetTabOrder();
     void SetCaption();

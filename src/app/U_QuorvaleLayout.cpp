@@ -2,6 +2,7 @@
 // 96 dpi, fonts in points, colours as the game has always shown them.
 #include "AnswerColumn.h"
 #include "Fonts.h"
+#include "Labels.h"
 #include "OpText.h"
 #include "ScaledLayout.h"
 #include "U_Quorvale.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using quorvale::AnswerColumn;
+using quorvale::MakeLabel;
 using quorvale::OpText;
 using quorvale::SetColumnItems;
 
@@ -52,13 +54,6 @@ QFrame* MakePanel(QWidget* parent, const char* name, QRect r, const QColor& c) {
     panel->setGeometry(r);
     Colour(panel, c);
     return panel;
-}
-
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QPoint at) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->move(at);
-    return label;
 }
 
 // The rules as separate lines, each as it has always read; the source texts
@@ -161,6 +156,22 @@ void TForm1::BuildAnswerPanel() {
     quorvale::MarkSizedToText(EqLbl);
     EqLbl->setAccessibleDescription(tr("Equation"));
 
+    BuildAnswerColumns();
+
+    CheckBtn = new QPushButton(tr("Check this equation"), AnswerPanel);
+    CheckBtn->setObjectName(QStringLiteral("CheckBtn"));
+    CheckBtn->setGeometry(232, 80, 105, 25);
+    connect(CheckBtn, &QPushButton::clicked, this,
+            [this] { Guarded([this] { CheckBtnClick(); }); });
+
+    ProbLbl = MakeLabel(AnswerPanel, QStringLiteral("ProbLbl"), QString(), QPoint(232, 136));
+    ProbLbl->setFont(WithSize(12));
+    quorvale::MarkSizedToText(ProbLbl);
+    ProbLbl->setAccessibleDescription(tr("Problem count"));
+}
+
+// The six columns, left to right in the order of the equation.
+void TForm1::BuildAnswerColumns() {
     struct Column {
         QListWidget*& box;
         const char* name;
@@ -195,17 +206,6 @@ void TForm1::BuildAnswerPanel() {
                 [this] { Guarded([this] { BoxClick(); }); });
         c.box = box;
     }
-
-    CheckBtn = new QPushButton(tr("Check this equation"), AnswerPanel);
-    CheckBtn->setObjectName(QStringLiteral("CheckBtn"));
-    CheckBtn->setGeometry(232, 80, 105, 25);
-    connect(CheckBtn, &QPushButton::clicked, this,
-            [this] { Guarded([this] { CheckBtnClick(); }); });
-
-    ProbLbl = MakeLabel(AnswerPanel, QStringLiteral("ProbLbl"), QString(), QPoint(232, 136));
-    ProbLbl->setFont(WithSize(12));
-    quorvale::MarkSizedToText(ProbLbl);
-    ProbLbl->setAccessibleDescription(tr("Problem count"));
 }
 
 void TForm1::BuildButtons() {

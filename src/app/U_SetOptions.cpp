@@ -2,9 +2,11 @@
 #include "U_SetOptions.h"
 
 #include "AppSettings.h"
+#include "Centring.h"
+#include "FileName.h"
 #include "Fonts.h"
 #include "Install.h"
-#include "Messages.h"
+#include "Labels.h"
 #include "OpText.h"
 #include "SpinField.h"
 
@@ -13,44 +15,27 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <exception>
 
 namespace quorvale {
 
 namespace {
 
-constexpr int RewardLow = RewardLevelSetting.OfferedLowPercent;
-constexpr int RewardHigh = RewardLevelSetting.OfferedHighPercent;
-
-// A whole-number setting's value brought into the range its field offers.
-int Offered(const WholeSetting& setting, int32_t value) {
-    return std::clamp(value, setting.OfferedLow, setting.OfferedHigh);
-}
-
-// The level in whole percent, in the field's range. Worked in double and
-// clamped before the conversion, so a huge, infinite or NaN level from a
-// hand-edited file cannot overflow.
-int PercentOfLevel(float level) {
-    const double percent = static_cast<double>(level) * 100.0;
-    if (std::isnan(percent))
-        return RewardLow;
-    return static_cast<int>(std::round(std::clamp(percent, double{RewardLow}, double{RewardHigh})));
-}
-
 // A label sized to its text. Given room, a text wider than it (a substitute
 // font wider than the designed one) is condensed so that it ends before the
 // field beside it instead of running under it.
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  int room = 0) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->move(left, top);
+QLabel* MakeFittedLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                        int room = 0) {
+    QLabel* label = MakeLabel(parent, QLatin1String(name), text, QPoint(left, top));
     if (room > 0) {
         QFont font = label->font();
         for (int stretch = 100; stretch > 70 && QFontMetrics(font).horizontalAdvance(text) > room;
@@ -62,19 +47,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int le
     return label;
 }
 
-SpinField* MakeField(QWidget* parent, const char* name, int low, int high, int designed, int left,
+// A number field offering its setting's range, with its designed value.
+SpinField* MakeField(QWidget* parent, const char* name, const SettingRow& setting, int left,
                      int top) {
-    auto* field = new SpinField(low, high, parent);
+    auto* field = new SpinField(setting.OfferedLow, setting.OfferedHigh, parent);
     field->setObjectName(QLatin1String(name));
     field->setGeometry(left, top, 41, 22);
-    field->SetValue(designed);
+    field->SetValue(setting.Designed);
     return field;
-}
-
-SpinField* MakeField(QWidget* parent, const char* name, const WholeSetting& setting, int left,
-                     int top) {
-    return MakeField(parent, name, setting.OfferedLow, setting.OfferedHigh, setting.Designed, left,
-                     top);
 }
 
 // The glyphs come with the first opening (showEvent).
@@ -85,31 +65,106 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text, 
     return button;
 }
 
+// The folder the settings file is in, as a message shows a file name.
+QString SettingsFolderForMessage() {
+    const QString path = SettingsFilePath();
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return DisplayFileName(slash <= 0 ? QStringLiteral("/") : path.left(slash));
+}
+
+// Why the settings file could not be written, in the player's words.
+QString SaveFailureReason(FileFailure failure, int error) {
+    switch (failure) {
+    case FileFailure::Folder:
+        return TForm2::tr("A folder has the name of the settings file.");
+    case FileFailure::NotRegular:
+        return TForm2::tr("The settings file is not an ordinary file but a device or a pipe.");
+    case FileFailure::TooLarge:
+        return TForm2::tr("The settings file is too large.");
+    default:
+        break;
+    }
+    switch (error) {
+    case ENOTDIR:
+        return TForm2::tr("A file stands where the folder %1 should be.")
+            .arg(SettingsFolderForMessage());
+    case ENOENT:
+        return TForm2::tr("The folder %1 does not exist.").arg(SettingsFolderForMessage());
+    case EACCES:
+    case EPERM:
+        return TForm2::tr("You are not allowed to change the settings file or its folder.");
+    case EROFS:
+        return TForm2::tr("The settings file is on a disk that can only be read.");
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return TForm2::tr("There is no room left on the disk.");
+    case EAGAIN:
+        return TForm2::tr("Another program is using the settings file.");
+    default:
+        return TForm2::tr("The system reports: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+    }
+}
+
+// The designed box, "Unable to write to PATH.", with the reason below it.
+void ShowSaveFailure(QWidget* parent, const QString& reason) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quorvale"),
+                    TForm2::tr("Unable to write to %1.").arg(DisplayFileName(SettingsFilePath())),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setInformativeText(reason);
+    box.exec();
+}
+
 } // namespace
 
 } // namespace quorvale
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent) {
-    using namespace quorvale;
+namespace quorvale {
+namespace {
 
+// The designed window: its outer size is 411 x 374, the client area below
+// the title bar and inside the frame 403 x 347.
+constexpr QSize ClientSize(403, 347);
+constexpr QSize OuterSize(411, 374);
+// The fields start at 288; keep a few pixels between label and field.
+constexpr int LabelRoom = 288 - 184 - 4;
+
+} // namespace
+} // namespace quorvale
+
+// Built in the designed order of creation, step by step: the frame, the
+// labels and the note, the fields with the operator list, the buttons.
+TForm2::TForm2(QWidget* parent) : QDialog(parent) {
+    BuildWindow();
+    BuildLabels();
+    BuildFields();
+    BuildButtons();
+    SetTabOrder();
+    CentreOnDesktop();
+}
+
+void TForm2::BuildWindow() {
+    using namespace quorvale;
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(tr("Options"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(InterfaceFont(8));
-    resize(403, 347);
+    resize(ClientSize);
 
     FieldsFrame = new QFrame(this);
     FieldsFrame->setObjectName(QStringLiteral("Bevel1"));
     FieldsFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     FieldsFrame->setGeometry(16, 24, 369, 265);
+}
 
-    // The fields start at 288; keep a few pixels between label and field.
-    constexpr int LabelRoom = 288 - 184 - 4;
-    MaxValLabel = MakeLabel(this, "Label1", tr("Max Value"), 184, 64, LabelRoom);
-    ProbSetLabel = MakeLabel(this, "Label2", tr("Problems per set"), 184, 104, LabelRoom);
-    RewardLabel = MakeLabel(this, "Label3", tr("% Correct for reward"), 184, 144, LabelRoom);
-    OpsLabel = MakeLabel(this, "Label4", tr("Allowed Operations"), 56, 40);
+void TForm2::BuildLabels() {
+    using namespace quorvale;
+    MaxValLabel = MakeFittedLabel(this, "Label1", tr("Max Value"), 184, 64, LabelRoom);
+    ProbSetLabel = MakeFittedLabel(this, "Label2", tr("Problems per set"), 184, 104, LabelRoom);
+    RewardLabel = MakeFittedLabel(this, "Label3", tr("% Correct for reward"), 184, 144, LabelRoom);
+    OpsLabel = MakeFittedLabel(this, "Label4", tr("Allowed Operations"), 56, 40);
 
     NoteLabel = new QLabel(tr("Note: any .jpg image files in the program folder are randomly "
                               "displayed with the reward screen,  Any .wav sound files in the "
@@ -125,8 +180,13 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
     NoteLabel->setWordWrap(true);
     NoteLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     NoteLabel->setGeometry(40, 192, 297, 81);
+}
 
-    MaxValEdit = MakeField(this, "MaxValEdit", MaxValSetting, 288, 59);
+// The three fields and the operator list, in the designed order of creation
+// (Max Value, the list, Problems per set, % Correct).
+void TForm2::BuildFields() {
+    using namespace quorvale;
+    MaxValEdit = MakeField(this, "MaxValEdit", SettingNamed("MaxVal"), 288, 59);
 
     OpBox = new QListWidget(this);
     OpBox->setObjectName(QStringLiteral("OpBox"));
@@ -142,33 +202,39 @@ TForm2::TForm2(QWidget* parent) : QDialog(parent) {
         item->setSizeHint(QSize(itemWidth, 20));
     }
 
-    ProbSetEdit = MakeField(this, "ProbSetEdit", ProblemsPerSetSetting, 288, 99);
-    RewardEdit = MakeField(this, "RewardEdit", RewardLow, RewardHigh,
-                           RewardLevelSetting.DesignedPercent, 288, 139);
-
-    OkBtn = MakeButton(this, "OkBtn", tr("OK"), 96);
-    OkBtn->setDefault(true);
-    CancelBtn = MakeButton(this, "BitBtn2", tr("Cancel"), 224);
-
-    connect(OkBtn, &QPushButton::clicked, this, &TForm2::OkBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    ProbSetEdit = MakeField(this, "ProbSetEdit", SettingNamed("ProblemsPerSet"), 288, 99);
+    RewardEdit = MakeField(this, "RewardEdit", SettingNamed("RewardLevel"), 288, 139);
 
     // Screen readers name each field after the label beside it.
     MaxValLabel->setBuddy(MaxValEdit);
     ProbSetLabel->setBuddy(ProbSetEdit);
     RewardLabel->setBuddy(RewardEdit);
     OpsLabel->setBuddy(OpBox);
+}
 
+void TForm2::BuildButtons() {
+    using namespace quorvale;
+    OkBtn = MakeButton(this, "OkBtn", tr("OK"), 96);
+    OkBtn->setDefault(true);
+    CancelBtn = MakeButton(this, "BitBtn2", tr("Cancel"), 224);
+
+    connect(OkBtn, &QPushButton::clicked, this, &TForm2::OkBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+// The designed keyboard order; the focus starts in the first field.
+void TForm2::SetTabOrder() {
     setTabOrder(MaxValEdit, OpBox);
     setTabOrder(OpBox, ProbSetEdit);
     setTabOrder(ProbSetEdit, RewardEdit);
     setTabOrder(RewardEdit, OkBtn);
     setTabOrder(OkBtn, CancelBtn);
     MaxValEdit->setFocus();
+}
 
-    // Centred on the desktop by its outer size.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(411 / 2, 374 / 2));
+// Centred on the desktop by its outer size.
+void TForm2::CentreOnDesktop() {
+    quorvale::CentreOnScreen(this, QGuiApplication::primaryScreen(), quorvale::OuterSize);
 }
 
 void TForm2::showEvent(QShowEvent* event) {
@@ -185,21 +251,39 @@ void TForm2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
+quorvale::SpinField* TForm2::FieldFor(quorvale::OptionsControl control) const {
+    using quorvale::OptionsControl;
+    switch (control) {
+    case OptionsControl::MaxValEdit:
+        return MaxValEdit;
+    case OptionsControl::ProbSetEdit:
+        return ProbSetEdit;
+    case OptionsControl::RewardEdit:
+        return RewardEdit;
+    case OptionsControl::OpBoxTick:
+        break;
+    }
+    return nullptr;
+}
+
+QListWidgetItem* TForm2::TickFor(const quorvale::SettingRow& row) const {
+    return OpBox->item(quorvale::OpPosition(row.Op));
+}
+
 void TForm2::FormActivate() {
     using namespace quorvale;
-    const Settings& settings = CurrentSettings();
-
-    ProbSetEdit->SetValue(Offered(ProblemsPerSetSetting, settings.ProblemsPerSet));
-    MaxValEdit->SetValue(Offered(MaxValSetting, settings.MaxVal));
-    RewardEdit->SetValue(PercentOfLevel(settings.RewardLevel));
-
-    // The real glyphs replace the designed "*" and "/". Allowed operators are
-    // ticked; the others keep the tick the player left.
-    for (int i = 0; i < OpBox->count(); ++i) {
-        const OpSetting& op = OpSettings.at(static_cast<std::size_t>(i));
-        OpBox->item(i)->setText(OpText(op.Op));
-        if (settings.OpsAllowed.Contains(op.Op))
-            OpBox->item(i)->setCheckState(Qt::Checked);
+    const OptionValues shown(CurrentSettings());
+    for (std::size_t i = 0; i < SettingCount; ++i) {
+        const SettingRow& row = SettingRows[i];
+        if (row.Control != OptionsControl::OpBoxTick) {
+            FieldFor(row.Control)->SetValue(shown[i]);
+            continue;
+        }
+        // The real glyphs replace the designed "*" and "/". Allowed operators
+        // are ticked; the others keep the tick the player left.
+        TickFor(row)->setText(OpText(row.Op));
+        if (shown[i] != 0)
+            TickFor(row)->setCheckState(Qt::Checked);
     }
 }
 
@@ -207,19 +291,21 @@ void TForm2::OkBtnClick() {
     using namespace quorvale;
     setResult(QDialog::Accepted);
 
-    StoredOptions options;
-    for (int i = 0; i < OpBox->count(); ++i)
-        options.*OpSettings.at(static_cast<std::size_t>(i)).Stored =
-            OpBox->item(i)->checkState() == Qt::Checked;
-    options.ProblemsPerSet = ProbSetEdit->Value();
-    options.RewardLevel = RewardEdit->Value() / 100.0;
-    options.MaxVal = MaxValEdit->Value();
+    OptionValues options;
+    for (std::size_t i = 0; i < SettingCount; ++i) {
+        const SettingRow& row = SettingRows[i];
+        options[i] = row.Control == OptionsControl::OpBoxTick
+                         ? (TickFor(row)->checkState() == Qt::Checked ? 1 : 0)
+                         : FieldFor(row.Control)->Value();
+    }
 
     PrepareSettingsFolder();
     try {
         SaveOptions(SettingsFileBytes(), options, LocaleDecimalSeparator());
+    } catch (const SettingsWriteError& e) {
+        ShowSaveFailure(this, SaveFailureReason(e.Failure(), e.Errno()));
     } catch (const std::exception&) {
-        ShowError(this, tr("Unable to write to %1.").arg(SettingsFilePath()));
+        ShowSaveFailure(this, QString());
     }
     accept();
 }

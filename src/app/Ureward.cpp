@@ -1,5 +1,6 @@
 #include "Ureward.h"
 
+#include "Centring.h"
 #include "FileName.h"
 #include "Fonts.h"
 #include "JpegLoader.h"
@@ -58,32 +59,57 @@ void ListFiles(const QString& mask, QStringList& list) {
 
 namespace {
 
+// Places in pixels at 96 dpi within the dialog's client area, colours as the
+// game has always shown them.
+constexpr QSize kClientSize(536, 433); // 544 x 460 with the title bar and borders
+constexpr int kInterfacePixels = 11;
+constexpr QRect kCheerTextPlace(128, 120, 297, 225);
+constexpr QRect kContinuePlace(224, 376, 105, 25);
+// As laid out; each picture loaded brings its own size.
+constexpr QRect kPicturePlace(128, 16, 297, 329);
+constexpr int kCheerPixels = 32;
 const QColor kMaroon(128, 0, 0);
 const QColor kTeal(0, 128, 128);
+const QColor kCheerYellow(255, 255, 0);
 
 QFont CheerFont() {
     const QString wanted = QStringLiteral("PT Broad Tip");
     QFont font(wanted);
     if (!quorvale::FamilyInstalled(wanted))
         font = quorvale::CheeringStandIn();
-    font.setPixelSize(32);
+    font.setPixelSize(kCheerPixels);
     return font;
 }
 
 } // namespace
 
 Trewarddlg::Trewarddlg(QWidget* parent) : QDialog(parent) {
+    SetUpWindow();
+    BuildCanvas();
+    // Created in this order, which is also the order they stack in.
+    BuildCheerText();
+    BuildPlayer();
+    BuildContinueButton();
+    BuildPicture();
+    setTabOrder(CheerText, ContinueBtn);
+    FitCanvas();
+    FormCreate();
+}
+
+void Trewarddlg::SetUpWindow() {
     setObjectName(QStringLiteral("rewarddlg"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Problem solved, take a break!"));
-    resize(536, 433); // 544 x 460 with the title bar and borders
+    resize(kClientSize);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kMaroon);
     setPalette(palette);
     setAutoFillBackground(true);
-    setFont(quorvale::InterfacePixelFont(11));
+    setFont(quorvale::InterfacePixelFont(kInterfacePixels));
+}
 
+void Trewarddlg::BuildCanvas() {
     // The controls sit at fixed places on a canvas; the scroll area gives the
     // dialog scroll bars when a large picture reaches beyond it.
     scroller_ = new QScrollArea(this);
@@ -95,19 +121,21 @@ Trewarddlg::Trewarddlg(QWidget* parent) : QDialog(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroller_);
+}
 
+void Trewarddlg::BuildCheerText() {
     CheerText = new QTextEdit(canvas_);
     CheerText->setObjectName(QStringLiteral("Memo1"));
-    CheerText->setGeometry(128, 120, 297, 225);
+    CheerText->setGeometry(kCheerTextPlace);
     CheerText->setAcceptRichText(false);
     CheerText->setTabChangesFocus(true);
     CheerText->setLineWrapMode(QTextEdit::WidgetWidth);
     CheerText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     CheerText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette memoPalette = CheerText->palette();
-    memoPalette.setColor(QPalette::Base, kTeal);
-    memoPalette.setColor(QPalette::Text, QColor(255, 255, 0));
-    CheerText->setPalette(memoPalette);
+    QPalette palette = CheerText->palette();
+    palette.setColor(QPalette::Base, kTeal);
+    palette.setColor(QPalette::Text, kCheerYellow);
+    CheerText->setPalette(palette);
     CheerText->setFont(CheerFont());
     QTextOption option = CheerText->document()->defaultTextOption();
     option.setAlignment(Qt::AlignHCenter);
@@ -115,32 +143,34 @@ Trewarddlg::Trewarddlg(QWidget* parent) : QDialog(parent) {
     CheerText->setPlainText(QStringList{tr("Winner!  Hooray!"), tr("Yippie!"), tr("Way to go !"),
                                         tr("Hot dog!"), tr("Whoopie!")}
                                 .join(QLatin1Char('\n')));
-
     CheerText->setAccessibleName(tr("Cheers"));
+}
 
+void Trewarddlg::BuildPlayer() {
     Sound = new quorvale::SoundPlayer(this);
     Sound->setObjectName(QStringLiteral("MediaPlayer1"));
+}
 
+void Trewarddlg::BuildContinueButton() {
     // The glyph comes with the first showing (setVisible).
     ContinueBtn = new QPushButton(tr("&Continue"), canvas_);
     ContinueBtn->setObjectName(QStringLiteral("BitBtn1"));
-    ContinueBtn->setGeometry(224, 376, 105, 25);
+    ContinueBtn->setGeometry(kContinuePlace);
     // Not the default button: Enter presses it only while it has the focus.
     ContinueBtn->setAutoDefault(false);
     ContinueBtn->setDefault(false);
     connect(ContinueBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
 
+void Trewarddlg::BuildPicture() {
     Picture = new QLabel(canvas_);
     Picture->setObjectName(QStringLiteral("Image1"));
-    Picture->setGeometry(128, 16, 297, 329);
+    Picture->setGeometry(kPicturePlace);
     Picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture->setAccessibleName(tr("Reward picture"));
     Picture->hide();
+    // Continue stays in front of the picture where the two overlap.
     ContinueBtn->raise();
-
-    setTabOrder(CheerText, ContinueBtn);
-    FitCanvas();
-    FormCreate();
 }
 
 Trewarddlg::~Trewarddlg() = default;
@@ -159,12 +189,8 @@ void Trewarddlg::setVisible(bool visible) {
         // image plugins, a fifth of the game's start-up; the dialog rarely
         // shows before a set is solved, so that waits until it does.
         ContinueBtn->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
-        QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen();
-        if (screen) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        quorvale::CentreOnScreen(this, parentWidget() ? parentWidget()->screen() : screen(),
+                                 frameGeometry().size());
     }
     QDialog::setVisible(visible);
 }

@@ -35,10 +35,28 @@ class Trewarddlg : public QDialog {
     // player closes it with Continue or the title bar. The result is always
     // QDialog::Rejected.
 
-    const QStringList& WavNames() const { return WavList; }
-    const QStringList& JpgNames() const { return JpgList; }
-    // Showings whose drawing is done, error boxes included.
-    int ActivationCount() const { return activations_; }
+    void setVisible(bool visible) override;
+
+    // What tests read and press; the game itself uses none of it.
+    class ForTesting;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    friend class ForTesting;
+
+    void SetUpWindow();
+    void BuildCanvas();
+    void BuildCheerText();
+    void BuildPlayer();
+    void BuildContinueButton();
+    void BuildPicture();
+    void FormActivate();
+    void FormCreate();
+    void ShowCheeringText();
+    void FitCanvas();
 
     // Controls; their object names are the form's: Memo1, MediaPlayer1,
     // BitBtn1, Image1.
@@ -47,18 +65,6 @@ class Trewarddlg : public QDialog {
     QPushButton* ContinueBtn = nullptr;
     QLabel* Picture = nullptr;
 
-    void setVisible(bool visible) override;
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-  private:
-    void FormActivate();
-    void FormCreate();
-    void ShowCheeringText();
-    void FitCanvas();
-
     QStringList WavList;
     QStringList JpgList;
     QScrollArea* scroller_ = nullptr;
@@ -66,4 +72,21 @@ class Trewarddlg : public QDialog {
     bool placed_ = false;
     bool activationPending_ = false;
     int activations_ = 0;
+};
+
+// The dialog's test seam: its lists, its controls, and how many showings
+// have finished their drawing (error boxes included).
+class Trewarddlg::ForTesting {
+  public:
+    explicit ForTesting(const Trewarddlg& dialog) : dialog_(dialog) {}
+    const QStringList& WavNames() const { return dialog_.WavList; }
+    const QStringList& JpgNames() const { return dialog_.JpgList; }
+    int ActivationCount() const { return dialog_.activations_; }
+    QTextEdit* CheerText() const { return dialog_.CheerText; }
+    quorvale::SoundPlayer* Sound() const { return dialog_.Sound; }
+    QPushButton* ContinueBtn() const { return dialog_.ContinueBtn; }
+    QLabel* Picture() const { return dialog_.Picture; }
+
+  private:
+    const Trewarddlg& dialog_;
 };

@@ -1,9 +1,11 @@
 // The main window driven through real clicks on the offscreen platform.
 #include "AppSettings.h"
+#include "Generator.h"
 #include "Halt.h"
 #include "MainWindowControls.h"
 #include "ModalWatcher.h"
 #include "TempProgramFolder.h"
+#include "Translations.h"
 #include "UMakeCaption.h"
 #include "U_Quorvale.h"
 
@@ -659,6 +661,31 @@ class MainWindowTest : public QObject {
         QTest::mouseClick(MainWindowControls(*window_).GenerateBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().size(), 1);
         QCOMPARE(MainWindowControls(*window_).ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
+    }
+
+    // The generator's "no problem can be made" reaches the player in the
+    // player's language, its MaxVal filled in.
+    void noProblemCanBeMadeIsSaidInThePlayersLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : ShippedLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+    void noProblemCanBeMadeIsSaidInThePlayersLanguage() {
+        QFETCH(QString, language);
+        QCOMPARE(InstallTranslations(QLocale(language)).isEmpty(), language == QLatin1String("en"));
+        const QString expected =
+            QCoreApplication::translate("Generator", NoWorkablePairText).arg(1);
+        folder_->Write(QStringLiteral("Quorvale.ini"), "[General]\nMaxVal=1\n");
+        window_ = std::make_unique<TForm1>();
+        window_->show();
+        const bool exposed = QTest::qWaitForWindowExposed(window_.get());
+        const bool shown = QTest::qWaitFor([this] { return !watcher_->Texts().isEmpty(); });
+        InstallTranslations(QLocale::c());
+        QVERIFY(exposed);
+        QVERIFY(shown);
+        QCOMPARE(watcher_->Texts().first(), expected);
+        if (language != QLatin1String("en"))
+            QVERIFY2(!expected.startsWith(QStringLiteral("No problem")), qPrintable(expected));
     }
 
     void anErrorInAHandlerIsShownAndTheGameGoesOn() {

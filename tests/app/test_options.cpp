@@ -1,6 +1,7 @@
 // The Options dialog: what each opening shows, what OK stores, the tick rules,
 // Cancel, typed input, Enter, and a settings file that cannot be written.
 #include "AppSettings.h"
+#include "FileName.h"
 #include "Fonts.h"
 #include "ModalWatcher.h"
 #include "ProgramFolder.h"
@@ -20,14 +21,23 @@
 #include <QTimer>
 #include <QtTest>
 #include <array>
+#include <fcntl.h>
 #include <functional>
 #include <limits>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorvale;
 using quorvale::testing::ModalWatcher;
 using quorvale::testing::TempProgramFolder;
 
 Q_DECLARE_METATYPE(quorvale::Settings)
+
+// The ways the settings file can be out of reach; each row makes one.
+enum class Unwritable { PathIsFolder, FolderIsFile, FolderMissing, Fifo, NoPermission };
+Q_DECLARE_METATYPE(Unwritable)
 
 namespace {
 
@@ -215,10 +225,8 @@ class TestOptions : public QObject {
     void shownClampedThenStored();
     void handEditedFileShownClamped();
 
-    void tickKeptForDisallowedOperator();
-    void tickRestoredForAllowedOperator();
-    void disallowedTickLeftByOkStays();
-    void allUntickedIsStored();
+    void ticksThroughOkAndCancel_data();
+    void ticksThroughOkAndCancel();
     void eachTickStandsForItsOwnOperator_data();
     void eachTickStandsForItsOwnOperator();
 
@@ -231,12 +239,8 @@ class TestOptions : public QObject {
 
     void unwritableFile_data();
     void unwritableFile();
+    void nonUtf8FolderInTheFailureBox();
     void nonAsciiFolder();
-
-    void spinFieldTyping_data();
-    void spinFieldTyping();
-    void spinFieldSteps_data();
-    void spinFieldSteps();
 
   private:
     QLocale savedLocale_;
@@ -564,70 +568,91 @@ void TestOptions::handEditedFileShownClamped() {
     QCOMPARE(ValueOf(file, "MaxVal"), QStringLiteral("10"));
 }
 
-void TestOptions::tickKeptForDisallowedOperator() {
-    TempProgramFolder folder;
-    SetCurrentSettings(Allowed({OpPlus, OpMinus, OpTimes}));
-    TForm2 dlg;
-    std::array<bool, 4> first{};
-    QCOMPARE(Open(dlg,
-                  [&](const Controls& c) {
-                      first = Read(c).ticks;
-                      ToggleTick(c, 3);
-                      QTest::mouseClick(c.cancel, Qt::LeftButton);
-                  }),
-             int(QDialog::Rejected));
-    QCOMPARE(first, (std::array<bool, 4>{true, true, true, false}));
-    QVERIFY(!QFile::exists(folder.File(IniName)));
+namespace {
 
-    const Shown second = OpenAndRead(dlg, true);
-    QCOMPARE(second.ticks, (std::array<bool, 4>{true, true, true, true}));
-    QCOMPARE(ValueOf(folder.Read(IniName), "UseDivide"), QStringLiteral("1"));
-    Reload();
-    QVERIFY(CurrentSettings().OpsAllowed.Contains(OpDivide));
+// Four ticks or four operator keys, in the order + - × ÷, as "1101".
+using Ticks = std::array<bool, 4>;
+Ticks TicksOf(const char* bits) {
+    Ticks t{};
+    for (std::size_t i = 0; i < t.size(); ++i)
+        t[i] = bits[i] == '1';
+    return t;
 }
-
-void TestOptions::tickRestoredForAllowedOperator() {
-    TempProgramFolder folder;
-    TForm2 dlg;
-    Open(dlg, [](const Controls& c) {
-        ToggleTick(c, 0);
-        QTest::mouseClick(c.cancel, Qt::LeftButton);
-    });
-    const Shown next = OpenAndRead(dlg, true);
-    QCOMPARE(next.ticks, (std::array<bool, 4>{true, true, true, true}));
-    QCOMPARE(ValueOf(folder.Read(IniName), "UsePlus"), QStringLiteral("1"));
-}
-
-void TestOptions::disallowedTickLeftByOkStays() {
-    // Unticking an operator and pressing OK disallows it; the reload makes the
-    // tick the player's own, so later openings keep it unticked.
-    TempProgramFolder folder;
-    TForm2 dlg;
-    Open(dlg, [](const Controls& c) {
-        ToggleTick(c, 1);
-        QTest::mouseClick(c.ok, Qt::LeftButton);
-    });
-    QCOMPARE(ValueOf(folder.Read(IniName), "UseMinus"), QStringLiteral("0"));
-    Reload();
-    QVERIFY(!CurrentSettings().OpsAllowed.Contains(OpMinus));
-    for (int i = 0; i < 2; ++i)
-        QCOMPARE(OpenAndRead(dlg, i == 0).ticks, (std::array<bool, 4>{true, false, true, true}));
-}
-
-void TestOptions::allUntickedIsStored() {
-    TempProgramFolder folder;
-    TForm2 dlg;
-    const int result = Open(dlg, [](const Controls& c) {
-        for (int i = 0; i < 4; ++i)
-            ToggleTick(c, i);
-        QTest::mouseClick(c.ok, Qt::LeftButton);
-    });
-    QCOMPARE(result, int(QDialog::Accepted));
-    const QByteArray file = folder.Read(IniName);
+QString KeysIn(const QByteArray& file) {
+    QString bits;
     for (int i = 0; i < 4; ++i)
-        QCOMPARE(ValueOf(file, SevenKeys[i]), QStringLiteral("0"));
+        bits += ValueOf(file, SevenKeys[i]);
+    return bits;
+}
+Ticks AllowedTicks(const Settings& s) {
+    Ticks t{};
+    for (std::size_t i = 0; i < t.size(); ++i)
+        t[i] = s.OpsAllowed.Contains(OpChars[i]);
+    return t;
+}
+
+} // namespace
+
+void TestOptions::ticksThroughOkAndCancel_data() {
+    QTest::addColumn<QString>("allowed"); // in force before the first opening
+    QTest::addColumn<QList<int>>("toggled"); // the rows the player toggles
+    QTest::addColumn<bool>("ok");            // the first opening ends with OK
+    QTest::addColumn<QString>("firstTicks");
+    QTest::addColumn<QString>("keysAfterFirst"); // "" when no file may exist
+    QTest::addColumn<QString>("laterTicks");     // every later opening
+    // A disallowed operator's tick the player adds and cancels stays (the
+    // allowed ones are re-ticked), and a later OK allows it.
+    QTest::newRow("tick kept for a disallowed operator")
+        << "1110" << QList<int>{3} << false << "1110" << "" << "1111";
+    QTest::newRow("tick restored for an allowed operator")
+        << "1111" << QList<int>{0} << false << "1111" << "" << "1111";
+    // The reload makes the untick the player's own: later openings keep it.
+    QTest::newRow("disallowed tick left by OK stays")
+        << "1111" << QList<int>{1} << true << "1111" << "1011" << "1011";
+    QTest::newRow("all unticked is stored")
+        << "1111" << QList<int>{0, 1, 2, 3} << true << "1111" << "0000" << "0000";
+}
+
+void TestOptions::ticksThroughOkAndCancel() {
+    QFETCH(QString, allowed);
+    QFETCH(QList<int>, toggled);
+    QFETCH(bool, ok);
+    QFETCH(QString, firstTicks);
+    QFETCH(QString, keysAfterFirst);
+    QFETCH(QString, laterTicks);
+    TempProgramFolder folder;
+    Settings before;
+    before.OpsAllowed.Clear();
+    for (std::size_t i = 0; i < 4; ++i)
+        if (allowed[static_cast<qsizetype>(i)] == QLatin1Char('1'))
+            before.OpsAllowed.Insert(OpChars[i]);
+    SetCurrentSettings(before);
+    TForm2 dlg;
+
+    Ticks first{};
+    const int result = Open(dlg, [&](const Controls& c) {
+        first = Read(c).ticks;
+        for (const int row : toggled)
+            ToggleTick(c, row);
+        QTest::mouseClick(ok ? c.ok : c.cancel, Qt::LeftButton);
+    });
+    QCOMPARE(result, int(ok ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(first, TicksOf(firstTicks.toLatin1().constData()));
+    if (ok) {
+        QCOMPARE(KeysIn(folder.Read(IniName)), keysAfterFirst);
+        Reload();
+        QCOMPARE(AllowedTicks(CurrentSettings()), TicksOf(keysAfterFirst.toLatin1().constData()));
+    } else {
+        QVERIFY(!QFile::exists(folder.File(IniName)));
+    }
+
+    // Two more openings, the first stored with OK: the ticks stay the same.
+    const Ticks later = TicksOf(laterTicks.toLatin1().constData());
+    QCOMPARE(OpenAndRead(dlg, true).ticks, later);
+    QCOMPARE(KeysIn(folder.Read(IniName)), laterTicks);
     Reload();
-    QVERIFY(CurrentSettings().OpsAllowed.Empty());
+    QCOMPARE(AllowedTicks(CurrentSettings()), later);
+    QCOMPARE(OpenAndRead(dlg, false).ticks, later);
 }
 
 void TestOptions::eachTickStandsForItsOwnOperator_data() {
@@ -814,27 +839,83 @@ void TestOptions::enterRunsOk() {
 }
 
 void TestOptions::unwritableFile_data() {
-    QTest::addColumn<bool>("parentIsFile");
-    QTest::newRow("settings file name is a folder") << false;
-    QTest::newRow("program folder is a regular file") << true;
+    QTest::addColumn<Unwritable>("cause");
+    QTest::addColumn<QString>("reason"); // %1: the folder of the settings file
+    QTest::newRow("settings file name is a folder")
+        << Unwritable::PathIsFolder << QStringLiteral("A folder has the name of the settings file.");
+    QTest::newRow("program folder is a regular file")
+        << Unwritable::FolderIsFile << QStringLiteral("A file stands where the folder %1 should be.");
+    QTest::newRow("program folder is missing")
+        << Unwritable::FolderMissing << QStringLiteral("The folder %1 does not exist.");
+    QTest::newRow("settings file is a FIFO")
+        << Unwritable::Fifo
+        << QStringLiteral("The settings file is not an ordinary file but a device or a pipe.");
+    QTest::newRow("settings file may not be changed")
+        << Unwritable::NoPermission
+        << QStringLiteral("You are not allowed to change the settings file or its folder.");
 }
 
-void TestOptions::unwritableFile() {
-    // Running as root makes read-only modes useless here; a path that cannot
-    // hold a file fails for everyone.
-    QFETCH(bool, parentIsFile);
-    TempProgramFolder folder;
-    if (parentIsFile) {
-        folder.Write("plain", "not a folder\n");
-        SetProgramFolderForTesting(folder.File("plain"));
-    } else {
-        QVERIFY(QDir(folder.Path()).mkdir(IniName));
+namespace {
+
+// Makes the settings file one that may not be written: read-only modes for
+// an ordinary user; for root, whom modes do not stop, the immutable flag
+// (which stops root too). False where neither can be arranged.
+bool MakeUnchangeable(const QString& file, const QString& folder, bool on) {
+    const QByteArray name = QFile::encodeName(file);
+    if (::geteuid() != 0) {
+        return ::chmod(name.constData(), on ? 0444 : 0644) == 0 &&
+               ::chmod(QFile::encodeName(folder).constData(), on ? 0555 : 0755) == 0;
     }
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+} // namespace
+
+void TestOptions::unwritableFile() {
+    // The box keeps its designed text, "Unable to write to PATH.", and says
+    // below it why, for each cause truly.
+    QFETCH(Unwritable, cause);
+    QFETCH(QString, reason);
+    TempProgramFolder folder;
+    QString programFolder = folder.Path();
+    switch (cause) {
+    case Unwritable::PathIsFolder:
+        QVERIFY(QDir(folder.Path()).mkdir(IniName));
+        break;
+    case Unwritable::FolderIsFile:
+        folder.Write("plain", "not a folder\n");
+        programFolder = folder.File("plain");
+        break;
+    case Unwritable::FolderMissing:
+        programFolder = folder.File("gone");
+        break;
+    case Unwritable::Fifo:
+        QCOMPARE(::mkfifo(QFile::encodeName(folder.File(IniName)).constData(), 0644), 0);
+        break;
+    case Unwritable::NoPermission:
+        folder.Write(IniName, "[General]\nMaxVal=50\n");
+        if (!MakeUnchangeable(folder.File(IniName), folder.Path(), true))
+            QSKIP("cannot make a file that may not be written here");
+        break;
+    }
+    SetProgramFolderForTesting(programFolder);
     const QStringList entriesBefore = FolderEntries(folder.Path());
     const QString path = SettingsFilePath();
+    const QString settingsFolder = path.left(path.lastIndexOf(QLatin1Char('/')));
 
     TForm2 dlg;
     QString text;
+    QString informative;
     QWidget* boxParent = nullptr;
     bool dialogShown = false;
     int resultDuringBox = -1;
@@ -843,6 +924,7 @@ void TestOptions::unwritableFile() {
         if (!box)
             return false;
         text = box->text();
+        informative = box->informativeText();
         boxParent = box->parentWidget();
         dialogShown = dlg.isVisible();
         resultDuringBox = dlg.result();
@@ -853,17 +935,47 @@ void TestOptions::unwritableFile() {
         c.maxVal->SetValue(20);
         QTest::mouseClick(c.ok, Qt::LeftButton);
     });
+    if (cause == Unwritable::NoPermission)
+        QVERIFY(MakeUnchangeable(folder.File(IniName), folder.Path(), false));
 
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(text, QStringLiteral("Unable to write to %1.").arg(path));
+    QCOMPARE(informative, reason.contains(QLatin1String("%1")) ? reason.arg(settingsFolder) : reason);
     QCOMPARE(boxParent, &dlg);
     QVERIFY(dialogShown);
     QCOMPARE(resultDuringBox, int(QDialog::Accepted));
     QCOMPARE(FolderEntries(folder.Path()), entriesBefore);
-    if (parentIsFile)
+    if (cause == Unwritable::FolderIsFile)
         QCOMPARE(folder.Read("plain"), QByteArray("not a folder\n"));
-    else
+    if (cause == Unwritable::PathIsFolder)
         QVERIFY(FolderEntries(folder.File(IniName)).isEmpty());
+    if (cause == Unwritable::NoPermission)
+        QCOMPARE(folder.Read(IniName), QByteArray("[General]\nMaxVal=50\n"));
+}
+
+// A folder whose name is not UTF-8 is named in the box as the other messages
+// name such files, with each stray byte as \xHH.
+void TestOptions::nonUtf8FolderInTheFailureBox() {
+    TempProgramFolder folder;
+    const QByteArray odd = QFile::encodeName(folder.Path()) + "caf\xE9";
+    QVERIFY(::mkdir(odd.constData(), 0755) == 0);
+    QVERIFY(::mkdir((odd + "/" + QFile::encodeName(IniName)).constData(), 0755) == 0);
+    SetProgramFolderForTesting(FileNameFromBytes(odd));
+
+    TForm2 dlg;
+    QString text;
+    watcher_->Expect([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return false;
+        text = box->text();
+        box->buttons().value(0)->click();
+        return true;
+    });
+    Open(dlg, [](const Controls& c) { QTest::mouseClick(c.ok, Qt::LeftButton); });
+    ::rmdir((odd + "/" + QFile::encodeName(IniName)).constData());
+    ::rmdir(odd.constData());
+    QCOMPARE(text, QStringLiteral("Unable to write to %1caf\\xE9/%2.").arg(folder.Path(), IniName));
 }
 
 void TestOptions::nonAsciiFolder() {
@@ -879,76 +991,6 @@ void TestOptions::nonAsciiFolder() {
     QVERIFY(QFile::exists(folder.File(sub + "/" + IniName)));
     Reload();
     QCOMPARE(CurrentSettings().MaxVal, 33);
-}
-
-void TestOptions::spinFieldTyping_data() {
-    QTest::addColumn<int>("low");
-    QTest::addColumn<int>("high");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<bool>("byEnter"); // else by leaving the field
-    QTest::newRow("150 in 0-100") << 0 << 100 << "150" << 100 << false;
-    QTest::newRow("150 in 0-100, Enter") << 0 << 100 << "150" << 100 << true;
-    QTest::newRow("0 in 10-99") << 10 << 99 << "0" << 10 << false;
-    QTest::newRow("0 in 10-99, Enter") << 10 << 99 << "0" << 10 << true;
-    QTest::newRow("in range") << 10 << 99 << "64" << 64 << false;
-    QTest::newRow("blanks around") << 1 << 20 << " 12 " << 12 << true;
-    QTest::newRow("plus sign") << 1 << 20 << "+15" << 15 << false;
-    QTest::newRow("negative") << 0 << 100 << "-5" << 0 << false;
-    QTest::newRow("letters") << 10 << 99 << "abc" << 10 << false;
-    QTest::newRow("trailing letter") << 0 << 100 << "50a" << 0 << true;
-    QTest::newRow("empty") << 1 << 20 << "" << 1 << false;
-    QTest::newRow("sign only") << 0 << 100 << "+" << 0 << true;
-    QTest::newRow("inner blank") << 0 << 100 << "1 2" << 0 << false;
-}
-
-void TestOptions::spinFieldTyping() {
-    QFETCH(int, low);
-    QFETCH(int, high);
-    QFETCH(QString, typed);
-    QFETCH(int, value);
-    QFETCH(bool, byEnter);
-    SpinField field(low, high);
-    field.show();
-    field.SetValue(low + 1);
-    Type(&field, typed);
-    QCOMPARE(field.text(), typed);
-    QCOMPARE(field.Value(), value); // already right while the text is being edited
-    if (byEnter) {
-        QTest::keyClick(&field, Qt::Key_Return);
-    } else {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(&field, &out);
-    }
-    QCOMPARE(field.text(), QString::number(value));
-    QCOMPARE(field.Value(), value);
-    QCOMPARE(field.value(), value);
-}
-
-void TestOptions::spinFieldSteps_data() {
-    QTest::addColumn<QString>("start"); // typed text the steps start from
-    QTest::addColumn<int>("steps");     // Up when positive, Down when negative
-    QTest::addColumn<int>("value");
-    QTest::newRow("up one") << "50" << 1 << 51;
-    QTest::newRow("down one") << "50" << -1 << 49;
-    QTest::newRow("up at maximum") << "100" << 1 << 100;
-    QTest::newRow("down at minimum") << "0" << -1 << 0;
-    QTest::newRow("up past maximum") << "98" << 5 << 100;
-    QTest::newRow("down from typed 150") << "150" << -1 << 99;
-    QTest::newRow("up from letters") << "xy" << 1 << 1;
-}
-
-void TestOptions::spinFieldSteps() {
-    QFETCH(QString, start);
-    QFETCH(int, steps);
-    QFETCH(int, value);
-    SpinField field(0, 100);
-    field.show();
-    Type(&field, start);
-    for (int i = 0; i < std::abs(steps); ++i)
-        QTest::keyClick(&field, steps > 0 ? Qt::Key_Up : Qt::Key_Down);
-    QCOMPARE(field.Value(), value);
-    QCOMPARE(field.text(), QString::number(value));
 }
 
 QTEST_MAIN(TestOptions)

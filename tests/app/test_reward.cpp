@@ -120,8 +120,6 @@ class RewardTest : public QObject {
     void keys_data();
     void keys();
     void typedTextStaysBetweenShowings();
-    void pcmConversion_data();
-    void pcmConversion();
 };
 
 void RewardTest::listFiles_data() {
@@ -171,20 +169,20 @@ void RewardTest::layout() {
     Trewarddlg dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Problem solved, take a break!"));
     QCOMPARE(dialog.size(), QSize(536, 433));
-    QCOMPARE(dialog.findChild<QTextEdit*>("Memo1"), dialog.CheerText);
-    QCOMPARE(dialog.findChild<QPushButton*>("BitBtn1"), dialog.ContinueBtn);
-    QCOMPARE(dialog.findChild<QLabel*>("Image1"), dialog.Picture);
-    QCOMPARE(dialog.findChild<QObject*>("MediaPlayer1"), dialog.Sound);
-    QCOMPARE(dialog.CheerText->geometry(), QRect(128, 120, 297, 225));
-    QCOMPARE(dialog.Picture->pos(), QPoint(128, 16));
-    QCOMPARE(dialog.ContinueBtn->geometry(), QRect(224, 376, 105, 25));
-    QCOMPARE(dialog.CheerText->toPlainText().split(QLatin1Char('\n')),
+    QCOMPARE(dialog.findChild<QTextEdit*>("Memo1"), Seam(dialog).CheerText());
+    QCOMPARE(dialog.findChild<QPushButton*>("BitBtn1"), Seam(dialog).ContinueBtn());
+    QCOMPARE(dialog.findChild<QLabel*>("Image1"), Seam(dialog).Picture());
+    QCOMPARE(dialog.findChild<QObject*>("MediaPlayer1"), Seam(dialog).Sound());
+    QCOMPARE(Seam(dialog).CheerText()->geometry(), QRect(128, 120, 297, 225));
+    QCOMPARE(Seam(dialog).Picture()->pos(), QPoint(128, 16));
+    QCOMPARE(Seam(dialog).ContinueBtn()->geometry(), QRect(224, 376, 105, 25));
+    QCOMPARE(Seam(dialog).CheerText()->toPlainText().split(QLatin1Char('\n')),
              (QStringList{"Winner!  Hooray!", "Yippie!", "Way to go !", "Hot dog!", "Whoopie!"}));
-    QCOMPARE(dialog.CheerText->font().pixelSize(), 32);
-    QVERIFY(!dialog.CheerText->isReadOnly());
-    QCOMPARE(dialog.ContinueBtn->text(), QStringLiteral("&Continue"));
-    QVERIFY(!dialog.ContinueBtn->isDefault());
-    QVERIFY(!dialog.ContinueBtn->autoDefault());
+    QCOMPARE(Seam(dialog).CheerText()->font().pixelSize(), 32);
+    QVERIFY(!Seam(dialog).CheerText()->isReadOnly());
+    QCOMPARE(Seam(dialog).ContinueBtn()->text(), QStringLiteral("&Continue"));
+    QVERIFY(!Seam(dialog).ContinueBtn()->isDefault());
+    QVERIFY(!Seam(dialog).ContinueBtn()->autoDefault());
 
     QImage shot;
     QWidget* firstFocus = nullptr;
@@ -192,17 +190,17 @@ void RewardTest::layout() {
     bool glyphShown = false;
     ShowOnce(dialog, [&] {
         // The button's glyph is fetched with the first showing.
-        glyphShown = !dialog.ContinueBtn->icon().isNull();
+        glyphShown = !Seam(dialog).ContinueBtn()->icon().isNull();
         shot = dialog.grab().toImage();
         // Activation, and with it the focus, can lag the showing on a busy machine.
         (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 5000);
         firstFocus = QApplication::focusWidget();
-        QTest::keyClick(dialog.CheerText, Qt::Key_Tab);
+        QTest::keyClick(Seam(dialog).CheerText(), Qt::Key_Tab);
         afterTab = QApplication::focusWidget();
     });
     QVERIFY(glyphShown);
-    QCOMPARE(firstFocus, dialog.CheerText);
-    QCOMPARE(afterTab, dialog.ContinueBtn);
+    QCOMPARE(firstFocus, Seam(dialog).CheerText());
+    QCOMPARE(afterTab, Seam(dialog).ContinueBtn());
     QCOMPARE(QColor(shot.pixel(20, 20)), QColor(128, 0, 0));
     QCOMPARE(QColor(shot.pixel(140, 335)), QColor(0, 128, 128)); // below the last line
     // The yellow lines sit centred in the box.
@@ -261,8 +259,8 @@ void RewardTest::drawsSoundThenPictureOncePerShowing() {
     MersenneRandom mirror(seed);
     QSet<QString> picturesSeen;
     for (int showing = 0; showing < 24; ++showing) {
-        const QString wav = dialog.WavNames().at(mirror.Random(3));
-        const QString jpg = dialog.JpgNames().at(mirror.Random(4));
+        const QString wav = Seam(dialog).WavNames().at(mirror.Random(3));
+        const QString jpg = Seam(dialog).JpgNames().at(mirror.Random(4));
         const Showing seen = ShowOnce(dialog);
         QCOMPARE(seen.sound, folder.File(wav));
         QCOMPARE(QStringLiteral("w%1.jpg").arg(seen.imageSize.width()), jpg);
@@ -344,7 +342,7 @@ void RewardTest::soundModuleMissingIsShownOverTheDialog() {
     const QString missing = folder.File(QStringLiteral("no-such-module.so"));
     SetSoundModulePathForTesting(missing);
     struct Restore {
-        ~Restore() { SetSoundModulePathForTesting(QString()); }
+        ~Restore() { SetSoundModulePathForTesting(std::nullopt); }
     } restore;
     Trewarddlg dialog;
     const Showing seen = ShowOnce(dialog);
@@ -359,7 +357,7 @@ void RewardTest::soundModuleMissingIsShownOverTheDialog() {
     QVERIFY(seen.imageVisible);
     QVERIFY(!seen.closedWhileShown);
     QCOMPARE(seen.result, int(QDialog::Rejected));
-    QVERIFY(!dialog.Sound->IsPlaying());
+    QVERIFY(!Seam(dialog).Sound()->IsPlaying());
 }
 
 void RewardTest::soundModuleOfAnotherVersionIsRefused() {
@@ -437,14 +435,15 @@ void RewardTest::largePictureScrolls() {
             scrolls ? 5000 : 200);
         horizontal = scroller->horizontalScrollBar()->isVisible();
         vertical = scroller->verticalScrollBar()->isVisible();
-        QWidget* canvas = dialog.ContinueBtn->parentWidget();
-        atButton = canvas->childAt(dialog.ContinueBtn->geometry().center());
+        QWidget* canvas = Seam(dialog).ContinueBtn()->parentWidget();
+        atButton = canvas->childAt(Seam(dialog).ContinueBtn()->geometry().center());
     });
     QCOMPARE(seen.imageSize, picture);
     QCOMPARE(horizontal, scrolls);
     QCOMPARE(vertical, scrolls);
     // Continue stays in front of the picture.
-    QVERIFY(atButton == dialog.ContinueBtn || dialog.ContinueBtn->isAncestorOf(atButton));
+    QVERIFY(atButton == Seam(dialog).ContinueBtn() ||
+            Seam(dialog).ContinueBtn()->isAncestorOf(atButton));
 }
 
 void RewardTest::keys_data() {
@@ -464,8 +463,8 @@ void RewardTest::keys() {
     Trewarddlg dialog;
     const Showing seen = ShowOnce(dialog, [&] {
         QWidget* target = action.endsWith(QLatin1String("button"))
-                              ? static_cast<QWidget*>(dialog.ContinueBtn)
-                              : static_cast<QWidget*>(dialog.CheerText);
+                              ? static_cast<QWidget*>(Seam(dialog).ContinueBtn())
+                              : static_cast<QWidget*>(Seam(dialog).CheerText());
         target->setFocus();
         if (action.startsWith(QLatin1String("escape")))
             QTest::keyClick(target, Qt::Key_Escape);
@@ -482,45 +481,12 @@ void RewardTest::typedTextStaysBetweenShowings() {
     TempProgramFolder folder;
     Trewarddlg dialog;
     ShowOnce(dialog, [&] {
-        dialog.CheerText->moveCursor(QTextCursor::End);
-        QTest::keyClicks(dialog.CheerText, QStringLiteral(" Again!"));
+        Seam(dialog).CheerText()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(Seam(dialog).CheerText(), QStringLiteral(" Again!"));
     });
     QString later;
-    ShowOnce(dialog, [&] { later = dialog.CheerText->toPlainText(); });
+    ShowOnce(dialog, [&] { later = Seam(dialog).CheerText()->toPlainText(); });
     QVERIFY2(later.endsWith(QStringLiteral("Whoopie! Again!")), qPrintable(later));
-}
-
-void RewardTest::pcmConversion_data() {
-    QTest::addColumn<QList<int>>("samples");
-    QTest::addColumn<int>("rate");
-    QTest::addColumn<int>("channels");
-    QTest::addColumn<int>("toRate");
-    QTest::addColumn<int>("toChannels");
-    QTest::addColumn<QList<int>>("expected");
-    QTest::newRow("mono to stereo")
-        << QList<int>{100, -200} << 8000 << 1 << 8000 << 2 << QList<int>{100, 100, -200, -200};
-    QTest::newRow("stereo to mono")
-        << QList<int>{100, 300, -50, -150} << 8000 << 2 << 8000 << 1 << QList<int>{200, -100};
-    QTest::newRow("three channels to two")
-        << QList<int>{1, 2, 3, 4, 5, 6} << 8000 << 3 << 8000 << 2 << QList<int>{1, 2, 4, 5};
-    QTest::newRow("double rate") << QList<int>{0, 100} << 8000 << 1 << 16000 << 1
-                                 << QList<int>{0, 50, 100, 100};
-    QTest::newRow("half rate") << QList<int>{0, 10, 20, 30} << 16000 << 1 << 8000 << 1
-                               << QList<int>{0, 20};
-    QTest::newRow("both at once") << QList<int>{0, 0, 100, 100} << 8000 << 2 << 16000 << 1
-                                  << QList<int>{0, 50, 100, 100};
-}
-
-void RewardTest::pcmConversion() {
-    QFETCH(QList<int>, samples);
-    QFETCH(int, rate);
-    QFETCH(int, channels);
-    QFETCH(int, toRate);
-    QFETCH(int, toChannels);
-    QFETCH(QList<int>, expected);
-    const std::vector<int16_t> in(samples.begin(), samples.end());
-    const std::vector<int16_t> out = ConvertPcm(in, rate, channels, toRate, toChannels);
-    QCOMPARE(QList<int>(out.begin(), out.end()), expected);
 }
 
 int main(int argc, char** argv) {

@@ -9,27 +9,27 @@
 
 namespace quorvale::crash {
 
-inline StoredOptions OptionsA() {
-    StoredOptions o;
-    o.UsePlus = true;
-    o.UseMinus = false;
-    o.UseTimes = true;
-    o.UseDivide = false;
-    o.ProblemsPerSet = 10;
-    o.RewardLevel = 0.75;
-    o.MaxVal = 99;
+inline OptionValues OptionsA() {
+    OptionValues o;
+    o["UsePlus"] = true;
+    o["UseMinus"] = false;
+    o["UseTimes"] = true;
+    o["UseDivide"] = false;
+    o["ProblemsPerSet"] = 10;
+    o["RewardLevel"] = 75;
+    o["MaxVal"] = 99;
     return o;
 }
 
-inline StoredOptions OptionsB() {
-    StoredOptions o;
-    o.UsePlus = false;
-    o.UseMinus = true;
-    o.UseTimes = false;
-    o.UseDivide = true;
-    o.ProblemsPerSet = 17;
-    o.RewardLevel = 0.3;
-    o.MaxVal = 42;
+inline OptionValues OptionsB() {
+    OptionValues o;
+    o["UsePlus"] = false;
+    o["UseMinus"] = true;
+    o["UseTimes"] = false;
+    o["UseDivide"] = true;
+    o["ProblemsPerSet"] = 17;
+    o["RewardLevel"] = 30;
+    o["MaxVal"] = 42;
     return o;
 }
 

@@ -5,7 +5,7 @@
 // --in-place it rewrites the file in place, the way a save goes where the
 // folder forbids new files.
 #include "CrashOptions.h"
-#include "ProfileFile.h"
+#include "ProfileDisk.h"
 #include "Settings.h"
 
 #include <cstdio>
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string path = argv[argc - 1];
-    const auto save = [&](const quorvale::StoredOptions& options) {
+    const auto save = [&](const quorvale::OptionValues& options) {
         if (!inPlace)
             return quorvale::SaveOptions(path, options, quorvale::crash::Separator);
         quorvale::RewriteFileInPlace(

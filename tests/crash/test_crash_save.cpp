@@ -8,7 +8,7 @@
 // shortening a file that got shorter, can be missed, and leaves the end of
 // the old bytes after the whole new text.
 #include "CrashOptions.h"
-#include "ProfileFile.h"
+#include "ProfileDisk.h"
 #include "Settings.h"
 #include "TempFiles.h"
 
@@ -70,7 +70,7 @@ std::string ShortPreamble() {
 
 enum class Mode { Atomic, InPlace };
 
-std::string Saved(const fs::path& file, const StoredOptions& options) {
+std::string Saved(const fs::path& file, const OptionValues& options) {
     SaveOptions(file.string(), options, crash::Separator);
     return ReadWholeFile(file.string()).value();
 }
@@ -156,8 +156,8 @@ void KillWhileSaving(Mode mode) {
     const Settings settingsA = ParseSettings(textA, crash::Separator);
     const Settings settingsB = ParseSettings(textB, crash::Separator);
     ASSERT_FALSE(SameSettings(settingsA, settingsB));
-    ASSERT_EQ(settingsA.MaxVal, crash::OptionsA().MaxVal);
-    ASSERT_EQ(settingsB.MaxVal, crash::OptionsB().MaxVal);
+    ASSERT_EQ(settingsA.MaxVal, crash::OptionsA()["MaxVal"]);
+    ASSERT_EQ(settingsB.MaxVal, crash::OptionsB()["MaxVal"]);
 
     // Any seed reproduces a run; the one used is printed on failure.
     const unsigned seed = std::random_device{}();

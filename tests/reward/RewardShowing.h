@@ -16,6 +16,11 @@
 
 namespace quorvale::testing {
 
+// The dialog's test seam, for short.
+inline Trewarddlg::ForTesting Seam(const Trewarddlg& dialog) {
+    return Trewarddlg::ForTesting(dialog);
+}
+
 // What one showing left on the dialog, read once its drawing was done.
 struct Showing {
     bool memoVisible = false;
@@ -33,19 +38,19 @@ struct Showing {
 inline Showing ShowOnce(Trewarddlg& dialog, const std::function<void()>& whileShown = {}) {
     ModalWatcher watcher;
     Showing seen;
-    const int before = dialog.ActivationCount();
+    const int before = Seam(dialog).ActivationCount();
     watcher.Expect([&](QWidget* modal) {
         if (qobject_cast<QMessageBox*>(modal)) {
             seen.visibleUnderErrors = seen.visibleUnderErrors && dialog.isVisible();
             watcher.AnswerMessageBox(modal);
             return false;
         }
-        if (modal != &dialog || dialog.ActivationCount() == before)
+        if (modal != &dialog || Seam(dialog).ActivationCount() == before)
             return false;
-        seen.memoVisible = dialog.CheerText->isVisible();
-        seen.imageVisible = dialog.Picture->isVisible();
-        seen.imageSize = dialog.Picture->size();
-        seen.sound = dialog.Sound->FileName();
+        seen.memoVisible = Seam(dialog).CheerText()->isVisible();
+        seen.imageVisible = Seam(dialog).Picture()->isVisible();
+        seen.imageSize = Seam(dialog).Picture()->size();
+        seen.sound = Seam(dialog).Sound()->FileName();
         if (whileShown) {
             // Keys and focus reach the dialog only once it is the active
             // window, which can lag the showing on a busy machine.
@@ -54,7 +59,7 @@ inline Showing ShowOnce(Trewarddlg& dialog, const std::function<void()>& whileSh
         }
         seen.closedWhileShown = !dialog.isVisible();
         if (dialog.isVisible())
-            dialog.ContinueBtn->click();
+            Seam(dialog).ContinueBtn()->click();
         return true;
     });
     seen.result = dialog.exec();

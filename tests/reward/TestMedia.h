@@ -84,6 +84,54 @@ inline QByteArray SineWav(double seconds, int rate = 44100, int channels = 1,
     return wav;
 }
 
+// A PCM WAV file whose header says whatever it is given, however odd: the
+// samples of a sine tone fill containers of (bits + 7) / 8 bytes each
+// (unsigned below 9 bits, as WAV has it), and the byte rate and block size
+// follow from the other fields as a careless writer would compute them.
+inline QByteArray OddWav(quint32 rate, quint16 channels, quint16 bits, quint32 frames) {
+    const int width = (bits + 7) / 8;
+    QByteArray data;
+    for (quint32 f = 0; f < frames; ++f) {
+        const double v = 0.5 * std::sin(2 * M_PI * f / 7.0);
+        for (int c = 0; c < channels; ++c) {
+            if (width == 1) {
+                data.append(static_cast<char>(128 + std::lrint(v * 127)));
+                continue;
+            }
+            // The tone in the top 16 bits of the container, little-endian.
+            const auto top = static_cast<qint16>(std::lrint(v * 32767));
+            for (int b = 0; b < width; ++b)
+                data.append(b == width - 1   ? static_cast<char>(top >> 8)
+                            : b == width - 2 ? static_cast<char>(top & 0xFF)
+                                             : '\0');
+        }
+    }
+    QByteArray wav;
+    auto put32 = [&wav](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        wav.append(b, 4);
+    };
+    auto put16 = [&wav](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        wav.append(b, 2);
+    };
+    wav.append("RIFF");
+    put32(static_cast<quint32>(36 + data.size()));
+    wav.append("WAVEfmt ");
+    put32(16);
+    put16(1); // PCM
+    put16(channels);
+    put32(rate);
+    put32(rate * channels * static_cast<quint32>(width));
+    put16(static_cast<quint16>(channels * width));
+    put16(bits);
+    wav.append("data");
+    put32(static_cast<quint32>(data.size()));
+    return wav + data;
+}
+
 // A sine tone written by libsndfile in the given format (SF_FORMAT_* flags).
 inline void WriteSoundFile(const QString& path, int format, int rate, int channels,
                            double seconds) {

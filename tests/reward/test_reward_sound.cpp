@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 
 using namespace quorvale;
@@ -92,6 +93,8 @@ class RewardSoundTest : public QObject {
     void playsAudibly();
     void closingKeepsSoundNewShowingSilencesIt();
     void noSoundServer();
+    void oddHeadersArePlayedOrRefused_data();
+    void oddHeadersArePlayedOrRefused();
 };
 
 void RewardSoundTest::playsAudibly_data() {
@@ -136,7 +139,7 @@ void RewardSoundTest::closingKeepsSoundNewShowingSilencesIt() {
     QVERIFY(ShowOnce(dialog).errors.isEmpty());
     // The dialog is closed, the tone sounds on.
     QTRY_VERIFY_WITH_TIMEOUT(recorder.Seconds() > 0.5 && recorder.RecentRms() > 0.05, 10000);
-    QVERIFY(dialog.Sound->IsPlaying());
+    QVERIFY(Seam(dialog).Sound()->IsPlaying());
 
     // Removed after start-up, the file is still drawn and fails to open; the
     // opening has silenced the tone all the same, long before its end.
@@ -145,7 +148,7 @@ void RewardSoundTest::closingKeepsSoundNewShowingSilencesIt() {
     QCOMPARE(again.errors.size(), 1);
     QVERIFY2(again.errors.first().contains(QStringLiteral("does not exist")),
              qPrintable(again.errors.first()));
-    QVERIFY(!dialog.Sound->IsPlaying());
+    QVERIFY(!Seam(dialog).Sound()->IsPlaying());
     QTRY_VERIFY_WITH_TIMEOUT(recorder.RecentRms() < 0.001, 5000);
 }
 
@@ -163,6 +166,74 @@ void RewardSoundTest::noSoundServer() {
     QVERIFY(seen.imageVisible);
     QCOMPARE(seen.imageSize, QSize(60, 40));
     QCOMPARE(seen.result, int(QDialog::Rejected));
+}
+
+void RewardSoundTest::oddHeadersArePlayedOrRefused_data() {
+    QTest::addColumn<quint32>("rate");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<int>("bits");
+    // What the showing reports: "" when the sound plays, else the start of
+    // the cause its error box gives ("*" for libsndfile's own wording).
+    QTest::addColumn<QString>("cause");
+    const QString tooLow = QStringLiteral("the sound's rate of %1 Hz is too low");
+    for (quint32 rate : {1u, 10u, 40u, 49u, 60u, 999u})
+        QTest::addRow("%u Hz", rate) << rate << 1 << 16 << tooLow.arg(rate);
+    QTest::newRow("25 Hz stereo") << 25u << 2 << 16 << tooLow.arg(25);
+    QTest::newRow("40 Hz 8-bit") << 40u << 1 << 8 << tooLow.arg(40);
+    for (quint32 rate : {1000u, 8000u, 44100u, 384000u, 1000000u, 2147483647u})
+        QTest::addRow("%u Hz", rate) << rate << 1 << 16 << QString();
+    for (quint32 rate : {0u, 2147483648u, 4294967295u})
+        QTest::addRow("%u Hz", rate) << rate << 1 << 16 << QStringLiteral("*");
+    QTest::newRow("no channels") << 44100u << 0 << 16 << QStringLiteral("*");
+    QTest::newRow("3 channels") << 44100u << 3 << 16 << QString();
+    QTest::newRow("255 channels") << 44100u << 255 << 16 << QString();
+    QTest::newRow("7 bits") << 44100u << 1 << 7 << QString();
+    QTest::newRow("12 bits") << 22050u << 2 << 12 << QString();
+    QTest::newRow("0 bits") << 44100u << 1 << 0 << QStringLiteral("*");
+    QTest::newRow("64 bits") << 44100u << 1 << 64 << QStringLiteral("*");
+}
+
+// Each header goes through the real player and device in a process of its
+// own (reward_play_once), so that one that kills the process fails its own
+// row: the process must end normally, and a sound either plays or is refused
+// in an error box over the dialog.
+void RewardSoundTest::oddHeadersArePlayedOrRefused() {
+    QFETCH(quint32, rate);
+    QFETCH(int, channels);
+    QFETCH(int, bits);
+    QFETCH(QString, cause);
+    TempProgramFolder folder;
+    // A third of a second, at least a few frames, and never more than a
+    // file the size of a long reward sound.
+    const auto frames = static_cast<quint32>(std::clamp<double>(rate * 0.3, 4, 100000));
+    folder.Write(QStringLiteral("odd.wav"),
+                 OddWav(rate, static_cast<quint16>(channels), static_cast<quint16>(bits), frames));
+
+    QProcess run;
+    run.start(QStringLiteral(QUORVALE_PLAY_ONCE), {folder.Path()});
+    QVERIFY(run.waitForStarted(10000));
+    QVERIFY(run.waitForFinished(30000));
+    const QString ended = run.exitStatus() == QProcess::CrashExit
+                              ? QStringLiteral("killed by signal %1").arg(run.exitCode())
+                              : QStringLiteral("exit status %1").arg(run.exitCode());
+    QVERIFY2(
+        run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+        qPrintable(ended + QLatin1Char('\n') + QString::fromLocal8Bit(run.readAllStandardError())));
+    const QStringList lines =
+        QString::fromUtf8(run.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QString refusal =
+        QStringLiteral("error: Cannot play the sound \"%1\": ").arg(folder.File("odd.wav"));
+    if (cause.isEmpty()) {
+        QCOMPARE(lines.filter(QStringLiteral("error: ")), QStringList{});
+        // The slowest of these lasts a few microseconds after conversion to
+        // the device's rate: too short to be seen playing.
+        if (rate < 2147483647u)
+            QVERIFY2(lines.contains(QStringLiteral("sounded")), qPrintable(lines.join('|')));
+    } else {
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(refusal + (cause == QLatin1String("*") ? "" : cause)),
+                 qPrintable(lines.first()));
+    }
 }
 
 QTEST_MAIN(RewardSoundTest)

@@ -99,7 +99,7 @@ class WorksheetGameTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void cleanup() { SetProgramFolderForTesting(QString()); }
+    void cleanup() { SetProgramFolderForTesting(std::nullopt); }
 
     void theGameShowsTheSheetsProblemsInOrder_data() {
         QTest::addColumn<QString>("seed");

@@ -1,5 +1,6 @@
 #include "WindowState.h"
 
+#include "Centring.h"
 #include "Install.h"
 
 #include <QDir>
@@ -79,7 +80,7 @@ Placement PlaceWindow(QSize designed, QSize frame, QRect available,
         client = Times(designed, fit);
     client = client.expandedTo(smallest);
     const QSize outer = client + frame;
-    QPoint at = available.center() - QPoint(outer.width() / 2, outer.height() / 2);
+    QPoint at = CentredTopLeft(available, outer);
     // A window larger than the area starts at its corner, title bar showing.
     at.setX(std::max(at.x(), available.left()));
     at.setY(std::max(at.y(), available.top()));

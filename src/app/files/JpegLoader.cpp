@@ -255,7 +255,7 @@ QImage LoadPicture(const QString& path) {
         Fail(path, Tr(QT_TRANSLATE_NOOP("Picture", "unknown picture format")));
     QByteArray bytes;
     try {
-        bytes = ReadRegularFile(path, kMaxPicturePixelBytes);
+        bytes = ReadPlayerFile(path, kMaxPicturePixelBytes);
     } catch (const FileReadError& e) {
         Fail(path, e.Text());
     }

@@ -35,7 +35,7 @@ QString Cause(const FileError& e) {
 
 } // namespace
 
-QByteArray ReadRegularFile(const QString& path, qint64 maxBytes) {
+QByteArray ReadPlayerFile(const QString& path, qint64 maxBytes) {
     const std::string name = FileNameToBytes(path).toStdString();
     try {
         const OpenedFile file =

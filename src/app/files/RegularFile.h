@@ -16,9 +16,10 @@ class FileReadError : public UserError {
     using UserError::UserError;
 };
 
-// The whole content of the file at path (a name as FileName.h keeps it);
-// throws FileReadError when it is missing, not a regular file, unreadable or
-// larger than maxBytes.
-QByteArray ReadRegularFile(const QString& path, qint64 maxBytes);
+// The whole content of a picture or sound at path (a name as FileName.h
+// keeps it): the engine's ReadRegularFile with its failure put in words for
+// the player. Throws FileReadError when the file is missing, not a regular
+// file, unreadable or larger than maxBytes.
+QByteArray ReadPlayerFile(const QString& path, qint64 maxBytes);
 
 } // namespace quorvale

@@ -109,13 +109,17 @@ Folders CurrentFolders() {
 }
 
 QString SoundModuleFolder() {
+    // Beside the executable that runs, also while a test names another
+    // program folder.
     if (CurrentInstall() == Install::ProgramFolder)
-        return WithSlash(QCoreApplication::applicationDirPath());
+        return ExecutableFolder();
     return Below(ProgramFolder(), QStringLiteral(QUORVALE_MODULE_FROM_BIN));
 }
 
 QString ShippedDataFolder() {
-    const QString here = WithSlash(QCoreApplication::applicationDirPath());
+    // The executable's folder as its bytes: Qt's own answer is empty for a
+    // folder whose name is not UTF-8.
+    const QString here = WithSlash(ExecutableFolder());
     if (CurrentInstall() == Install::ProgramFolder)
         return here;
     return Below(here, QStringLiteral(QUORVALE_DATA_FROM_BIN));

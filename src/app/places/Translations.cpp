@@ -1,7 +1,9 @@
 #include "Translations.h"
 
 #include "Install.h"
+#include "RegularFile.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -13,23 +15,52 @@ namespace quorvale {
 
 namespace {
 
-std::vector<std::unique_ptr<QTranslator>>& Installed() {
-    static std::vector<std::unique_ptr<QTranslator>> translators;
+// A translator and the bytes it was loaded from, which must outlive it.
+struct LoadedTranslator {
+    std::unique_ptr<QTranslator> Translator;
+    QByteArray Data;
+};
+
+std::vector<LoadedTranslator>& Installed() {
+    static std::vector<LoadedTranslator> translators;
     return translators;
 }
 
 void RemoveInstalled() {
     for (const auto& t : Installed())
-        QCoreApplication::removeTranslator(t.get());
+        QCoreApplication::removeTranslator(t.Translator.get());
     Installed().clear();
 }
 
-bool InstallTranslator(const QString& file, const QString& folder) {
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(file, folder))
+void InstallLoaded(LoadedTranslator loaded) {
+    QCoreApplication::installTranslator(loaded.Translator.get());
+    Installed().push_back(std::move(loaded));
+}
+
+// The game's own texts, read as bytes so that a folder whose name is not
+// UTF-8 (kept as FileName.h keeps names) is found like any other.
+bool InstallShippedTranslator(const QString& file, const QString& folder) {
+    constexpr qint64 LargestTranslation = 16 * 1024 * 1024;
+    LoadedTranslator loaded{std::make_unique<QTranslator>(), {}};
+    try {
+        loaded.Data = ReadPlayerFile(folder + QLatin1Char('/') + file + QStringLiteral(".qm"),
+                                     LargestTranslation);
+    } catch (const FileReadError&) {
         return false;
-    QCoreApplication::installTranslator(translator.get());
-    Installed().push_back(std::move(translator));
+    }
+    if (!loaded.Translator->load(reinterpret_cast<const uchar*>(loaded.Data.constData()),
+                                 static_cast<int>(loaded.Data.size())))
+        return false;
+    InstallLoaded(std::move(loaded));
+    return true;
+}
+
+// The toolkit's texts, from the system's folder.
+bool InstallQtTranslator(const QString& file, const QString& folder) {
+    LoadedTranslator loaded{std::make_unique<QTranslator>(), {}};
+    if (!loaded.Translator->load(file, folder))
+        return false;
+    InstallLoaded(std::move(loaded));
     return true;
 }
 
@@ -70,12 +101,13 @@ QString InstallTranslations(const QLocale& locale) {
         const QString language = ShippedMatch(ui);
         if (language.isEmpty())
             continue;
-        if (!InstallTranslator(QStringLiteral("quorvale_") + language, TranslationsFolder()))
+        if (!InstallShippedTranslator(QStringLiteral("quorvale_") + language, TranslationsFolder()))
             continue;
         // The standard buttons and dialogs of the toolkit, from the system.
         const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-        if (!InstallTranslator(QStringLiteral("qtbase_") + language, qtFolder))
-            InstallTranslator(QStringLiteral("qtbase_") + language.section(QLatin1Char('_'), 0, 0), qtFolder);
+        if (!InstallQtTranslator(QStringLiteral("qtbase_") + language, qtFolder))
+            InstallQtTranslator(QStringLiteral("qtbase_") + language.section(QLatin1Char('_'), 0, 0),
+                                qtFolder);
         return language;
     }
     return {};

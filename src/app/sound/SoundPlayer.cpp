@@ -5,26 +5,30 @@
 #include <QCoreApplication>
 #include <QLibrary>
 #include <mutex>
+#include <stdexcept>
 
 namespace quorvale {
 
 namespace {
 
-QString& Override() {
-    static QString path;
+std::optional<QString>& Override() {
+    static std::optional<QString> path;
     return path;
 }
 
 } // namespace
 
 QString DefaultSoundModulePath() {
-    if (!Override().isEmpty())
-        return Override();
+    if (Override())
+        return *Override();
     return SoundModuleFolder() + QLatin1String(kSoundModuleFile);
 }
 
-void SetSoundModulePathForTesting(const QString& path) {
-    Override() = path;
+void SetSoundModulePathForTesting(std::optional<QString> path) {
+    if (path && path->isEmpty())
+        throw std::invalid_argument(
+            "an empty sound module path; std::nullopt restores the real one");
+    Override() = std::move(path);
 }
 
 std::unique_ptr<SoundBackend> CreateSoundBackend(const QString& modulePath,

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace quorvale {
 
@@ -58,9 +59,11 @@ inline constexpr char kCreateSoundBackendSymbol[] = "QuorvaleCreateSoundBackend"
 // cannot be loaded or is of another version.
 std::unique_ptr<SoundBackend> CreateSoundBackend(const QString& modulePath,
                                                  const QString& soundPath);
-// The module of the install (Install.h), unless a test has named another.
+// The module of the install (Install.h), unless a test has named another;
+// std::nullopt restores the install's. An empty path is refused
+// (std::invalid_argument).
 QString DefaultSoundModulePath();
-void SetSoundModulePathForTesting(const QString& path);
+void SetSoundModulePathForTesting(std::optional<QString> path);
 
 // The reward dialog's player: names a file, opens and plays it. The module is
 // loaded by the first Open.

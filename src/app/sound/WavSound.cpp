@@ -16,6 +16,12 @@ namespace {
 // The largest file and the most decoded samples the player takes on.
 constexpr qint64 kMaxFileBytes = qint64(256) << 20;
 constexpr sf_count_t kMaxSamples = sf_count_t(64) << 20;
+// The slowest sample rate played. Qt Multimedia 6.4 divides by zero in its
+// timer when a sound of less than 50 samples a second plays, which ends the
+// game; no sound is recorded anywhere near that slowly (telephones, the
+// slowest in use, take 8000), so a slower header is taken as damaged and
+// refused like any other unplayable file.
+constexpr int kMinSampleRate = 1000;
 
 // libsndfile reads the file from memory, so it never touches the file system.
 struct MemoryFile {
@@ -76,9 +82,13 @@ Decoded DecodeWav(const QByteArray& bytes, const QString& name) {
     if (major != SF_FORMAT_WAV && major != SF_FORMAT_WAVEX && major != SF_FORMAT_RF64)
         throw SoundError::For(name,
                               SoundText(QT_TRANSLATE_NOOP("Sound", "the file is not a WAV sound")));
-    if (info.channels < 1 || info.samplerate < 1)
+    if (info.channels < 1)
         throw SoundError::For(name,
                               SoundText(QT_TRANSLATE_NOOP("Sound", "the sound has no channels")));
+    if (info.samplerate < kMinSampleRate)
+        throw SoundError::For(
+            name, SoundText(QT_TRANSLATE_NOOP("Sound", "the sound's rate of %1 Hz is too low"))
+                      .arg(info.samplerate));
     if (info.frames > kMaxSamples / info.channels)
         throw SoundError::For(name, SoundText(QT_TRANSLATE_NOOP("Sound", "the sound is too long")));
 
@@ -183,7 +193,7 @@ void WavSound::Open() {
     Stop();
     QByteArray bytes;
     try {
-        bytes = ReadRegularFile(fileName_, kMaxFileBytes);
+        bytes = ReadPlayerFile(fileName_, kMaxFileBytes);
     } catch (const FileReadError& e) {
         throw SoundError::For(fileName_, e.Text());
     }

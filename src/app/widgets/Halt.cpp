@@ -4,19 +4,22 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 
 namespace quorvale {
 
 namespace {
-std::function<void(const QString&)>& Handler() {
-    static std::function<void(const QString&)> handler;
+
+std::optional<HaltHandler>& Override() {
+    static std::optional<HaltHandler> handler;
     return handler;
 }
+
 } // namespace
 
 void HaltProgram(const QString& message) {
-    if (Handler()) {
-        Handler()(message);
+    if (Override()) {
+        (*Override())(message);
         std::abort(); // a test handler must throw instead of returning
     }
     // Also on the terminal, for whoever started the game from one.
@@ -26,8 +29,10 @@ void HaltProgram(const QString& message) {
     std::_Exit(0);
 }
 
-void SetHaltHandlerForTesting(std::function<void(const QString&)> handler) {
-    Handler() = std::move(handler);
+void SetHaltHandlerForTesting(std::optional<HaltHandler> handler) {
+    if (handler && !*handler)
+        throw std::invalid_argument("an empty halt handler; std::nullopt restores the halt");
+    Override() = std::move(handler);
 }
 
 } // namespace quorvale

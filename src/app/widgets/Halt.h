@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace quorvale {
 
@@ -11,6 +12,9 @@ namespace quorvale {
 [[noreturn]] void HaltProgram(const QString& message);
 
 // Tests replace what the halt does; the replacement must not return (throw).
-void SetHaltHandlerForTesting(std::function<void(const QString&)> handler);
+// std::nullopt restores the halt; an empty function is refused
+// (std::invalid_argument).
+using HaltHandler = std::function<void(const QString&)>;
+void SetHaltHandlerForTesting(std::optional<HaltHandler> handler);
 
 } // namespace quorvale

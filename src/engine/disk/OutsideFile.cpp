@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace quorvale {
@@ -96,6 +97,25 @@ std::string ReadRegularFile(const std::string& path, std::uint64_t maxBytes) {
     std::string bytes(static_cast<std::size_t>(file.size), '\0');
     bytes.resize(ReadOpenedFile(file, bytes.data(), bytes.size(), path));
     return bytes;
+}
+
+int LockWholeFile(int fd, short type, std::chrono::milliseconds wait) {
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET; // l_start 0 and l_len 0: the whole file, however it grows
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    for (;;) {
+        if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+            return 0;
+        const int err = errno;
+        if (err != EAGAIN && err != EACCES && err != EINTR)
+            return err;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return err == EINTR ? EAGAIN : err;
+        // A holder keeps it for one short rewrite: poll rather than block, so
+        // that a program that never lets go cannot hold the game.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {

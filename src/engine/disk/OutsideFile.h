@@ -3,6 +3,7 @@
 // bounded size is ever read, and nothing blocks on the way.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -73,6 +74,16 @@ std::size_t ReadOpenedFile(const OpenedFile& file, char* buffer, std::size_t siz
 // The whole of the regular file at path, at most maxBytes of it; never more
 // memory than the file's size. Throws FileError.
 std::string ReadRegularFile(const std::string& path, std::uint64_t maxBytes);
+
+// Locks the whole of the open file fd for reading (F_RDLCK, shared) or for
+// writing (F_WRLCK, alone), waiting at most `wait` while another holds it.
+// The lock is the open file's own (an OFD lock): it conflicts with every
+// other open of the file, in this process or any other, on this machine or
+// through NFS on another, and it ends when the last descriptor of this open
+// is closed, so a killed holder never leaves it behind. 0 on success, else
+// the errno: EAGAIN (or EACCES) when another still holds it; EINVAL, ENOLCK
+// or EOPNOTSUPP where the file system keeps no locks.
+int LockWholeFile(int fd, short type, std::chrono::milliseconds wait);
 
 // Writes all of data to fd; false with errno set on failure.
 bool WriteAll(int fd, const char* data, std::size_t size);

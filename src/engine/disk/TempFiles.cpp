@@ -4,13 +4,24 @@
 #include <cerrno>
 #include <chrono>
 #include <dirent.h>
-#include <signal.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorvale {
 
 namespace {
+
+// The clock part of a name is the tick count modulo this prime: below 2^31,
+// so it always reads back through Digits (a 32-bit long), and a prime, so
+// the remainders of a steady clock's ticks do not fall into a few classes.
+// Only uniqueness beyond pid and counter matters (a pid reused after a
+// restart, or in another PID namespace sharing the folder).
+constexpr unsigned long long kTicksModulus = 1'000'000'007ULL;
+
+// Two saves never wait on each other's temporary files: a lock that cannot
+// be had at once belongs to a live save.
+constexpr std::chrono::milliseconds kNoWait{0};
 
 // Reads a run of decimal digits at pos; false when there is none or it overflows.
 bool Digits(const std::string& text, std::size_t& pos, long& value) {
@@ -42,7 +53,7 @@ std::string TempFileNameFor(const std::string& target) {
     const auto ticks = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
     return folder + "." + base + "." + std::to_string(::getpid()) + "-" +
-           std::to_string(counter.fetch_add(1)) + "-" + std::to_string(ticks % 1000000007ULL) +
+           std::to_string(counter.fetch_add(1)) + "-" + std::to_string(ticks % kTicksModulus) +
            ".tmp";
 }
 
@@ -62,6 +73,59 @@ long TempFileOwner(const std::string& name, const std::string& base) {
     return pid;
 }
 
+namespace {
+
+// Whether the name still refers to the file open at fd: a file that a
+// cleaner removed before it could be locked is no longer the save's.
+bool NameIsFile(const std::string& name, int fd) {
+    struct stat byName {};
+    struct stat byFd {};
+    return ::lstat(name.c_str(), &byName) == 0 && ::fstat(fd, &byFd) == 0 &&
+           byName.st_dev == byFd.st_dev && byName.st_ino == byFd.st_ino;
+}
+
+// Removes the leftover at path when it is a regular file of this user that
+// no live save holds. It is opened without following a link, checked to be
+// the file just examined, and removed while this holds the lock, so a save
+// that starts meanwhile finds its file gone and makes another.
+void RemoveIfUnlocked(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+        return;
+    FileDescriptor fd(
+        ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat opened {};
+    if (!fd.IsOpen() || ::fstat(fd.get(), &opened) != 0 || opened.st_dev != info.st_dev ||
+        opened.st_ino != info.st_ino || opened.st_uid != ::geteuid())
+        return;
+    // A shared lock is refused while a save holds its own.
+    if (LockWholeFile(fd.get(), F_RDLCK, kNoWait) != 0)
+        return;
+    ::unlink(path.c_str());
+}
+
+} // namespace
+
+FileDescriptor CreateLockedTempFile(const std::string& target, std::string& tempName) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempName = TempFileNameFor(target);
+        // 0666 lets the umask decide for a new file; an existing one's bits are copied later.
+        FileDescriptor fd(::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (!fd.IsOpen()) {
+            if (errno == EEXIST)
+                continue;
+            return fd;
+        }
+        const int err = LockWholeFile(fd.get(), F_WRLCK, kNoWait);
+        // No locks on this file system: the save goes on as before locks.
+        if ((err == 0 || (err != EAGAIN && err != EACCES)) && NameIsFile(tempName, fd.get()))
+            return fd;
+        // A cleaner took it in the moment before the lock: it removes it.
+    }
+    errno = EEXIST;
+    return FileDescriptor();
+}
+
 void RemoveStaleTempFiles(const std::string& target) {
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
@@ -73,17 +137,8 @@ void RemoveStaleTempFiles(const std::string& target) {
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
         const long pid = TempFileOwner(name, base);
-        if (pid <= 0 || pid == self)
-            continue;
-        // A process that exists (or that we may not signal) may still be saving.
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
-            continue;
-        const std::string path = (slash == std::string::npos ? "" : folder) + name;
-        struct stat info {};
-        if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
-            info.st_uid != ::geteuid())
-            continue;
-        ::unlink(path.c_str());
+        if (pid > 0 && pid != self)
+            RemoveIfUnlocked((slash == std::string::npos ? "" : folder) + name);
     }
     ::closedir(dir);
 }

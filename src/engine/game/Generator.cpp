@@ -81,7 +81,7 @@ int ChoosePair(const OpSet& allowed, int32_t maxVal, RandomSource& random) {
         }
         break;
     }
-    throw GenerationError("The random source never drew an allowed operator");
+    throw GenerationError("The random source never drew an allowed operator", maxVal);
 }
 
 } // namespace
@@ -109,64 +109,92 @@ int GeneratedProblem::PlantedArrangement() const {
     return static_cast<int>(it - Arrangements.begin()) + 1;
 }
 
+namespace {
+
+// The letters are shuffled by this many swaps of two of A, B and C: enough
+// that every one of their six orders is about equally likely, and the
+// number of draws a seed's later problems depend on.
+constexpr int LetterSwaps = 100;
+
+// One group under pair p: attempts go on while the counter, raised after
+// each one, is at most MaxAttemptsPerGroup. False when they all failed.
+bool DrawGroup(const OpPair& p, int32_t maxVal, RandomSource& random, GenerationStats& stats,
+               std::array<int32_t, 4>& group) {
+    for (int counter = 0; counter <= MaxAttemptsPerGroup; ++counter) {
+        ++stats.Attempts;
+        group[0] = Draw(random, p.Ranges[0]);
+        group[1] = Draw(random, p.Ranges[1]);
+        group[2] = Draw(random, p.Ranges[2]);
+        const GroupResult r = Try(p, group[0], group[1], group[2], maxVal);
+        if (r.Ok) {
+            group[3] = r.R2;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Steps 1 to 3: a pair and four groups that satisfy it; a try whose group
+// fails is given up and drawn afresh from the pair on.
+void DrawGroups(const OpSet& opsAllowed, int32_t maxVal, RandomSource& random,
+                GenerationStats& stats, GeneratedProblem& problem) {
+    for (int64_t tries = 0;; ++tries) {
+        if (tries > MaxRestarts)
+            throw GenerationError(NoProblemMadeText, maxVal);
+        problem.Pair = ChoosePair(opsAllowed, maxVal, random);
+        const OpPair& p = OpPairs[static_cast<std::size_t>(problem.Pair)];
+        bool allGroups = true;
+        for (auto& group : problem.N) {
+            if (!DrawGroup(p, maxVal, random, stats, group)) {
+                allGroups = false;
+                break;
+            }
+        }
+        if (allGroups)
+            return;
+        ++stats.Restarts;
+    }
+}
+
+// Step 4: one shuffle of the letters A, B and C for all four groups; D
+// always shows the answer.
+void ShuffleLetters(RandomSource& random, int32_t maxVal, std::array<int32_t, 4>& order) {
+    order = {1, 2, 3, 4};
+    for (int swap = 0; swap < LetterSwaps; ++swap) {
+        const int32_t i = random.Random(3) + 1;
+        int32_t j = random.Random(3) + 1;
+        for (int redraw = 0; j == i; ++redraw) {
+            if (redraw >= MaxRedraws)
+                throw GenerationError("The random source never drew a second letter", maxVal);
+            j = random.Random(3) + 1;
+        }
+        std::swap(order[static_cast<std::size_t>(i - 1)], order[static_cast<std::size_t>(j - 1)]);
+    }
+}
+
+} // namespace
+
+GenerationError::GenerationError(const char* text, int32_t maxVal)
+    : std::runtime_error([&] {
+          std::string filled = text;
+          if (const std::size_t at = filled.find("%1"); at != std::string::npos)
+              filled.replace(at, 2, std::to_string(maxVal));
+          return filled;
+      }()),
+      text_(text), maxVal_(maxVal) {}
+
 GeneratedProblem DrawProblem(const OpSet& opsAllowed, int32_t maxVal, RandomSource& random,
                              GenerationStats* stats) {
     bool anyUsable = false;
     for (int p = 0; p < OpPairCount; ++p)
         anyUsable = anyUsable || Usable(opsAllowed, maxVal, p);
     if (!anyUsable)
-        throw GenerationError("No problem can be made with the allowed operations and a "
-                              "maximum value of " +
-                              std::to_string(maxVal) + ".");
+        throw GenerationError(NoWorkablePairText, maxVal);
 
     GenerationStats local;
-    GenerationStats& st = stats ? *stats : local;
     GeneratedProblem problem;
-
-    for (int64_t tries = 0;; ++tries) {
-        if (tries > MaxRestarts)
-            throw GenerationError("No problem could be made with these settings.");
-        problem.Pair = ChoosePair(opsAllowed, maxVal, random);
-        const OpPair& p = OpPairs[static_cast<std::size_t>(problem.Pair)];
-
-        bool allGroups = true;
-        for (auto& group : problem.N) {
-            bool done = false;
-            // Attempts go on while the counter, raised after each one, is at most
-            // MaxAttemptsPerGroup.
-            for (int counter = 0; !done && counter <= MaxAttemptsPerGroup; ++counter) {
-                ++st.Attempts;
-                group[0] = Draw(random, p.Ranges[0]);
-                group[1] = Draw(random, p.Ranges[1]);
-                group[2] = Draw(random, p.Ranges[2]);
-                const GroupResult r = Try(p, group[0], group[1], group[2], maxVal);
-                if (r.Ok) {
-                    group[3] = r.R2;
-                    done = true;
-                }
-            }
-            if (!done) {
-                allGroups = false;
-                break;
-            }
-        }
-        if (allGroups)
-            break;
-        ++st.Restarts;
-    }
-
-    problem.P = {1, 2, 3, 4};
-    for (int swap = 0; swap < 100; ++swap) {
-        const int32_t i = random.Random(3) + 1;
-        int32_t j = random.Random(3) + 1;
-        for (int redraw = 0; j == i; ++redraw) {
-            if (redraw >= MaxRedraws)
-                throw GenerationError("The random source never drew a second letter");
-            j = random.Random(3) + 1;
-        }
-        std::swap(problem.P[static_cast<std::size_t>(i - 1)],
-                  problem.P[static_cast<std::size_t>(j - 1)]);
-    }
+    DrawGroups(opsAllowed, maxVal, random, stats ? *stats : local, problem);
+    ShuffleLetters(random, maxVal, problem.P);
     return problem;
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 
 namespace quorvale {
 
@@ -30,11 +31,25 @@ struct GenerationStats {
     int64_t Restarts = 0; // tries given up after 1000 failed attempts at one group
 };
 
+// The texts of the failures the player can meet, in English; the window
+// shows them translated. %1 stands for the MaxVal.
+inline constexpr const char* NoWorkablePairText =
+    "No problem can be made with the allowed operations and a maximum value of %1.";
+inline constexpr const char* NoProblemMadeText = "No problem could be made with these settings.";
+
 // Raised when the settings allow no operator pair that can make a problem
-// (a hand-edited MaxVal too small for every allowed pair).
+// (a hand-edited MaxVal too small for every allowed pair). what() is the
+// English text with the MaxVal filled in; Text() and MaxVal() let the window
+// say it in the player's language.
 class GenerationError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    GenerationError(const char* text, int32_t maxVal);
+    const char* Text() const { return text_; }
+    int32_t MaxVal() const { return maxVal_; }
+
+  private:
+    const char* text_;
+    int32_t maxVal_;
 };
 
 // A group whose attempt counter passes this is given up and the whole try

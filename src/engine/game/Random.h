@@ -15,7 +15,12 @@ class RandomSource {
     virtual int32_t Random(int32_t n) = 0;
 };
 
-// Mersenne Twister with an unbiased range reduction.
+// A uniform whole number 0..range - 1 (range at least 1) from engine, by an
+// exact method fixed here rather than by the standard library, so that the
+// draws of a seed are the same on every platform.
+uint64_t DrawBelow(std::mt19937_64& engine, uint64_t range);
+
+// Mersenne Twister with an unbiased range reduction (DrawBelow).
 class MersenneRandom final : public RandomSource {
   public:
     explicit MersenneRandom(uint64_t seed = 1) : engine_(seed) {}

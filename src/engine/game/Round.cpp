@@ -2,11 +2,6 @@
 
 namespace quorvale {
 
-void Round::BeginSample() {
-    counters_.ProblemNbr = 0;
-    counters_.Score = 0.0f;
-}
-
 int32_t Round::EndSample() {
     counters_.ProblemNbr = 0;
     return counters_.ProblemNbr;

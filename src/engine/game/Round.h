@@ -14,8 +14,6 @@ class Round {
   public:
     const GameCounters& Counters() const { return counters_; }
 
-    // Start-up, before the sample is drawn: an empty set.
-    void BeginSample();
     // The sample has been drawn and shown solved. It is not one of the set's
     // problems, so the count goes back to 0; answers the number to show.
     int32_t EndSample();
@@ -25,8 +23,9 @@ class Round {
     // instead of overflowing, however long a set runs.
     int32_t NewProblem();
 
-    // Reset, and the end of a set: no problem and no credit yet. The window
-    // then shows the reset score line and draws the first problem.
+    // Start-up before the sample is drawn, Reset, and the end of a set: no
+    // problem and no credit yet. After Reset and a set's end the window shows
+    // the reset score line and draws the first problem.
     void NewSet();
 
     // A solution was shown: the problem on screen earns no credit.

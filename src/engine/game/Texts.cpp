@@ -26,11 +26,6 @@ ScoreFields ScoreLineFields(float score, int32_t problemNbr, std::string_view de
     return {PadLeft(credit, 4), PadLeft(std::to_string(problemNbr), 2)};
 }
 
-std::string ScoreLine(float score, int32_t problemNbr, std::string_view decimalSeparator) {
-    const ScoreFields f = ScoreLineFields(score, problemNbr, decimalSeparator);
-    return "Score: " + f.Credit + " of " + f.Count;
-}
-
 std::string EquationLine(const std::array<char, 6>& c) {
     std::string s = "( ";
     s += c[0];

@@ -8,16 +8,13 @@
 
 namespace quorvale {
 
-// The two fields of the score line, "%4.1f" and "%2d": the credit with the
-// given decimal separator in place of the point, and the problem count.
+// The two fields of the score line "Score: %4.1f of %2d": the credit with
+// the given decimal separator in place of the point, and the problem count.
 struct ScoreFields {
     std::string Credit;
     std::string Count;
 };
 ScoreFields ScoreLineFields(float score, int32_t problemNbr, std::string_view decimalSeparator);
-
-// "Score: %4.1f of %2d" with the given decimal separator in place of the point.
-std::string ScoreLine(float score, int32_t problemNbr, std::string_view decimalSeparator);
 
 // " Score: 0 of 0", what a new set shows until the next score update.
 inline constexpr std::string_view ResetScoreLine = " Score: 0 of 0";

@@ -19,14 +19,14 @@ std::optional<std::size_t> LevelOf(const Settings& settings) {
     return std::nullopt;
 }
 
-StoredOptions OptionsForLevel(const Level& level, const Settings& current) {
-    StoredOptions options;
+OptionValues OptionsForLevel(const Level& level, const Settings& current) {
+    // What Options would store now, with the level's operators and largest value.
+    OptionValues options(current);
     const OpSet ops = LevelOps(level);
-    for (const OpSetting& op : OpSettings)
-        options.*op.Stored = ops.Contains(op.Op);
-    options.ProblemsPerSet = current.ProblemsPerSet;
-    options.RewardLevel = current.RewardLevel;
-    options.MaxVal = level.MaxVal;
+    for (std::size_t row = 0; row < SettingCount; ++row)
+        if (SettingRows[row].Kind == SettingKind::Operator)
+            options[row] = ops.Contains(SettingRows[row].Op) ? 1 : 0;
+    options["MaxVal"] = level.MaxVal;
     return options;
 }
 

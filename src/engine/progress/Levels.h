@@ -33,7 +33,7 @@ std::optional<std::size_t> LevelOf(const Settings& settings);
 
 // What choosing a level stores: its operators and largest value, with the
 // set length and the reward level kept as they are.
-StoredOptions OptionsForLevel(const Level& level, const Settings& current);
+OptionValues OptionsForLevel(const Level& level, const Settings& current);
 
 // Rewarded sets in a row at one level after which the next one is offered.
 inline constexpr int RewardedSetsBeforeOffer = 3;

@@ -2,11 +2,12 @@
 // dialog's seven keys back into it.
 #include "Settings.h"
 
-#include "OutsideFile.h"
 #include "ProfileEncoding.h"
+#include "ProfileDisk.h"
 #include "ProfileFile.h"
 #include "ValueParse.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -17,17 +18,13 @@ namespace quorvale {
 
 namespace {
 
-// Every key the file holds, looked up together in one pass over the file:
-// the operator keys in the order of OpSettings, then the three values.
-enum KeyIndex : std::size_t {
-    kProblemsPerSet = OpSettings.size(),
-    kRewardLevel,
-    kMaxVal,
-    kKeyCount
-};
-constexpr std::array<std::string_view, kKeyCount> AllKeys = {
-    OpSettings[0].Key,         OpSettings[1].Key,      OpSettings[2].Key, OpSettings[3].Key,
-    ProblemsPerSetSetting.Key, RewardLevelSetting.Key, MaxValSetting.Key};
+// Every key, looked up together in one pass over the file.
+constexpr std::array<std::string_view, SettingCount> AllKeys = [] {
+    std::array<std::string_view, SettingCount> keys{};
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        keys[i] = SettingRows[i].Key;
+    return keys;
+}();
 
 std::optional<int32_t> ReadWhole(const std::optional<std::string>& text) {
     if (!text)
@@ -48,31 +45,91 @@ std::optional<float> ReadLevel(const std::optional<std::string>& text,
     return static_cast<float>(*value);
 }
 
+// Sets one setting from its key's text, or to its default when the key is
+// missing or unreadable. Values outside the Options dialog's ranges are kept
+// as read; the dialog and the game bring them into range where they use them.
+void ReadRow(const SettingRow& row, const std::optional<std::string>& text,
+             std::string_view decimalSeparator, Settings& settings) {
+    switch (row.Kind) {
+    case SettingKind::Operator: {
+        // Missing or not a whole number reads as allowed; only a real 0 forbids.
+        const auto flag = ReadWhole(text);
+        if (!flag ? row.Default != 0 : *flag != 0)
+            settings.OpsAllowed.Insert(row.Op);
+        break;
+    }
+    case SettingKind::Whole:
+        settings.*row.Whole = ReadWhole(text).value_or(static_cast<int32_t>(row.Default));
+        break;
+    case SettingKind::Level:
+        settings.RewardLevel =
+            ReadLevel(text, decimalSeparator).value_or(static_cast<float>(row.Default));
+        break;
+    }
+}
+
+// The level in whole percent, in the offered range. Worked in double and
+// clamped before the conversion, so a huge, infinite or NaN level from a
+// hand-edited file cannot overflow.
+int32_t PercentOfLevel(const SettingRow& row, float level) {
+    const double percent = static_cast<double>(level) * 100.0;
+    if (std::isnan(percent))
+        return row.OfferedLow;
+    return static_cast<int32_t>(std::round(
+        std::clamp(percent, static_cast<double>(row.OfferedLow), static_cast<double>(row.OfferedHigh))));
+}
+
+// A stored value as its key's text.
+std::string StoredText(const SettingRow& row, int32_t value, std::string_view decimalSeparator) {
+    switch (row.Kind) {
+    case SettingKind::Operator:
+        return value != 0 ? "1" : "0";
+    case SettingKind::Whole:
+        return std::to_string(value);
+    case SettingKind::Level:
+        return FormatRewardLevel(value / 100.0, decimalSeparator);
+    }
+    return {};
+}
+
 } // namespace
+
+Settings::Settings() : RewardLevel(0), ProblemsPerSet(0), MaxVal(0) {
+    for (const SettingRow& row : SettingRows)
+        ReadRow(row, std::nullopt, ".", *this);
+}
 
 Settings ParseSettings(std::string_view fileText, std::string_view decimalSeparator) {
     const auto values = FindProfileStrings(fileText, SettingsSection, AllKeys);
     Settings settings;
     settings.OpsAllowed.Clear();
-    for (std::size_t i = 0; i < OpSettings.size(); ++i) {
-        // Missing or not a whole number reads as allowed; only a real 0 forbids.
-        const auto flag = ReadWhole(values[i]);
-        if (!flag || *flag != 0)
-            settings.OpsAllowed.Insert(OpSettings[i].Op);
-    }
-    // Values outside the Options dialog's ranges are kept as read; the
-    // dialog and the game bring them into range where they use them.
-    settings.ProblemsPerSet =
-        ReadWhole(values[kProblemsPerSet]).value_or(ProblemsPerSetSetting.Default);
-    settings.RewardLevel =
-        ReadLevel(values[kRewardLevel], decimalSeparator).value_or(RewardLevelSetting.Default);
-    settings.MaxVal = ReadWhole(values[kMaxVal]).value_or(MaxValSetting.Default);
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        ReadRow(SettingRows[i], values[i], decimalSeparator, settings);
     return settings;
 }
 
 Settings LoadSettingsFile(const std::string& path, std::string_view decimalSeparator) {
     const ProfileText file = DecodeProfileFile(ReadWholeFile(path).value_or(std::string()));
     return ParseSettings(file.text, decimalSeparator);
+}
+
+int32_t OfferedValue(const SettingRow& row, const Settings& settings) {
+    switch (row.Kind) {
+    case SettingKind::Operator:
+        return settings.OpsAllowed.Contains(row.Op) ? 1 : 0;
+    case SettingKind::Whole:
+        return std::clamp(settings.*row.Whole, row.OfferedLow, row.OfferedHigh);
+    case SettingKind::Level:
+        return PercentOfLevel(row, settings.RewardLevel);
+    }
+    return row.OfferedLow;
+}
+
+OptionValues::OptionValues() : OptionValues(Settings()) {}
+
+OptionValues::OptionValues(const Settings& settings) {
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        values_[i] = OfferedValue(SettingRows[i], settings);
 }
 
 std::string FormatRewardLevel(double level, std::string_view decimalSeparator) {
@@ -98,23 +155,20 @@ std::string FormatRewardLevel(double level, std::string_view decimalSeparator) {
     return text;
 }
 
-std::string SettingsFileWithOptions(std::string fileBytes, const StoredOptions& options,
+std::string SettingsFileWithOptions(std::string fileBytes, const OptionValues& options,
                                     std::string_view decimalSeparator) {
     ProfileText file = DecodeProfileFile(std::move(fileBytes));
-    const std::string perSet = std::to_string(options.ProblemsPerSet);
-    const std::string level = FormatRewardLevel(options.RewardLevel, decimalSeparator);
-    const std::string maxVal = std::to_string(options.MaxVal);
-    std::array<ProfileEntry, kKeyCount> entries{};
-    for (std::size_t i = 0; i < OpSettings.size(); ++i)
-        entries[i] = {AllKeys[i], options.*OpSettings[i].Stored ? "1" : "0"};
-    entries[kProblemsPerSet] = {AllKeys[kProblemsPerSet], perSet};
-    entries[kRewardLevel] = {AllKeys[kRewardLevel], level};
-    entries[kMaxVal] = {AllKeys[kMaxVal], maxVal};
+    std::array<std::string, SettingCount> texts;
+    std::array<ProfileEntry, SettingCount> entries{};
+    for (std::size_t i = 0; i < SettingCount; ++i) {
+        texts[i] = StoredText(SettingRows[i], options[i], decimalSeparator);
+        entries[i] = {SettingRows[i].Key, texts[i]};
+    }
     file.text = WriteProfileStrings(file.text, SettingsSection, entries);
     return EncodeProfileFile(std::move(file));
 }
 
-void SaveOptions(const std::string& path, const StoredOptions& options,
+void SaveOptions(const std::string& path, const OptionValues& options,
                  std::string_view decimalSeparator) {
     try {
         // Steps of a save, each its own: read what is there, make the new
@@ -123,7 +177,7 @@ void SaveOptions(const std::string& path, const StoredOptions& options,
         const std::string text = SettingsFileWithOptions(std::move(old), options, decimalSeparator);
         WriteFileAtomically(path, text);
     } catch (const FileError& e) {
-        throw SettingsWriteError(e.what());
+        throw SettingsWriteError(e.what(), e.Failure(), e.Errno());
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Operators.h"
+#include "OutsideFile.h"
 
 #include <array>
 #include <cstdint>
@@ -11,35 +12,79 @@
 
 namespace quorvale {
 
-// What each setting is, in one place: its key in the settings file, the value
-// a missing or unreadable key gives, and what the Options dialog offers (its
-// range, and the value its field is designed with before an opening fills it).
-struct WholeSetting {
+// The settings in force: written only by the main window's LoadSettings,
+// read by the game. A new Settings holds the defaults of SettingRows.
+struct Settings {
+    Settings();
+    float RewardLevel;      // share of the credit that earns the reward
+    int32_t ProblemsPerSet; // problems in one set
+    int32_t MaxVal;         // largest intermediate result and answer
+    OpSet OpsAllowed;
+};
+
+// How a setting's text reads and writes.
+enum class SettingKind {
+    Operator, // "1" or "0"; any whole number but 0 allows the operator
+    Whole,    // a 32-bit whole number
+    Level,    // a decimal fraction in the locale's form, held in single precision
+};
+
+// The Options control that shows a setting: a tick of the operator list, or
+// one of the three number fields.
+enum class OptionsControl { OpBoxTick, MaxValEdit, ProbSetEdit, RewardEdit };
+
+// Each setting, declared once: its key in the settings file, how it reads,
+// its default, the range Options offers (in the control's unit: 0 or 1 for
+// a tick, the number itself, whole percent for the level), the value the
+// control is designed with before an opening fills it, and the control.
+// The loader, the writer and the Options dialog's fill and store all loop
+// over these rows; adding a setting is one row, its member and its control.
+struct SettingRow {
     std::string_view Key;
-    int32_t Default;
+    SettingKind Kind;
+    double Default; // as the file holds it: 1 (allowed), the number, the fraction
     int32_t OfferedLow;
     int32_t OfferedHigh;
     int32_t Designed;
+    OptionsControl Control;
+    OpChar Op = 0;                       // Operator rows: the operator the key allows
+    int32_t Settings::*Whole = nullptr; // Whole rows: where the value is kept
 };
-inline constexpr WholeSetting ProblemsPerSetSetting{"ProblemsPerSet", 10, 1, 20, 5};
-inline constexpr WholeSetting MaxValSetting{"MaxVal", 99, 10, 99, 99};
 
-// The reward level is kept as a fraction and offered in whole percent.
-struct LevelSetting {
-    std::string_view Key;
-    float Default;
-    int32_t OfferedLowPercent;
-    int32_t OfferedHighPercent;
-    int32_t DesignedPercent;
-};
-inline constexpr LevelSetting RewardLevelSetting{"RewardLevel", 0.75f, 0, 100, 75};
+// In the order the Options dialog writes them, which is the order of a new
+// file; the operators in the order of OpChars (the ticks, the columns).
+inline constexpr std::array<SettingRow, 7> SettingRows{{
+    {"UsePlus", SettingKind::Operator, 1, 0, 1, 0, OptionsControl::OpBoxTick, OpPlus},
+    {"UseMinus", SettingKind::Operator, 1, 0, 1, 0, OptionsControl::OpBoxTick, OpMinus},
+    {"UseTimes", SettingKind::Operator, 1, 0, 1, 0, OptionsControl::OpBoxTick, OpTimes},
+    {"UseDivide", SettingKind::Operator, 1, 0, 1, 0, OptionsControl::OpBoxTick, OpDivide},
+    {"ProblemsPerSet", SettingKind::Whole, 10, 1, 20, 5, OptionsControl::ProbSetEdit, 0,
+     &Settings::ProblemsPerSet},
+    {"RewardLevel", SettingKind::Level, 0.75, 0, 100, 75, OptionsControl::RewardEdit},
+    {"MaxVal", SettingKind::Whole, 99, 10, 99, 99, OptionsControl::MaxValEdit, 0,
+     &Settings::MaxVal},
+}};
+inline constexpr std::size_t SettingCount = SettingRows.size();
 
-struct Settings {
-    float RewardLevel = RewardLevelSetting.Default; // share of the credit that earns the reward
-    int32_t ProblemsPerSet = ProblemsPerSetSetting.Default; // problems in one set
-    int32_t MaxVal = MaxValSetting.Default; // largest intermediate result and answer
-    OpSet OpsAllowed = OpSet::All();
-};
+// The row of a key; a key no row has does not compile where it is constant.
+constexpr std::size_t SettingIndex(std::string_view key) {
+    for (std::size_t i = 0; i < SettingCount; ++i)
+        if (SettingRows[i].Key == key)
+            return i;
+    throw std::out_of_range("no setting has this key");
+}
+constexpr const SettingRow& SettingNamed(std::string_view key) {
+    return SettingRows[SettingIndex(key)];
+}
+static_assert([] {
+    for (std::size_t i = 0; i < OpChars.size(); ++i)
+        if (SettingRows[i].Kind != SettingKind::Operator || SettingRows[i].Op != OpChars[i])
+            return false;
+    return true;
+}());
+
+// The range the command line's --max-value accepts is the one Options offers.
+inline constexpr const SettingRow& MaxValSetting = SettingNamed("MaxVal");
 
 inline constexpr std::string_view SettingsFileName = "Quorvale.ini";
 inline constexpr std::string_view SettingsSection = "General";
@@ -53,59 +98,58 @@ Settings ParseSettings(std::string_view fileText, std::string_view decimalSepara
 // blocks, creates or writes the file.
 Settings LoadSettingsFile(const std::string& path, std::string_view decimalSeparator);
 
-// What the Options dialog stores: all seven keys on every OK.
-struct StoredOptions {
-    bool UsePlus = true;
-    bool UseMinus = true;
-    bool UseTimes = true;
-    bool UseDivide = true;
-    int32_t ProblemsPerSet = ProblemsPerSetSetting.Default;
-    double RewardLevel = RewardLevelSetting.Default; // the percentage divided by 100
-    int32_t MaxVal = MaxValSetting.Default;
-};
+// A setting in force as its Options control shows it, brought into the range
+// offered: 1 or 0 for an operator, the number, the level in whole percent
+// (rounded; a NaN shows the lowest). Values outside the ranges come only
+// from a hand-edited file.
+int32_t OfferedValue(const SettingRow& row, const Settings& settings);
 
-// One operator's setting: a key that is 0 forbids the operator, and the tick
-// of the Options dialog's list that stands for it. The rows are in the order
-// of OpChars, which is also the order of the ticks, of the items in the
-// answer columns and of the keys in the file.
-struct OpSetting {
-    OpChar Op;
-    std::string_view Key;
-    bool StoredOptions::*Stored;
+// What the Options dialog stores: one value of each setting, in its row's
+// order and its control's unit (OfferedValue). A new one holds the defaults.
+class OptionValues {
+  public:
+    OptionValues();
+    explicit OptionValues(const Settings& settings); // as Options shows them
+    int32_t& operator[](std::size_t row) { return values_.at(row); }
+    int32_t operator[](std::size_t row) const { return values_.at(row); }
+    // By key, for the callers that name one setting.
+    int32_t& operator[](std::string_view key) { return values_.at(SettingIndex(key)); }
+    int32_t operator[](std::string_view key) const { return values_.at(SettingIndex(key)); }
+    bool operator==(const OptionValues&) const = default;
+
+  private:
+    std::array<int32_t, SettingCount> values_{};
 };
-inline constexpr std::array<OpSetting, 4> OpSettings{{
-    {OpPlus, "UsePlus", &StoredOptions::UsePlus},
-    {OpMinus, "UseMinus", &StoredOptions::UseMinus},
-    {OpTimes, "UseTimes", &StoredOptions::UseTimes},
-    {OpDivide, "UseDivide", &StoredOptions::UseDivide},
-}};
-static_assert([] {
-    for (std::size_t i = 0; i < OpSettings.size(); ++i)
-        if (OpSettings[i].Op != OpChars[i])
-            return false;
-    return true;
-}());
 
 // A level in general decimal notation: at most 15 significant digits, no
 // trailing zeros, no separator for a whole number (0.75, 0.7, 0.05, 1, 0).
 std::string FormatRewardLevel(double level, std::string_view decimalSeparator);
 
+// Why the settings could not be saved: the file layer's cause and errno,
+// so that the dialog can tell the player the real reason.
 class SettingsWriteError : public std::runtime_error {
   public:
-    using std::runtime_error::runtime_error;
+    SettingsWriteError(const std::string& text, FileFailure failure, int error)
+        : std::runtime_error(text), failure_(failure), errno_(error) {}
+    FileFailure Failure() const { return failure_; }
+    int Errno() const { return errno_; }
+
+  private:
+    FileFailure failure_;
+    int errno_;
 };
 
 // The new bytes of a settings file that held fileBytes, with the seven keys
 // set, in their fixed order, and every other line kept; in the file's own
 // encoding.
-std::string SettingsFileWithOptions(std::string fileBytes, const StoredOptions& options,
+std::string SettingsFileWithOptions(std::string fileBytes, const OptionValues& options,
                                     std::string_view decimalSeparator);
 
 // Writes the seven keys, in their fixed order, into section General of the
 // settings file at path, keeping every other line; the file is replaced
 // atomically, so it is either wholly old or wholly new. Raises
 // SettingsWriteError when it cannot be written.
-void SaveOptions(const std::string& path, const StoredOptions& options,
+void SaveOptions(const std::string& path, const OptionValues& options,
                  std::string_view decimalSeparator);
 
 } // namespace quorvale

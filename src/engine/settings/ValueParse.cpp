@@ -97,62 +97,81 @@ std::optional<int32_t> ParseWholeNumber(std::string_view text) {
     return static_cast<int32_t>(negative ? -magnitude : magnitude);
 }
 
-std::optional<double> ParseDecimal(std::string_view text, std::string_view decimalSeparator) {
-    if (decimalSeparator.empty())
-        decimalSeparator = ".";
-    text = Trim(text);
+namespace {
 
-    // Scan the grammar by hand and rebuild the number in the fixed form that
-    // std::from_chars reads: [-]digits[.digits][e[-]digits].
-    std::string normal;
-    normal.reserve(text.size() + 1);
-    std::size_t i = 0;
-    const bool negative = TakeSign(text, i, normal);
-
+// A decimal number as read: rebuilt in the fixed form std::from_chars reads,
+// [-]digits[.digits][e[-]digits], and what tells underflow from overflow.
+struct ScannedDecimal {
+    std::string Normal;
+    bool Negative = false;
     // Decimal position of the leading non-zero digit relative to the units
-    // digit, before the exponent; tells underflow from overflow below.
-    std::optional<int64_t> leadPosition;
-    const std::string_view intDigits = TakeDigits(text, i, normal);
+    // digit, before the exponent; none when every digit is zero.
+    std::optional<int64_t> LeadPosition;
+    int64_t Exponent = 0;
+};
+
+// The exponent after "e" or "E", saturated far beyond any double's so that
+// only its side matters; false when the "e" has no digits.
+bool TakeExponent(std::string_view text, std::size_t& i, ScannedDecimal& scan) {
+    if (i >= text.size() || (text[i] != 'e' && text[i] != 'E'))
+        return true;
+    ++i;
+    scan.Normal += 'e';
+    const bool negative = TakeSign(text, i, scan.Normal);
+    const std::string_view digits = TakeDigits(text, i, scan.Normal);
+    if (digits.empty())
+        return false;
+    for (char c : digits)
+        scan.Exponent = std::min<int64_t>(scan.Exponent * 10 + (c - '0'), 1'000'000'000);
+    if (negative)
+        scan.Exponent = -scan.Exponent;
+    return true;
+}
+
+// Scans the grammar by hand; nothing when the text is not one number.
+std::optional<ScannedDecimal> ScanDecimal(std::string_view text,
+                                          std::string_view decimalSeparator) {
+    ScannedDecimal scan;
+    scan.Normal.reserve(text.size() + 1);
+    std::size_t i = 0;
+    scan.Negative = TakeSign(text, i, scan.Normal);
+    const std::string_view intDigits = TakeDigits(text, i, scan.Normal);
     if (const auto k = intDigits.find_first_not_of('0'); k != std::string_view::npos)
-        leadPosition = static_cast<int64_t>(intDigits.size() - k - 1);
+        scan.LeadPosition = static_cast<int64_t>(intDigits.size() - k - 1);
 
     std::string_view fracDigits;
     if (text.substr(i).starts_with(decimalSeparator)) {
         i += decimalSeparator.size();
-        normal += '.';
-        fracDigits = TakeDigits(text, i, normal);
+        scan.Normal += '.';
+        fracDigits = TakeDigits(text, i, scan.Normal);
         if (const auto k = fracDigits.find_first_not_of('0');
-            !leadPosition && k != std::string_view::npos)
-            leadPosition = -static_cast<int64_t>(k + 1);
+            !scan.LeadPosition && k != std::string_view::npos)
+            scan.LeadPosition = -static_cast<int64_t>(k + 1);
     }
     if (intDigits.empty() && fracDigits.empty())
         return std::nullopt;
+    if (!TakeExponent(text, i, scan) || i != text.size())
+        return std::nullopt;
+    return scan;
+}
 
-    int64_t exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        ++i;
-        normal += 'e';
-        const bool expNegative = TakeSign(text, i, normal);
-        const std::string_view expDigits = TakeDigits(text, i, normal);
-        if (expDigits.empty())
-            return std::nullopt;
-        // Saturate: far beyond any double exponent, enough to tell the side.
-        for (char c : expDigits)
-            exponent = std::min<int64_t>(exponent * 10 + (c - '0'), 1'000'000'000);
-        if (expNegative)
-            exponent = -exponent;
-    }
-    if (i != text.size())
+} // namespace
+
+std::optional<double> ParseDecimal(std::string_view text, std::string_view decimalSeparator) {
+    if (decimalSeparator.empty())
+        decimalSeparator = ".";
+    const std::optional<ScannedDecimal> scan = ScanDecimal(Trim(text), decimalSeparator);
+    if (!scan)
         return std::nullopt;
 
     double value = 0.0;
-    const char* first = normal.data();
-    const char* last = normal.data() + normal.size();
+    const char* first = scan->Normal.data();
+    const char* last = first + scan->Normal.size();
     const auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
     if (ec == std::errc::result_out_of_range) {
         // A non-zero digit exists, otherwise the value would be zero.
-        if (leadPosition && *leadPosition + exponent < 0)
-            return negative ? -0.0 : 0.0;
+        if (scan->LeadPosition && *scan->LeadPosition + scan->Exponent < 0)
+            return scan->Negative ? -0.0 : 0.0;
         return std::nullopt;
     }
     if (ec != std::errc() || ptr != last)

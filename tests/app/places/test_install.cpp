@@ -70,7 +70,7 @@ class InstallTest : public QObject {
   private slots:
     void cleanup() {
         SetInstallForTesting(std::nullopt);
-        SetProgramFolderForTesting(QString());
+        SetProgramFolderForTesting(std::nullopt);
     }
 
     void thisBuildIsAProgramFolder() {
@@ -239,9 +239,10 @@ class InstallTest : public QObject {
 
         ModalWatcher watcher;
         Trewarddlg dialog;
-        QCOMPARE(dialog.JpgNames(), QStringList{QStringLiteral("both.jpg")});
+        QCOMPARE(Trewarddlg::ForTesting(dialog).JpgNames(),
+                 QStringList{QStringLiteral("both.jpg")});
         dialog.show();
-        QTRY_COMPARE(dialog.ActivationCount(), 1);
+        QTRY_COMPARE(Trewarddlg::ForTesting(dialog).ActivationCount(), 1);
         QCOMPARE(watcher.Texts(), QStringList());
         auto* image = dialog.findChild<QLabel*>(QStringLiteral("Image1"));
         QVERIFY(image && image->isVisible());

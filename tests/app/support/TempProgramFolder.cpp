@@ -14,7 +14,7 @@ TempProgramFolder::TempProgramFolder() {
 }
 
 TempProgramFolder::~TempProgramFolder() {
-    SetProgramFolderForTesting(QString());
+    SetProgramFolderForTesting(std::nullopt);
 }
 
 QString TempProgramFolder::Path() const {

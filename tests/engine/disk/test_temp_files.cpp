@@ -1,13 +1,17 @@
 // Leftovers of killed saves: which names are ours, and what a save removes.
-#include "ProfileFile.h"
+#include "OutsideFile.h"
+#include "ProfileDisk.h"
 #include "TempFiles.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
+#include <vector>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +71,14 @@ class StaleTempFolder : public ::testing::Test {
             names.insert(entry.path().filename().string());
         return names;
     }
+    // Opens the file and locks it as a live save does: as long as the
+    // descriptor is open, some save somewhere is still writing it.
+    FileDescriptor HoldAsLiveSave(const std::string& name) const {
+        FileDescriptor fd(::open((folder_ / name).c_str(), O_RDWR | O_CLOEXEC));
+        EXPECT_TRUE(fd.IsOpen()) << name;
+        EXPECT_EQ(LockWholeFile(fd.get(), F_WRLCK, std::chrono::milliseconds(0)), 0) << name;
+        return fd;
+    }
     fs::path folder_;
 };
 
@@ -74,11 +86,12 @@ TEST_F(StaleTempFolder, SaveRemovesTheLeftoversOfDeadSavesOnly) {
     const std::string dead = std::to_string(DeadPid());
     const std::string alive = std::to_string(::getppid()); // the test runner's parent
     const std::string self = std::to_string(::getpid());
+    const std::string live = ".Quorvale.ini." + alive + "-0-1.tmp";
     const std::string stale1 = ".Quorvale.ini." + dead + "-0-12345.tmp";
     const std::string stale2 = ".Quorvale.ini." + dead + "-7-1.tmp";
     const std::set<std::string> kept = {
         "Quorvale.ini",
-        ".Quorvale.ini." + alive + "-0-1.tmp", // a save still running elsewhere
+        live,                                  // a save still running elsewhere
         ".Quorvale.ini." + self + "-3-1.tmp",  // this process's own
         ".Other.ini." + dead + "-0-1.tmp",     // another file's leftover
         ".Quorvale.ini.tmp",                   // not of the pattern
@@ -95,11 +108,85 @@ TEST_F(StaleTempFolder, SaveRemovesTheLeftoversOfDeadSavesOnly) {
             Touch(name);
     fs::create_directory(folder_ / (".Quorvale.ini." + dead + "-0-2.tmp"));
     fs::create_symlink(folder_ / "picture.jpg", folder_ / (".Quorvale.ini." + dead + "-0-3.tmp"));
+    const FileDescriptor liveSave = HoldAsLiveSave(live);
 
     WriteFileAtomically((folder_ / "Quorvale.ini").string(), "[General]\n");
 
     EXPECT_EQ(Names(), kept);
     EXPECT_TRUE(fs::exists(folder_ / "picture.jpg")) << "the link's target was touched";
+}
+
+// The pid in a name tells nothing of a save in another PID namespace or on
+// another machine sharing the folder (an NFS home): there it may name no
+// process here, or an unrelated one. The save's lock tells; once the save
+// is gone, so is its lock, and the leftover goes.
+TEST_F(StaleTempFolder, ALockedFileIsALiveSaveWhateverItsPid) {
+    const std::string elsewhere = ".Quorvale.ini." + std::to_string(DeadPid()) + "-0-9.tmp";
+    const std::string unrelated = ".Quorvale.ini.1-0-9.tmp"; // pid 1 is alive here
+    Touch(elsewhere);
+    Touch(unrelated);
+    {
+        const FileDescriptor save1 = HoldAsLiveSave(elsewhere);
+        const FileDescriptor save2 = HoldAsLiveSave(unrelated);
+        RemoveStaleTempFiles((folder_ / "Quorvale.ini").string());
+        EXPECT_EQ(Names(), (std::set<std::string>{elsewhere, unrelated}));
+    }
+    RemoveStaleTempFiles((folder_ / "Quorvale.ini").string());
+    EXPECT_EQ(Names(), std::set<std::string>{});
+}
+
+// Saves running side by side, each cleaning up before it writes, never take
+// each other's temporary file: every one of them succeeds.
+TEST_F(StaleTempFolder, SavesSideBySideNeverRemoveEachOthersFile) {
+    const std::string target = (folder_ / "Quorvale.ini").string();
+    constexpr int Writers = 4;
+    constexpr int Saves = 150;
+    std::vector<pid_t> children;
+    for (int w = 0; w < Writers; ++w) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int failed = 0;
+            for (int i = 0; i < Saves; ++i) {
+                try {
+                    WriteFileAtomically(target, "[General]\nMaxVal=" + std::to_string(w) + "\n");
+                } catch (const std::exception&) {
+                    ++failed;
+                }
+            }
+            ::_exit(failed == 0 ? 0 : 1);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    EXPECT_EQ(Names(), std::set<std::string>{"Quorvale.ini"});
+}
+
+// A leftover of another user is never removed, though its save is long
+// dead: it is not ours to remove, even where root could. Made by that user
+// (nobody, through setpriv, as the package test plays), not by chown.
+TEST_F(StaleTempFolder, AnotherUsersLeftoverStays) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "making a file as another user needs root (setpriv)";
+    const std::string theirs = ".Quorvale.ini." + std::to_string(DeadPid()) + "-0-4.tmp";
+    const std::string mine = ".Quorvale.ini." + std::to_string(DeadPid()) + "-0-5.tmp";
+    ASSERT_EQ(::chmod(folder_.c_str(), 0777), 0);
+    const std::string make = "setpriv --reuid=nobody --regid=nogroup --clear-groups "
+                             "sh -c 'echo half a save > \"$0\"' " +
+                             (folder_ / theirs).string();
+    ASSERT_EQ(std::system(make.c_str()), 0) << make;
+    struct stat info {};
+    ASSERT_EQ(::lstat((folder_ / theirs).c_str(), &info), 0);
+    ASSERT_NE(info.st_uid, ::geteuid()) << "setpriv made the file as root";
+    Touch(mine);
+
+    WriteFileAtomically((folder_ / "Quorvale.ini").string(), "[General]\n");
+
+    EXPECT_EQ(Names(), (std::set<std::string>{"Quorvale.ini", theirs}));
 }
 
 TEST_F(StaleTempFolder, WorksOnARelativeTargetInTheCurrentFolder) {

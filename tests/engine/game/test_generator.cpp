@@ -1,5 +1,6 @@
 // Drawing problems: the properties every problem must have, the exact order
 // of the random draws, and the behaviour at a hand-edited small MaxVal.
+#include "EngineTestSupport.h"
 #include "Evaluate.h"
 #include "Generator.h"
 #include "Random.h"
@@ -18,21 +19,8 @@ namespace {
 // Smallest MaxVal at which each pair can complete a group, by pair row.
 constexpr int32_t Threshold[OpPairCount] = {6, 4, 8, 4, 4, 3, 2, 2, 6, 4, 8, 4, 4, 3, 4, 2};
 
-// Bit i of mask allows the operator at position i.
-OpSet OpsFromMask(int mask) {
-    OpSet s;
-    for (int i = 0; i < 4; ++i)
-        if (mask & (1 << i))
-            s.Insert(OpChars[static_cast<std::size_t>(i)]);
-    return s;
-}
-
-OpSet OpsOf(std::initializer_list<OpChar> ops) {
-    OpSet s;
-    for (OpChar c : ops)
-        s.Insert(c);
-    return s;
-}
+using testing_support::OpsFromMask;
+using testing_support::OpsOf;
 
 bool AnyPairWorkable(const OpSet& allowed, int32_t maxVal) {
     for (int p = 0; p < OpPairCount; ++p) {

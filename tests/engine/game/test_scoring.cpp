@@ -51,7 +51,7 @@ class Session {
     }
     // Start-up: the sample is drawn and shown solved, then counts as problem 0.
     void StartWithSample() {
-        round.BeginSample();
+        round.NewSet();
         round.NewProblem();
         round.SolutionShown();
         round.EndSample();
@@ -333,14 +333,13 @@ TEST(Round, EachStepSetsTheCountersItOwnsAndNoOther) {
     };
     const Case cases[] = {
         {"new problem", [](Round& r) { r.NewProblem(); }, 3, 1.0f, false, true},
-        {"new set", [](Round& r) { r.NewSet(); }, 0, 0.0f, true, false},
+        {"new set (and start-up)", [](Round& r) { r.NewSet(); }, 0, 0.0f, true, false},
         {"new set, then its first problem",
          [](Round& r) {
              r.NewSet();
              r.NewProblem();
          },
          1, 0.0f, false, true},
-        {"sample begun", [](Round& r) { r.BeginSample(); }, 0, 0.0f, true, false},
         {"sample ended", [](Round& r) { r.EndSample(); }, 0, 1.0f, true, false},
         {"solution shown", [](Round& r) { r.SolutionShown(); }, 2, 1.0f, true, false},
     };
@@ -357,7 +356,7 @@ TEST(Round, EachStepSetsTheCountersItOwnsAndNoOther) {
 
 TEST(Round, NewProblemAnswersTheNumberToShowAndTheSampleEndsAtZero) {
     Round round;
-    round.BeginSample();
+    round.NewSet();
     EXPECT_EQ(round.NewProblem(), 1);
     round.SolutionShown();
     EXPECT_EQ(round.EndSample(), 0);

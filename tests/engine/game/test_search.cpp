@@ -1,4 +1,5 @@
 // The exhaustive search: which candidate wins, and the solution line.
+#include "EngineTestSupport.h"
 #include "Evaluate.h"
 #include "Generator.h"
 #include "Random.h"
@@ -11,15 +12,8 @@
 namespace quorvale {
 namespace {
 
-bool HoldsEverywhere(const ProblemValues& v, int arrangement, int pair) {
-    for (int g = 1; g <= 4; ++g) {
-        OpChar op1 = 0, op2 = 0;
-        int32_t result = 0;
-        if (!TestGroup(v, g, arrangement, pair, op1, op2, result))
-            return false;
-    }
-    return true;
-}
+using testing_support::HoldsEverywhere;
+using testing_support::OpsOf;
 
 void ExpectSolution(const ProblemValues& v, int arrangement, int pair) {
     const std::optional<Solution> found = FindSolution(v);
@@ -157,6 +151,19 @@ TEST(FindSolutionStats, AddsUpOverSearchesWithoutChangingTheAnswer) {
     EXPECT_EQ(a->Pair, 0);
     EXPECT_EQ(b->Arrangement, 1);
     EXPECT_EQ(b->Pair, 2);
+}
+
+TEST(FindSolution, WithAllowedOperationsSkipsPairsThePlayerCannotPick) {
+    // Only x at MaxVal 10: 2, 2, 2, 8 in every group. (A+B)x C = D is the
+    // first of all; with x alone it is (AxB)x C = D, pair 10.
+    const ProblemValues v{{{2, 2, 2, 8}, {2, 2, 2, 8}, {2, 2, 2, 8}, {2, 2, 2, 8}}};
+    const auto any = FindSolution(v);
+    const auto timesOnly = FindSolution(v, OpsOf({OpTimes}));
+    ASSERT_TRUE(any && timesOnly);
+    EXPECT_EQ(any->Pair, 2);
+    EXPECT_EQ(timesOnly->Arrangement, 1);
+    EXPECT_EQ(timesOnly->Pair, 10);
+    EXPECT_FALSE(FindSolution(v, OpsOf({OpMinus})).has_value());
 }
 
 } // namespace

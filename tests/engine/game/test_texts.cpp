@@ -6,20 +6,26 @@
 namespace quorvale {
 namespace {
 
-TEST(ScoreLine, FillsScoreOfCountWithWidthsFourAndTwo) {
+// The two fields the window puts into "Score: %1 of %2": the credit as
+// "%4.1f" with the locale's separator, the count as "%2d".
+TEST(ScoreLineFields, AreTheCreditAndCountWithWidthsFourAndTwo) {
     struct Case {
         float Score;
         int32_t ProblemNbr;
         const char* Separator;
-        const char* Want;
+        const char* Credit;
+        const char* Count;
     };
     const Case cases[] = {
-        {2.5f, 3, ".", "Score:  2.5 of  3"},   {0, 0, ".", "Score:  0.0 of  0"},
-        {2.5f, 3, ",", "Score:  2,5 of  3"},   {10, 10, ".", "Score: 10.0 of 10"},
-        {12.5f, 20, ".", "Score: 12.5 of 20"}, {100.5f, 120, ".", "Score: 100.5 of 120"},
+        {2.5f, 3, ".", " 2.5", " 3"},   {0, 0, ".", " 0.0", " 0"},
+        {2.5f, 3, ",", " 2,5", " 3"},   {10, 10, ".", "10.0", "10"},
+        {12.5f, 20, ".", "12.5", "20"}, {100.5f, 120, ".", "100.5", "120"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ScoreLine(c.Score, c.ProblemNbr, c.Separator), c.Want);
+    for (const Case& c : cases) {
+        const ScoreFields f = ScoreLineFields(c.Score, c.ProblemNbr, c.Separator);
+        EXPECT_EQ(f.Credit, c.Credit) << c.Score;
+        EXPECT_EQ(f.Count, c.Count) << c.ProblemNbr;
+    }
 }
 
 TEST(ScoreLine, ResetTextHasALeadingSpaceAndNoDecimals) {

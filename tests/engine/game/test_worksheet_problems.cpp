@@ -1,5 +1,6 @@
 // A worksheet's problems: the ones a game with the same seed shows after its
 // sample, each with the first solution as its key; and the start-up seed.
+#include "EngineTestSupport.h"
 #include "Evaluate.h"
 #include "Generator.h"
 #include "Random.h"
@@ -14,21 +15,10 @@
 namespace quorvale {
 namespace {
 
-OpSet OpsOf(std::initializer_list<OpChar> ops) {
-    OpSet s;
-    for (OpChar c : ops)
-        s.Insert(c);
-    return s;
-}
+using testing_support::OpsOf;
 
 bool HoldsEverywhere(const ProblemValues& v, Solution s) {
-    for (int g = 1; g <= 4; ++g) {
-        OpChar op1 = 0, op2 = 0;
-        int32_t result = 0;
-        if (!TestGroup(v, g, s.Arrangement, s.Pair, op1, op2, result))
-            return false;
-    }
-    return true;
+    return testing_support::HoldsEverywhere(v, s.Arrangement, s.Pair);
 }
 
 struct SheetCase {
@@ -87,19 +77,6 @@ TEST(DrawWorksheet, KeysAreTheFirstSolutionWithTheAllowedOperations) {
             }
         }
     }
-}
-
-TEST(FindSolution, WithAllowedOperationsSkipsPairsThePlayerCannotPick) {
-    // Only x at MaxVal 10: 2, 2, 2, 8 in every group. (A+B)x C = D is the
-    // first of all; with x alone it is (AxB)x C = D, pair 10.
-    const ProblemValues v{{{2, 2, 2, 8}, {2, 2, 2, 8}, {2, 2, 2, 8}, {2, 2, 2, 8}}};
-    const auto any = FindSolution(v);
-    const auto timesOnly = FindSolution(v, OpsOf({OpTimes}));
-    ASSERT_TRUE(any && timesOnly);
-    EXPECT_EQ(any->Pair, 2);
-    EXPECT_EQ(timesOnly->Arrangement, 1);
-    EXPECT_EQ(timesOnly->Pair, 10);
-    EXPECT_FALSE(FindSolution(v, OpsOf({OpMinus})).has_value());
 }
 
 TEST(DrawWorksheet, SameSeedSameSheetOtherSeedOtherSheet) {

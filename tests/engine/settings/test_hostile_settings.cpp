@@ -3,7 +3,7 @@
 // waits, never takes memory beyond a few times the file's size, and a save
 // either writes the whole file or leaves it exactly as it was.
 #include "OutsideFile.h"
-#include "ProfileFile.h"
+#include "ProfileDisk.h"
 #include "Settings.h"
 
 #include <cstdint>
@@ -62,12 +62,12 @@ std::string Tail(const std::string& path, std::size_t n) {
     return bytes;
 }
 
-StoredOptions Chosen() {
-    StoredOptions o;
-    o.UseTimes = false;
-    o.ProblemsPerSet = 7;
-    o.RewardLevel = 0.5;
-    o.MaxVal = 55;
+OptionValues Chosen() {
+    OptionValues o;
+    o["UseTimes"] = false;
+    o["ProblemsPerSet"] = 7;
+    o["RewardLevel"] = 50;
+    o["MaxVal"] = 55;
     return o;
 }
 

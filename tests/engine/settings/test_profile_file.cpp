@@ -1,6 +1,4 @@
-// Tests of the profile-file text layer and of whole-file reading and atomic
-// replacement on disk.
-#include "OutsideFile.h"
+// Tests of the profile-file text layer: finding keys and splicing values.
 #include "ProfileFile.h"
 
 #include <algorithm>
@@ -93,6 +91,20 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"NoFinalNewline", "[General]\nK=5", "General", "K", "5"},
         FindCase{"ByteOrderMark", "\xEF\xBB\xBF[General]\nK=5\n", "General", "K", "5"},
         FindCase{"TextAfterHeader", "[General] ; main\nK=5\n", "General", "K", "5"},
+        // The Windows reader skips the blanks in front of every line, so an
+        // indented header opens its section wherever it stands.
+        FindCase{"IndentedHeader", "  [General]\nK=5\n", "General", "K", "5"},
+        FindCase{"IndentedHeaderAfterLines", "x=1\n\n  [General]\nK=5\n", "General", "K", "5"},
+        FindCase{"TabIndentedHeaderAfterSection", "[Other]\nK=1\n \t [General]\nK=5\n", "General",
+                 "K", "5"},
+        FindCase{"IndentedHeaderCrlf", "[Other]\r\nK=1\r\n  [General]\r\nK=5\r\n", "General", "K",
+                 "5"},
+        FindCase{"IndentedHeaderAfterByteOrderMark", "\xEF\xBB\xBF  [General]\nK=5\n", "General",
+                 "K", "5"},
+        FindCase{"IndentedHeaderAfterBracketInValue", "a=[b\n  [General]\nK=5\n", "General", "K",
+                 "5"},
+        FindCase{"IndentedHeaderEndsSection", "[General]\nA=1\n  [Other]\nK=5\n", "General", "K",
+                 std::nullopt},
         FindCase{"FirstKeyWins", "[General]\nK=1\nK=2\n", "General", "K", "1"},
         FindCase{"FirstSectionWins", "[General]\nA=1\n[General]\nK=2\n", "General", "K",
                  std::nullopt},
@@ -149,6 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "[General]\nK=9\nK=2\n"},
         WriteCase{"ReplaceLastLineWithoutNewline", "[General]\nK=1", "General", "K", "2",
                   "[General]\nK=2"},
+        WriteCase{"ReplaceUnderIndentedHeader", "x=1\n  [General]\nK=1\n", "General", "K", "2",
+                  "x=1\n  [General]\nK=2\n"},
+        WriteCase{"AppendKeyUnderIndentedHeader", "[Other]\nK=1\n\t[General]\nA=1\n", "General",
+                  "K", "2", "[Other]\nK=1\n\t[General]\nA=1\nK=2\n"},
         WriteCase{"ReplaceKeepsByteOrderMark", "\xEF\xBB\xBF[General]\nK=1\n", "General", "K", "2",
                   "\xEF\xBB\xBF[General]\nK=2\n"},
         // A missing key goes after the last key of its section, before the
@@ -208,330 +224,6 @@ TEST(ProfileTextWrite, RejectsLineBreaks) {
     EXPECT_THROW(WriteProfileString("", "General", "K", "1\nL=2"), std::invalid_argument);
     EXPECT_THROW(WriteProfileString("", "General", "K\r", "1"), std::invalid_argument);
     EXPECT_THROW(WriteProfileString("", "Gen\neral", "K", "1"), std::invalid_argument);
-}
-
-// ---- Files on disk ----
-
-class ProfileFileOnDisk : public testing::Test {
-  protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-profile-XXXXXX");
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override {
-        if (dir_.empty())
-            return;
-        ::chmod(dir_.c_str(), 0700);
-        std::filesystem::remove_all(dir_);
-    }
-    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
-    static void Put(const std::string& path, std::string_view text, mode_t mode = 0644) {
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, mode);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-        ::close(fd);
-        ASSERT_EQ(::chmod(path.c_str(), mode), 0);
-    }
-    std::vector<std::string> Entries() const {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir_))
-            names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-    static mode_t Mode(const std::string& path) {
-        struct stat st {};
-        EXPECT_EQ(::stat(path.c_str(), &st), 0);
-        return st.st_mode & 07777;
-    }
-
-    // Runs action where folder permissions bind: directly for an ordinary
-    // user; as root (who ignores them) in a child process that has dropped
-    // to an unprivileged user owning the folder. Returns action's result, or
-    // nullopt when that cannot be arranged.
-    std::optional<int> RunWherePermissionsBind(const std::function<int()>& action) {
-        if (::geteuid() != 0)
-            return action();
-        constexpr uid_t nobody = 65534;
-        for (const auto& e : std::filesystem::recursive_directory_iterator(dir_))
-            if (::chown(e.path().c_str(), nobody, nobody) != 0)
-                return std::nullopt;
-        if (::chown(dir_.c_str(), nobody, nobody) != 0)
-            return std::nullopt;
-        const pid_t pid = ::fork();
-        if (pid < 0)
-            return std::nullopt;
-        if (pid == 0) {
-            if (::setgid(nobody) != 0 || ::setuid(nobody) != 0)
-                ::_exit(100);
-            ::_exit(action());
-        }
-        int status = 0;
-        if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) == 100)
-            return std::nullopt;
-        return WEXITSTATUS(status);
-    }
-
-    std::string dir_;
-};
-
-// Result codes of a write run by RunWherePermissionsBind.
-constexpr int Written = 0;
-constexpr int Refused = 1;
-constexpr int OtherFailure = 2;
-
-int TryWrite(const std::string& path, std::string_view text) {
-    try {
-        WriteFileAtomically(path, text);
-        return Written;
-    } catch (const FileError&) {
-        return Refused;
-    } catch (...) {
-        return OtherFailure;
-    }
-}
-
-TEST_F(ProfileFileOnDisk, ReadsEveryByte) {
-    const std::string text = std::string("[General]\r\nK=1\n\0x\xFF", 18);
-    Put(Path("a.ini"), text);
-    EXPECT_EQ(ReadWholeFile(Path("a.ini")), text);
-    EXPECT_EQ(ReadFileForUpdate(Path("a.ini")), text);
-}
-
-TEST_F(ProfileFileOnDisk, MissingOrUnreadableFileReadsAsNothing) {
-    EXPECT_EQ(ReadWholeFile(Path("missing.ini")), std::nullopt);
-    EXPECT_EQ(ReadWholeFile(dir_), std::nullopt); // a folder cannot be read as a file
-    EXPECT_EQ(ReadFileForUpdate(Path("missing.ini")), "");
-    // An existing file that cannot be read must not be taken as empty when
-    // it is about to be rewritten.
-    EXPECT_THROW(ReadFileForUpdate(dir_), FileError);
-}
-
-TEST_F(ProfileFileOnDisk, WriteCreatesNewFile) {
-    const mode_t saved = ::umask(022);
-    WriteFileAtomically(Path("new.ini"), "[General]\nK=1\n");
-    ::umask(saved);
-    EXPECT_EQ(ReadWholeFile(Path("new.ini")), "[General]\nK=1\n");
-    EXPECT_EQ(Mode(Path("new.ini")), 0644u);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"new.ini"});
-}
-
-TEST_F(ProfileFileOnDisk, WriteReplacesWholeFileAndLeavesNoTempFiles) {
-    Put(Path("a.ini"), std::string(10000, 'x'));
-    Put(Path("other.txt"), "other");
-    WriteFileAtomically(Path("a.ini"), "short");
-    WriteFileAtomically(Path("a.ini"), "");
-    WriteFileAtomically(Path("a.ini"), "final\n");
-    EXPECT_EQ(ReadWholeFile(Path("a.ini")), "final\n");
-    EXPECT_EQ(ReadWholeFile(Path("other.txt")), "other");
-    EXPECT_EQ((Entries()), (std::vector<std::string>{"a.ini", "other.txt"}));
-}
-
-// The new content arrives as a new file renamed into place: a reader that
-// opened the old file still sees it whole.
-TEST_F(ProfileFileOnDisk, WriteDoesNotTouchTheOldFile) {
-    Put(Path("a.ini"), "old content\n");
-    const int reader = ::open(Path("a.ini").c_str(), O_RDONLY);
-    ASSERT_GE(reader, 0);
-    WriteFileAtomically(Path("a.ini"), "new\n");
-    char buffer[64] = {};
-    const ssize_t n = ::pread(reader, buffer, sizeof buffer, 0);
-    ::close(reader);
-    EXPECT_EQ(std::string(buffer, n > 0 ? static_cast<std::size_t>(n) : 0), "old content\n");
-    EXPECT_EQ(ReadWholeFile(Path("a.ini")), "new\n");
-}
-
-TEST_F(ProfileFileOnDisk, WriteKeepsPermissions) {
-    Put(Path("a.ini"), "x", 0640);
-    WriteFileAtomically(Path("a.ini"), "y");
-    EXPECT_EQ(Mode(Path("a.ini")), 0640u);
-    Put(Path("b.ini"), "x", 0600);
-    WriteFileAtomically(Path("b.ini"), "y");
-    EXPECT_EQ(Mode(Path("b.ini")), 0600u);
-}
-
-TEST_F(ProfileFileOnDisk, WriteFollowsSymbolicLink) {
-    Put(Path("real.ini"), "old");
-    ASSERT_EQ(::symlink("real.ini", Path("link.ini").c_str()), 0);
-    WriteFileAtomically(Path("link.ini"), "new");
-    EXPECT_TRUE(std::filesystem::is_symlink(Path("link.ini")));
-    EXPECT_EQ(ReadWholeFile(Path("real.ini")), "new");
-    EXPECT_EQ((Entries()), (std::vector<std::string>{"link.ini", "real.ini"}));
-}
-
-TEST_F(ProfileFileOnDisk, WriteIntoMissingFolderFails) {
-    try {
-        WriteFileAtomically(Path("nowhere/a.ini"), "x");
-        FAIL() << "no error raised";
-    } catch (const FileError& e) {
-        EXPECT_NE(std::string(e.what()).find(Path("nowhere/a.ini")), std::string::npos)
-            << "the message names the file: " << e.what();
-    }
-}
-
-TEST_F(ProfileFileOnDisk, ReadOnlyFolderWritesWritableFileInPlace) {
-    Put(Path("a.ini"), "old old old\n", 0644);
-    const auto result = RunWherePermissionsBind([this] {
-        if (::chmod(dir_.c_str(), 0555) != 0)
-            return OtherFailure;
-        return TryWrite(Path("a.ini"), "new\n");
-    });
-    if (!result)
-        GTEST_SKIP() << "running as root and cannot drop to an unprivileged user";
-    EXPECT_EQ(*result, Written);
-    EXPECT_EQ(ReadWholeFile(Path("a.ini")), "new\n");
-    EXPECT_EQ(Mode(Path("a.ini")), 0644u);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"a.ini"});
-}
-
-TEST_F(ProfileFileOnDisk, ReadOnlyFileInReadOnlyFolderFailsUnchanged) {
-    Put(Path("a.ini"), "old\n", 0444);
-    const auto result = RunWherePermissionsBind([this] {
-        if (::chmod(dir_.c_str(), 0555) != 0)
-            return OtherFailure;
-        return TryWrite(Path("a.ini"), "new\n");
-    });
-    if (!result)
-        GTEST_SKIP() << "running as root and cannot drop to an unprivileged user";
-    EXPECT_EQ(*result, Refused);
-    EXPECT_EQ(ReadWholeFile(Path("a.ini")), "old\n");
-}
-
-TEST_F(ProfileFileOnDisk, ReadOnlyFileInWritableFolderFailsUnchanged) {
-    Put(Path("a.ini"), "old\n", 0444);
-    const auto result =
-        RunWherePermissionsBind([this] { return TryWrite(Path("a.ini"), "new\n"); });
-    if (!result)
-        GTEST_SKIP() << "running as root and cannot drop to an unprivileged user";
-    EXPECT_EQ(*result, Refused);
-    EXPECT_EQ(ReadWholeFile(Path("a.ini")), "old\n");
-    EXPECT_EQ(Entries(), std::vector<std::string>{"a.ini"});
-}
-
-TEST_F(ProfileFileOnDisk, ReadOnlyFolderCannotCreateFile) {
-    const auto result = RunWherePermissionsBind([this] {
-        if (::chmod(dir_.c_str(), 0555) != 0)
-            return OtherFailure;
-        return TryWrite(Path("a.ini"), "new\n");
-    });
-    if (!result)
-        GTEST_SKIP() << "running as root and cannot drop to an unprivileged user";
-    EXPECT_EQ(*result, Refused);
-    EXPECT_EQ(ReadWholeFile(Path("a.ini")), std::nullopt);
-}
-
-// A disk that holds only `room` bytes of the file: the file-size limit makes
-// writes (and allocations) beyond it fail, as a full disk or a quota does.
-void LimitFileSize(rlim_t room) {
-    std::signal(SIGXFSZ, SIG_IGN); // a plain error, not the end of the process
-    const rlimit limit{room, room};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-}
-
-struct InPlaceCase {
-    const char* name;
-    std::string before;
-    std::string after;
-    rlim_t room; // bytes the disk holds for the file
-    bool written;
-};
-
-class InPlaceRewrite : public ProfileFileOnDisk, public testing::WithParamInterface<InPlaceCase> {};
-
-// Rewritten in place, the file is either the new text or the old one, byte
-// for byte: never the new text cut where the disk ran out.
-TEST_P(InPlaceRewrite, IsWholeOrUntouched) {
-    const InPlaceCase& c = GetParam();
-    Put(Path("a.ini"), c.before);
-    const pid_t pid = ::fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        LimitFileSize(c.room);
-        try {
-            RewriteFileInPlace(Path("a.ini"), c.after);
-            ::_exit(Written);
-        } catch (const FileError&) {
-            ::_exit(Refused);
-        } catch (...) {
-            ::_exit(OtherFailure);
-        }
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), c.written ? Written : Refused);
-    EXPECT_EQ(ReadWholeFile(Path("a.ini")), c.written ? c.after : c.before);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    FullDisk, InPlaceRewrite,
-    testing::Values(InPlaceCase{"LongerThanTheRoom", "[General]\nMaxVal=10\n",
-                                "[General]\nMaxVal=100\n", 20, false},
-                    InPlaceCase{"MuchLongerThanTheRoom", "[General]\nMaxVal=10\n",
-                                "[General]\nMaxVal=99\n" + std::string(100000, ';') + "\n", 8192,
-                                false},
-                    InPlaceCase{"LongerWithinTheRoom", "[General]\nMaxVal=10\n",
-                                "[General]\nMaxVal=100\n", 21, true},
-                    InPlaceCase{"SameLengthOnAFullDisk", "[General]\nMaxVal=10\n",
-                                "[General]\nMaxVal=42\n", 20, true},
-                    InPlaceCase{"ShorterOnAFullDisk", "[General]\nMaxVal=10\n",
-                                "[General]\nMaxVal=9\n", 20, true}),
-    [](const testing::TestParamInfo<InPlaceCase>& info) { return std::string(info.param.name); });
-
-// The same through the whole save, where a folder that forbids new files
-// leaves only the in-place way.
-TEST_F(ProfileFileOnDisk, ReadOnlyFolderOnAFullDiskKeepsTheOldFile) {
-    const std::string before = "[General]\nMaxVal=99\n";
-    Put(Path("a.ini"), before, 0644);
-    const auto result = RunWherePermissionsBind([this, &before] {
-        if (::chmod(dir_.c_str(), 0555) != 0)
-            return OtherFailure;
-        LimitFileSize(before.size());
-        return TryWrite(Path("a.ini"), "[General]\nMaxVal=12\nMinVal=1\n");
-    });
-    if (!result)
-        GTEST_SKIP() << "running as root and cannot drop to an unprivileged user";
-    EXPECT_EQ(*result, Refused);
-    EXPECT_EQ(ReadWholeFile(Path("a.ini")), before);
-    EXPECT_EQ(Entries(), std::vector<std::string>{"a.ini"});
-}
-
-TEST_F(ProfileFileOnDisk, NothingButARegularFileIsReadOrRewritten) {
-    ASSERT_EQ(::mkfifo(Path("fifo.ini").c_str(), 0600), 0);
-    ASSERT_EQ(::symlink("/dev/zero", Path("zero.ini").c_str()), 0);
-    for (const std::string name : {"fifo.ini", "zero.ini"}) {
-        SCOPED_TRACE(name);
-        // Opening a FIFO nobody writes to, or reading /dev/zero, never ends.
-        EXPECT_EQ(ReadWholeFile(Path(name)), std::nullopt);
-        EXPECT_THROW(ReadFileForUpdate(Path(name)), FileError);
-        EXPECT_THROW(WriteFileAtomically(Path(name), "x"), FileError);
-        EXPECT_THROW(RewriteFileInPlace(Path(name), "x"), FileError);
-    }
-    struct stat st {};
-    ASSERT_EQ(::lstat(Path("fifo.ini").c_str(), &st), 0);
-    EXPECT_TRUE(S_ISFIFO(st.st_mode));
-    ASSERT_EQ(::lstat(Path("zero.ini").c_str(), &st), 0);
-    EXPECT_TRUE(S_ISLNK(st.st_mode));
-}
-
-TEST_F(ProfileFileOnDisk, AFileBeyondTheBoundIsNeitherReadNorRewritten) {
-    const std::string text = "[General]\nMaxVal=42\n";
-    for (const std::uint64_t size : {kMaxProfileFileBytes + 1, std::uint64_t(8) << 30}) {
-        SCOPED_TRACE(size);
-        Put(Path("big.ini"), text);
-        // Sparse: no disk is spent on it, but a reader would take it whole.
-        ASSERT_EQ(::truncate(Path("big.ini").c_str(), static_cast<off_t>(size)), 0);
-        EXPECT_EQ(ReadWholeFile(Path("big.ini")), std::nullopt);
-        EXPECT_THROW(ReadFileForUpdate(Path("big.ini")), FileError);
-        EXPECT_EQ(std::filesystem::file_size(Path("big.ini")), size);
-    }
-    // At the bound it still reads.
-    ASSERT_EQ(::truncate(Path("big.ini").c_str(), static_cast<off_t>(kMaxProfileFileBytes)), 0);
-    const auto whole = ReadWholeFile(Path("big.ini"));
-    ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->size(), kMaxProfileFileBytes);
-    EXPECT_TRUE(whole->starts_with(text));
 }
 
 } // namespace

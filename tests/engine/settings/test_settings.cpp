@@ -1,5 +1,6 @@
 // Tests of reading the settings from the settings file and of saving the
 // Options dialog's keys into it.
+#include "ProfileDisk.h"
 #include "ProfileFile.h"
 #include "Settings.h"
 #include "ValueParse.h"
@@ -9,6 +10,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <limits>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -279,12 +281,12 @@ TEST_F(SettingsFileOnDisk, LoadsTheFile) {
 }
 
 TEST_F(SettingsFileOnDisk, SaveCreatesFileWithSevenKeysInOrder) {
-    StoredOptions o;
-    o.UseMinus = false;
-    o.UseDivide = false;
-    o.ProblemsPerSet = 20;
-    o.RewardLevel = 0.7;
-    o.MaxVal = 10;
+    OptionValues o;
+    o["UseMinus"] = false;
+    o["UseDivide"] = false;
+    o["ProblemsPerSet"] = 20;
+    o["RewardLevel"] = 70;
+    o["MaxVal"] = 10;
     SaveOptions(path_, o, ".");
     EXPECT_EQ(ReadWholeFile(path_), "[General]\nUsePlus=1\nUseMinus=0\nUseTimes=1\nUseDivide=0\n"
                                     "ProblemsPerSet=20\nRewardLevel=0.7\nMaxVal=10\n");
@@ -292,7 +294,7 @@ TEST_F(SettingsFileOnDisk, SaveCreatesFileWithSevenKeysInOrder) {
 }
 
 TEST_F(SettingsFileOnDisk, SaveWritesLocaleSeparator) {
-    SaveOptions(path_, StoredOptions{}, ",");
+    SaveOptions(path_, OptionValues{}, ",");
     const auto text = ReadWholeFile(path_);
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(FindProfileString(*text, "General", "RewardLevel"), "0,75");
@@ -309,9 +311,9 @@ TEST_F(SettingsFileOnDisk, SaveKeepsOtherLinesAndReplacesInPlace) {
                                "Colour=blue\r\n"
                                "UsePlus=0\r\n";
     Put(before);
-    StoredOptions o;
-    o.MaxVal = 60;
-    o.RewardLevel = 1.0;
+    OptionValues o;
+    o["MaxVal"] = 60;
+    o["RewardLevel"] = 100;
     SaveOptions(path_, o, ".");
     EXPECT_EQ(ReadWholeFile(path_), "; my settings\r\n"
                                     "[Window]\r\n"
@@ -329,12 +331,12 @@ TEST_F(SettingsFileOnDisk, SaveKeepsOtherLinesAndReplacesInPlace) {
 }
 
 TEST_F(SettingsFileOnDisk, SavedOptionsLoadBack) {
-    StoredOptions o;
-    o.UsePlus = false;
-    o.UseTimes = false;
-    o.ProblemsPerSet = 3;
-    o.RewardLevel = 0.05;
-    o.MaxVal = 77;
+    OptionValues o;
+    o["UsePlus"] = false;
+    o["UseTimes"] = false;
+    o["ProblemsPerSet"] = 3;
+    o["RewardLevel"] = 5;
+    o["MaxVal"] = 77;
     SaveOptions(path_, o, ".");
     const Settings s = LoadSettingsFile(path_, ".");
     EXPECT_TRUE(s.OpsAllowed == Ops("-/"));
@@ -346,13 +348,13 @@ TEST_F(SettingsFileOnDisk, SavedOptionsLoadBack) {
 // Saving what was loaded, again and again, never drifts the level.
 TEST_F(SettingsFileOnDisk, RepeatedSavesKeepEveryPercentage) {
     for (int p = 0; p <= 100; ++p) {
-        StoredOptions o;
-        o.RewardLevel = p / 100.0;
+        OptionValues o;
+        o["RewardLevel"] = p;
         for (int round = 0; round < 3; ++round) {
             SaveOptions(path_, o, ",");
             const float level = LoadSettingsFile(path_, ",").RewardLevel;
             ASSERT_EQ(std::lround(level * 100.0), p);
-            o.RewardLevel = std::lround(level * 100.0) / 100.0;
+            o["RewardLevel"] = static_cast<int32_t>(std::lround(level * 100.0));
         }
     }
     EXPECT_EQ(Entries(), std::vector<std::string>{std::string(SettingsFileName)});
@@ -360,7 +362,7 @@ TEST_F(SettingsFileOnDisk, RepeatedSavesKeepEveryPercentage) {
 
 TEST_F(SettingsFileOnDisk, SaveIntoMissingFolderRaises) {
     EXPECT_THROW(
-        SaveOptions(dir_ + "/missing/" + std::string(SettingsFileName), StoredOptions{}, "."),
+        SaveOptions(dir_ + "/missing/" + std::string(SettingsFileName), OptionValues{}, "."),
         SettingsWriteError);
 }
 
@@ -368,8 +370,78 @@ TEST_F(SettingsFileOnDisk, SaveIntoMissingFolderRaises) {
 // seven keys.
 TEST_F(SettingsFileOnDisk, SaveOverUnreadableFileRaises) {
     std::filesystem::create_directory(path_);
-    EXPECT_THROW(SaveOptions(path_, StoredOptions{}, "."), SettingsWriteError);
+    EXPECT_THROW(SaveOptions(path_, OptionValues{}, "."), SettingsWriteError);
     EXPECT_TRUE(std::filesystem::is_directory(path_));
+}
+
+} // namespace
+} // namespace quorvale
+
+namespace quorvale {
+namespace {
+
+// ---- The settings table ----
+
+// What an Options opening shows for settings in force, each in its control's
+// unit and offered range: hand-edited values outside it are brought in.
+TEST(SettingRows, OfferedValuesAreInTheRangeOptionsOffers) {
+    struct Case {
+        const char* Name;
+        float Level;
+        int32_t PerSet;
+        int32_t MaxVal;
+        const char* Ops; // "+-*/" for the allowed ones
+        std::array<int32_t, SettingCount> Shown;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        {"defaults", 0.75f, 10, 99, "+-*/", {1, 1, 1, 1, 10, 75, 99}},
+        {"hand-edited beyond", 0.999f, 50, 5, "-", {0, 1, 0, 0, 20, 100, 10}},
+        {"hand-edited below", -0.2f, -3, -7, "+/", {1, 0, 0, 1, 1, 0, 10}},
+        {"single-precision 0.7", 0.7f, 1, 10, "*", {0, 0, 1, 0, 1, 70, 10}},
+        {"not a number", nan, 20, 99, "+-*/", {1, 1, 1, 1, 20, 0, 99}},
+        {"huge", 3e38f, 20, 2147483647, "+", {1, 0, 0, 0, 20, 100, 99}},
+    };
+    for (const Case& c : cases) {
+        Settings s;
+        s.RewardLevel = c.Level;
+        s.ProblemsPerSet = c.PerSet;
+        s.MaxVal = c.MaxVal;
+        s.OpsAllowed = Ops(c.Ops);
+        const OptionValues shown(s);
+        for (std::size_t i = 0; i < SettingCount; ++i)
+            EXPECT_EQ(shown[i], c.Shown[i]) << c.Name << ": " << SettingRows[i].Key;
+    }
+}
+
+// Every value Options can store reads back as the same shown value, through
+// the writer and the loader that loop over the same rows.
+TEST(SettingRows, StoredValuesLoadBackAsShown) {
+    for (int32_t percent = 0; percent <= 100; percent += 7) {
+        OptionValues v;
+        v["RewardLevel"] = percent;
+        v["ProblemsPerSet"] = 1 + percent % 20;
+        v["MaxVal"] = 10 + percent % 90;
+        v["UseTimes"] = percent % 2;
+        const std::string file = SettingsFileWithOptions("", v, ",");
+        EXPECT_EQ(OptionValues(ParseSettings(file, ",")), v) << file;
+    }
+}
+
+TEST(SettingRows, DefaultsLieInTheOfferedRanges) {
+    const OptionValues defaults;
+    const Settings settings;
+    for (std::size_t i = 0; i < SettingCount; ++i) {
+        const SettingRow& row = SettingRows[i];
+        EXPECT_GE(defaults[i], row.OfferedLow) << row.Key;
+        EXPECT_LE(defaults[i], row.OfferedHigh) << row.Key;
+        EXPECT_GE(row.Designed, row.OfferedLow) << row.Key;
+        EXPECT_LE(row.Designed, row.OfferedHigh) << row.Key;
+    }
+    EXPECT_EQ(settings.MaxVal, 99);
+    EXPECT_EQ(settings.ProblemsPerSet, 10);
+    EXPECT_EQ(settings.RewardLevel, 0.75f);
+    EXPECT_TRUE(settings.OpsAllowed == OpSet::All());
 }
 
 } // namespace

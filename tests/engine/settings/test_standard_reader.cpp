@@ -80,8 +80,8 @@ TEST(Utf16File, ReadsLikeTheSameText) {
 TEST(Utf16File, IsWrittenBackInUtf16) {
     const std::string before =
         Utf16(u"; f\u00FCr \U0001F600\r\n[General]\r\nMaxVal=42\r\n[Other]\r\nK=\u20AC\r\n");
-    StoredOptions o;
-    o.MaxVal = 10;
+    OptionValues o;
+    o["MaxVal"] = 10;
     const std::string after = SettingsFileWithOptions(before, o, ".");
     EXPECT_EQ(after, Utf16(u"; f\u00FCr \U0001F600\r\n[General]\r\nMaxVal=10\r\nUsePlus=1\r\n"
                            u"UseMinus=1\r\nUseTimes=1\r\nUseDivide=1\r\nProblemsPerSet=10\r\n"

@@ -1,0 +1,42 @@
+// Shows the reward dialog once over a program folder given as the argument,
+// with the real player, and waits while its sound plays. A sound that brings
+// the process down does so here, so that the test that runs this sees the
+// crash as one failing case. Prints what the showing reported:
+//   error: TEXT    one line for each error box
+//   sounded        when the player was seen sending samples to the device
+#include "ProgramFolder.h"
+#include "RewardShowing.h"
+#include "SoundPlayer.h"
+
+#include <QApplication>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s PROGRAM-FOLDER\n", argv[0]);
+        return 2;
+    }
+    quorvale::SetProgramFolderForTesting(QString::fromLocal8Bit(argv[1]));
+    Trewarddlg dialog;
+    const quorvale::testing::Showing seen = quorvale::testing::ShowOnce(dialog);
+    for (const QString& text : seen.errors)
+        std::printf("error: %s\n", text.toUtf8().constData());
+    // The sound plays on after the dialog has closed, until its end.
+    if (seen.errors.isEmpty() &&
+        QTest::qWaitFor([&] { return quorvale::testing::Seam(dialog).Sound()->IsPlaying(); },
+                        3000)) {
+        std::printf("sounded\n");
+        (void)QTest::qWaitFor([&] { return !quorvale::testing::Seam(dialog).Sound()->IsPlaying(); },
+                              10000);
+    }
+    // Ends here, past the sound, without the exit handlers: Qt Multimedia
+    // 6.4 drops its PulseAudio connection in one while PulseAudio's own
+    // thread may still be dispatching, which now and then brings down a
+    // loaded machine's process at exit whatever it played (SIGSEGV or
+    // SIGABRT in pa_pdispatch_run). That race is not what the test looks at.
+    std::fflush(stdout);
+    std::_Exit(0);
+}
