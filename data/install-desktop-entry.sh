@@ -61,8 +61,31 @@ cp "$here/share/metainfo/$id.metainfo.xml" "$data/metainfo/"
 exec_arg=$(printf '%s\n' "$here/Quorvale" |
     sed -e 's/[\\"`$]/\\&/g' -e 's/\\/\\\\/g' -e 's/%/%%/g')
 mkdir -p "$data/applications"
+# Each Exec= (the entry's and its actions') gets the game's path in place of
+# the program it names, plain or quoted, and keeps its arguments.
 QUORVALE_EXEC="\"$exec_arg\"" awk '
-    /^Exec=/ { print "Exec=" ENVIRON["QUORVALE_EXEC"]; next }
+    # In the file a quoted program escapes its ", `, $ and \ with a backslash
+    # that the value itself writes doubled: \\" stands for one quote.
+    function after_program(v,    i, c) {
+        if (substr(v, 1, 1) != "\"")
+            return (i = index(v, " ")) ? substr(v, i) : ""
+        for (i = 2; i <= length(v); i++) {
+            c = substr(v, i, 1)
+            if (c == "\"")
+                return substr(v, i + 1)
+            if (c != "\\")
+                continue
+            if (substr(v, i + 1, 1) != "\\") {
+                i++ # another escape of the value: \s, \n and the like
+                continue
+            }
+            i += 2 # past the doubled backslash, to the character it escapes
+            if (substr(v, i, 1) == "\\")
+                i++ # itself a backslash, written doubled
+        }
+        return ""
+    }
+    /^Exec=/ { print "Exec=" ENVIRON["QUORVALE_EXEC"] after_program(substr($0, 6)); next }
     { print }
 ' "$here/share/applications/$id.desktop" >"$data/applications/$id.desktop.part"
 mv "$data/applications/$id.desktop.part" "$data/applications/$id.desktop"

@@ -26,6 +26,8 @@ test_pkgs=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream
   poppler-utils python3
+  # a headless Wayland compositor, and the desktop themes of the dark display test
+  weston qt6ct qt6-gtk-platformtheme
 )
 
 # Building and checking the Debian package (scripts/package.sh); debhelper

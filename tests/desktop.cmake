@@ -16,3 +16,27 @@ add_test(NAME install_package_archive
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/install_check.sh archive ${CMAKE_CPACK_COMMAND}
                  ${CMAKE_BINARY_DIR})
 set_tests_properties(install_program_folder install_package_archive PROPERTIES TIMEOUT 120)
+
+include(${CMAKE_CURRENT_SOURCE_DIR}/wayland.cmake)
+
+# The windows under real dark desktop themes, through Qt's platform themes on
+# a real X display: qt6ct with its "darker" scheme, read from a private
+# configuration folder, and GTK's Adwaita in its dark variant where Qt's GTK
+# platform theme is installed.
+add_executable(test_desktop_themes app/test_desktop_themes.cpp)
+target_link_libraries(test_desktop_themes PRIVATE gui_test_support)
+set(qt6ct_config ${CMAKE_CURRENT_BINARY_DIR}/qt6ct-dark)
+file(WRITE ${qt6ct_config}/qt6ct/qt6ct.conf
+     "[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n")
+add_test(NAME desktop_theme_qt6ct
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/with-display.sh $<TARGET_FILE:test_desktop_themes>)
+set_tests_properties(desktop_theme_qt6ct PROPERTIES TIMEOUT 120 ENVIRONMENT
+  "QT_QPA_PLATFORMTHEME=qt6ct;XDG_CONFIG_HOME=${qt6ct_config};QTEST_FUNCTION_TIMEOUT=60000")
+get_target_property(qt_core_location Qt6::Core LOCATION)
+get_filename_component(qt_lib_dir ${qt_core_location} DIRECTORY)
+if(EXISTS ${qt_lib_dir}/qt6/plugins/platformthemes/libqgtk3.so)
+  add_test(NAME desktop_theme_gtk3
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/with-display.sh $<TARGET_FILE:test_desktop_themes>)
+  set_tests_properties(desktop_theme_gtk3 PROPERTIES TIMEOUT 120 ENVIRONMENT
+    "QT_QPA_PLATFORMTHEME=gtk3;GTK_THEME=Adwaita:dark;QTEST_FUNCTION_TIMEOUT=60000")
+endif()

@@ -17,22 +17,45 @@ fail() {
     failures=$((failures + 1))
 }
 
-# The Exec= value of a desktop entry as the program path it names: string
-# escapes first, then the double quotes of the Exec rules, then %%.
-exec_path() {
+# The Exec= value of one group of a desktop entry, "Desktop Entry" unless
+# another is named ("Desktop Action reset-settings").
+exec_value() {
+    awk -v group="[${2:-Desktop Entry}]" '
+        /^\[/ { here = ($0 == group); next }
+        here && /^Exec=/ { print substr($0, 6); exit }
+    ' "$1"
+}
+
+# The program an Exec= value names, as a path, and what follows it (the
+# arguments, as written): string escapes first, then the double quotes of
+# the Exec rules, then %%. Sets exec_program and exec_rest.
+split_exec() {
     local value out="" i
-    value=$(sed -n 's/^Exec=//p' "$1")
-    value=${value//\\\\/\\}
-    if [[ $value == \"*\" ]]; then
-        value=${value:1:${#value}-2}
-        for ((i = 0; i < ${#value}; i++)); do
+    value=${1//\\\\/\\}
+    exec_rest=""
+    if [[ $value == \"* ]]; then
+        for ((i = 1; i < ${#value}; i++)); do
+            [[ ${value:i:1} == '"' ]] && break
             [[ ${value:i:1} == "\\" ]] && i=$((i + 1))
             out+=${value:i:1}
         done
+        exec_rest=${value:i+1}
     else
-        out=$value
+        out=${value%% *}
+        [[ $value == *" "* ]] && exec_rest=" ${value#* }"
     fi
-    printf '%s' "${out//%%/%}"
+    exec_program=${out//%%/%}
+}
+
+# The entry and its "Reset settings" action both start the game at path.
+check_execs() {
+    local entry=$1 path=$2 what=$3
+    split_exec "$(exec_value "$entry")"
+    [[ $exec_program == "$path" && -z $exec_rest ]] ||
+        fail "$what Exec= names '$exec_program' '$exec_rest', want '$path'"
+    split_exec "$(exec_value "$entry" "Desktop Action reset-settings")"
+    [[ $exec_program == "$path" && $exec_rest == " --reset-settings" ]] ||
+        fail "$what reset action's Exec= names '$exec_program' '$exec_rest', want '$path --reset-settings'"
 }
 
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3*256+$4 "x" $7*256+$8 }'; }
@@ -101,6 +124,8 @@ check_translations() {
         [[ -s $dir/translations/quorvale_$lang.qm ]] || fail "no $lang translation in $dir"
         grep -q "^Comment\[$lang\]=" "$dir/share/applications/$id.desktop" 2>/dev/null ||
             fail "the desktop entry has no $lang comment"
+        sed -n '/^\[Desktop Action reset-settings\]/,/^\[/p' "$dir/share/applications/$id.desktop" 2>/dev/null |
+            grep -q "^Name\[$lang\]=" || fail "the reset action has no $lang name"
         grep -q "<summary xml:lang=\"$lang\">" "$dir/share/metainfo/$id.metainfo.xml" 2>/dev/null ||
             fail "the metainfo has no $lang summary"
     done
@@ -152,8 +177,7 @@ check_menu_helper() {
         fail "install-desktop-entry.sh failed"
     entry=$home/data/applications/$id.desktop
     if [[ -f $entry ]]; then
-        [[ $(exec_path "$entry") == "$dir/Quorvale" ]] ||
-            fail "helper's Exec= names '$(exec_path "$entry")', want '$dir/Quorvale'"
+        check_execs "$entry" "$dir/Quorvale" "helper's"
         desktop-file-validate "$entry" >"$work/dfv.out" 2>&1 || true
         [[ ! -s $work/dfv.out ]] || fail "helper's entry: $(cat "$work/dfv.out")"
     else
@@ -185,8 +209,7 @@ folder)
     check_media "$prefix"
     check_share "$prefix"
     check_translations "$prefix"
-    [[ $(exec_path "$prefix/share/applications/$id.desktop") == "$prefix/Quorvale" ]] ||
-        fail "Exec= names '$(exec_path "$prefix/share/applications/$id.desktop")'"
+    check_execs "$prefix/share/applications/$id.desktop" "$prefix/Quorvale" "the installed entry's"
     check_menu_helper "$prefix"
     # A program folder is no system install: /usr is refused before anything is written.
     for p in /usr /usr/local/; do
@@ -222,6 +245,8 @@ archive)
     [[ ! -e $top/share/applications/$id.desktop ]] ||
         ! grep -q _CPack_Packages "$top/share/applications/$id.desktop" ||
         fail "the archive's entry names the packing folder"
+    # Its final place unknown, the archive names the game plainly.
+    check_execs "$top/share/applications/$id.desktop" Quorvale "the archive's"
     check_menu_helper "$top"
     ;;
 *)

@@ -1,5 +1,6 @@
-# Install step: writes the desktop entry with Exec= set to the absolute path
-# of the installed game, so the entry works from any install folder.
+# Install step: writes the desktop entry with every Exec= (the entry's and its
+# actions') set to the absolute path of the installed game, so the entry works
+# from any install folder.
 # Needs QUORVALE_DESKTOP_SOURCE (the entry) and QUORVALE_DESKTOP_WORK (a
 # scratch folder in the build tree); QUORVALE_DESKTOP_EXE is the game below
 # the prefix (Quorvale when unset). A command in /usr/bin, /usr/games or their
@@ -28,8 +29,10 @@ string(REPLACE "$" "\\$" arg "${arg}")
 string(REPLACE "\\" "\\\\" arg "${arg}")
 string(REPLACE "%" "%%" arg "${arg}")
 
+# Every Exec= names the game first: the entry's own and each action's, whose
+# arguments stay as they are.
 file(READ "${QUORVALE_DESKTOP_SOURCE}" entry)
-string(REGEX REPLACE "\nExec=[^\n]*" "\nExec=@QUORVALE_EXEC@" entry "${entry}")
+string(REGEX REPLACE "\nExec=Quorvale([^\n]*)" "\nExec=@QUORVALE_EXEC@\\1" entry "${entry}")
 if(arg MATCHES "^[A-Za-z0-9_.-]+$") # a plain command name needs no quotes
   string(REPLACE "@QUORVALE_EXEC@" "${arg}" entry "${entry}")
 else()

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -63,7 +64,62 @@ int32_t MappedBorderWidth(const QWidget* form) {
     return std::max(0, (form->frameGeometry().width() - form->width()) / 2);
 }
 
+// Qt's own title bar under Wayland (its "bradient" decoration, Qt 6.4): the
+// title is centred on the whole surface (client plus a 3 px border each side)
+// and cut to the room between 8 px from the left edge and the minimise
+// button, 77 px from the right edge; since it is centred, the same 74 px from
+// the client's edge count on both sides. It draws in the application's font
+// at 14 pixels, but it centres the first painting of a new title by the width
+// the title has in the application's font as it stands; only later paintings
+// go by the 14 px width.
+constexpr int32_t DecorationBorder = 3;
+// Each side, from the client's edge; two pixels more for the last glyph's
+// overhang and the rounding of the centring.
+constexpr int32_t DecorationReserve = 74 + 2;
+constexpr int DecorationTitlePixels = 14;
+
+// Room as the caption arithmetic takes it: four buttons and four borders.
+constexpr int32_t DecorationButton = (2 * DecorationReserve - 4 * DecorationBorder) / 4;
+static_assert(4 * DecorationButton + 4 * DecorationBorder == 2 * DecorationReserve);
+
+bool OnWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QFont DecorationFont() {
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(DecorationTitlePixels);
+    return font;
+}
+
+// A text's width as the decoration needs room for it: the first painting
+// places the text by its width in the application font, so a 14 px text
+// wider than that ends further right by the difference. Twice the larger
+// extent right of the centre, of the two placements.
+int32_t DecorationWidth(const QString& text, const QPaintDevice* device) {
+    const int32_t drawn = QFontMetrics(DecorationFont(), device).horizontalAdvance(text);
+    const int32_t placed = QFontMetrics(QGuiApplication::font(), device).horizontalAdvance(text);
+    return std::max(drawn, 2 * drawn - placed);
+}
+
 } // namespace
+
+bool QtDrawsWaylandTitleBar(const QWidget* form) {
+    if (!OnWayland() || form == nullptr ||
+        qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION"))
+        return false;
+    const QByteArray plugin = qgetenv("QT_WAYLAND_DECORATION");
+    if (!plugin.isEmpty() && plugin != "bradient")
+        return false;
+    if (form->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return false;
+    // Once on screen the window says whether Qt framed it: a compositor that
+    // draws its own title bar leaves the window without margins.
+    const QWindow* window = form->windowHandle();
+    if (window != nullptr && window->isExposed())
+        return window->frameMargins().top() > 0;
+    return true;
+}
 
 int TitleFontPixelSize(const QFont& title) {
     if (title.pixelSize() > 0)
@@ -113,6 +169,14 @@ std::optional<CaptionMeasurements> MeasureCaption(const QString& left, const QSt
 
     // An off-screen surface: a pixmap takes the screen's logical resolution.
     const QPixmap surface(1, 1);
+    if (QtDrawsWaylandTitleBar(form)) {
+        return CaptionMeasurements{form->width(),
+                                   DecorationButton,
+                                   DecorationBorder,
+                                   DecorationWidth(QStringLiteral(" "), &surface),
+                                   DecorationWidth(left + right, &surface),
+                                   DecorationFont()};
+    }
     const QFont font = MeasuringFont(metrics->font, &surface);
     const QFontMetrics fm(font, &surface);
     return CaptionMeasurements{form->width(),

@@ -20,6 +20,11 @@ void MakeCaption(const QString& left, const QString& right, QWidget* form);
 
 namespace quorvale {
 
+// True where Qt itself draws the window's title bar: under Wayland with its
+// own decorations. The caption is then measured the way Qt draws it, and is
+// known before the window's first frame.
+bool QtDrawsWaylandTitleBar(const QWidget* form);
+
 // What the system says about its title bars.
 struct TitleBarMetrics {
     CaptionFontSpec font;

@@ -213,6 +213,10 @@ void TForm1::keyPressEvent(QKeyEvent* e) {
 
 void TForm1::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    // Where Qt draws the title bar itself, the caption is there from the
+    // first frame: nothing else would paint the title bar again soon.
+    if (!started_ && captionWidth_ < 0 && QtDrawsWaylandTitleBar(this))
+        Guarded([this] { SetCaption(); });
     // Without a window manager nothing ever activates the window, so start
     // right after the first show as well; FormActivate runs only once.
     if (!started_)

@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstring>
 #include <dirent.h>
 
@@ -229,6 +230,25 @@ void Trewarddlg::ShowCheeringText() {
     CheerText->show();
 }
 
+// Smaller than the screen's available area, a picture shows at its own
+// size; larger, scaled down to fit it, its proportions kept. Narrower than
+// the dialog it stands centred across it, at the designed top.
+void Trewarddlg::ShowPicture(const QImage& picture) {
+    QSize shown = picture.size();
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen()) {
+        const QSize area = screen->availableGeometry().size();
+        if (shown.width() > area.width() || shown.height() > area.height())
+            shown = shown.scaled(area, Qt::KeepAspectRatio);
+    }
+    Picture->setPixmap(QPixmap::fromImage(
+        shown == picture.size()
+            ? picture
+            : picture.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    const int left = std::max(0, (width() - shown.width()) / 2);
+    Picture->setGeometry(QRect(QPoint(left, kPicturePlace.top()), shown));
+    Picture->show();
+}
+
 void Trewarddlg::FitCanvas() {
     QRect used;
     for (QWidget* control : {static_cast<QWidget*>(CheerText), static_cast<QWidget*>(Picture),
@@ -261,9 +281,7 @@ void Trewarddlg::FormActivate() {
         try {
             const QImage picture =
                 quorvale::LoadPicture(quorvale::RewardFilePath(JpgList.at(index)));
-            Picture->setPixmap(QPixmap::fromImage(picture));
-            Picture->resize(picture.size());
-            Picture->show();
+            ShowPicture(picture);
             CheerText->hide();
             ContinueBtn->raise();
         } catch (const std::exception& e) {

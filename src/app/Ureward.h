@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QStringList>
 
+class QImage;
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -56,6 +57,7 @@ class Trewarddlg : public QDialog {
     void FormActivate();
     void FormCreate();
     void ShowCheeringText();
+    void ShowPicture(const QImage& picture);
     void FitCanvas();
 
     // Controls; their object names are the form's: Memo1, MediaPlayer1,

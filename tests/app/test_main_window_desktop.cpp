@@ -6,6 +6,7 @@
 #include "MainWindowControls.h"
 #include "ModalWatcher.h"
 #include "TempProgramFolder.h"
+#include "desktop/TextContrast.h"
 #include "U_Quorvale.h"
 #include "Fonts.h"
 
@@ -28,22 +29,12 @@ using namespace quorvale;
 using quorvale::testing::MainWindowControls;
 using quorvale::testing::ModalWatcher;
 using quorvale::testing::TempProgramFolder;
+using quorvale::testing::Read;
+using quorvale::testing::Reading;
+using quorvale::testing::TextPiece;
+using quorvale::testing::TextPieces;
 
 namespace {
-
-double Luminance(QColor c) {
-    auto channel = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double Contrast(QColor a, QColor b) {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // The dark palette of qt6ct ("darker") as a desktop would hand it to Qt.
 QPalette DarkPalette() {
@@ -65,62 +56,6 @@ QPalette DarkPalette() {
     p.setColor(QPalette::Dark, QColor(25, 25, 25));
     p.setColor(QPalette::Shadow, Qt::black);
     return p;
-}
-
-// A text's ink against its background in a piece of the screen: the
-// background is the commonest colour, the ink the one farthest from it.
-struct Reading {
-    QColor Background;
-    QColor Ink;
-    double Ratio;
-};
-Reading Read(const QImage& shot, QRect r) {
-    std::map<QRgb, int> counts;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            ++counts[shot.pixel(x, y) | 0xff000000u];
-    QRgb background = 0;
-    int most = -1;
-    for (const auto& [rgb, n] : counts)
-        if (n > most) {
-            most = n;
-            background = rgb;
-        }
-    Reading best{QColor(background), QColor(background), 1.0};
-    for (const auto& [rgb, n] : counts)
-        if (const double c = Contrast(QColor(rgb), QColor(background)); c > best.Ratio)
-            best = Reading{QColor(background), QColor(rgb), c};
-    return best;
-}
-
-// The pieces of the window that carry a text, each with what it reads.
-struct TextPiece {
-    QString Name;
-    QRect Rect; // in the window
-};
-QList<TextPiece> TextPieces(const QWidget& w) {
-    QList<TextPiece> pieces;
-    auto inWindow = [&w](const QWidget* c, QRect r) {
-        return QRect(c->mapTo(&w, r.topLeft()), r.size());
-    };
-    for (const auto* l : w.findChildren<QLabel*>())
-        if (!l->text().isEmpty() && l->isVisible())
-            pieces.push_back({l->objectName(), inWindow(l, l->rect())});
-    // Frames and the buttons' outlines stay out of the piece.
-    for (const auto* e : w.findChildren<QLineEdit*>())
-        pieces.push_back({e->objectName(), inWindow(e, e->rect().adjusted(4, 4, -4, -4))});
-    for (const auto* b : w.findChildren<QPushButton*>())
-        pieces.push_back({b->objectName(), inWindow(b, b->rect().adjusted(4, 4, -4, -4))});
-    if (const auto* rules = w.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")))
-        pieces.push_back({rules->objectName(), inWindow(rules->viewport(), rules->viewport()->rect())});
-    // A selected item is drawn in the desktop's own highlight colours, as any
-    // list of the desktop: those are the desktop's to choose.
-    for (const auto* box : w.findChildren<QListWidget*>())
-        for (int i = 0; i < box->count(); ++i)
-            if (!box->item(i)->isSelected())
-                pieces.push_back({QStringLiteral("%1 item %2").arg(box->objectName()).arg(i),
-                              inWindow(box->viewport(), box->visualItemRect(box->item(i)))});
-    return pieces;
 }
 
 struct Designed {

@@ -117,6 +117,8 @@ class RewardTest : public QObject {
     void everyWavVariantOpens();
     void largePictureScrolls_data();
     void largePictureScrolls();
+    void pictureCentredOrFitted_data();
+    void pictureCentredOrFitted();
     void keys_data();
     void keys();
     void typedTextStaysBetweenShowings();
@@ -413,7 +415,9 @@ void RewardTest::largePictureScrolls_data() {
     QTest::addColumn<QSize>("picture");
     QTest::addColumn<bool>("scrolls");
     QTest::newRow("fits") << QSize(297, 329) << false;
-    QTest::newRow("wider and taller") << QSize(900, 700) << true;
+    // Wider and taller than the dialog, yet within the test screen's 800 x 600:
+    // a picture larger than the screen is fitted to it instead.
+    QTest::newRow("wider and taller") << QSize(760, 560) << true;
 }
 
 void RewardTest::largePictureScrolls() {
@@ -444,6 +448,46 @@ void RewardTest::largePictureScrolls() {
     // Continue stays in front of the picture.
     QVERIFY(atButton == Seam(dialog).ContinueBtn() ||
             Seam(dialog).ContinueBtn()->isAncestorOf(atButton));
+}
+
+// Where each picture stands in the dialog (536 wide): narrower ones centred
+// across it at the designed top, at their own size; one larger than the
+// screen's available area scaled down to fit it, proportions kept. An empty
+// expected place stands for "the screen's area, fitted".
+void RewardTest::pictureCentredOrFitted_data() {
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRect>("expected");
+    QTest::newRow("small") << QSize(40, 30) << QRect(248, 16, 40, 30);
+    QTest::newRow("as shipped") << QSize(400, 300) << QRect(68, 16, 400, 300);
+    QTest::newRow("wider than the dialog") << QSize(600, 200) << QRect(0, 16, 600, 200);
+    QTest::newRow("1600x1200") << QSize(1600, 1200) << QRect();
+    QTest::newRow("larger than the screen, tall") << QSize(1000, 3000) << QRect();
+}
+
+void RewardTest::pictureCentredOrFitted() {
+    QFETCH(QSize, picture);
+    QFETCH(QRect, expected);
+    TempProgramFolder folder;
+    Populate(folder, {QStringLiteral("p.jpg:%1x%2").arg(picture.width()).arg(picture.height())});
+    Trewarddlg dialog;
+    QRect shown;
+    QSize pixmap;
+    QSize area;
+    ShowOnce(dialog, [&] {
+        shown = Seam(dialog).Picture()->geometry();
+        pixmap = Seam(dialog).Picture()->pixmap().size();
+        area = dialog.screen()->availableGeometry().size();
+    });
+    if (expected.isNull()) {
+        QVERIFY2(picture.width() > area.width() || picture.height() > area.height(),
+                 "the row's picture fits the screen");
+        const QSize fitted = picture.scaled(area, Qt::KeepAspectRatio);
+        // One side fills the area, the other keeps the proportion.
+        QVERIFY(fitted.width() == area.width() || fitted.height() == area.height());
+        expected = QRect(QPoint(std::max(0, (536 - fitted.width()) / 2), 16), fitted);
+    }
+    QCOMPARE(shown, expected);
+    QCOMPARE(pixmap, expected.size());
 }
 
 void RewardTest::keys_data() {
