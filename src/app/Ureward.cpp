@@ -62,23 +62,23 @@ namespace {
 
 // Places in pixels at 96 dpi within the dialog's client area, colours as the
 // game has always shown them.
-constexpr QSize kClientSize(536, 433); // 544 x 460 with the title bar and borders
-constexpr int kInterfacePixels = 11;
-constexpr QRect kCheerTextPlace(128, 120, 297, 225);
-constexpr QRect kContinuePlace(224, 376, 105, 25);
+constexpr QSize ClientSize(536, 433); // 544 x 460 with the title bar and borders
+constexpr int InterfacePixels = 11;
+constexpr QRect CheerTextPlace(128, 120, 297, 225);
+constexpr QRect ContinuePlace(224, 376, 105, 25);
 // As laid out; each picture loaded brings its own size.
-constexpr QRect kPicturePlace(128, 16, 297, 329);
-constexpr int kCheerPixels = 32;
-const QColor kMaroon(128, 0, 0);
-const QColor kTeal(0, 128, 128);
-const QColor kCheerYellow(255, 255, 0);
+constexpr QRect PicturePlace(128, 16, 297, 329);
+constexpr int CheerPixels = 32;
+const QColor Maroon(128, 0, 0);
+const QColor Teal(0, 128, 128);
+const QColor CheerYellow(255, 255, 0);
 
 QFont CheerFont() {
     const QString wanted = QStringLiteral("PT Broad Tip");
     QFont font(wanted);
     if (!quorvale::FamilyInstalled(wanted))
         font = quorvale::CheeringStandIn();
-    font.setPixelSize(kCheerPixels);
+    font.setPixelSize(CheerPixels);
     return font;
 }
 
@@ -102,12 +102,12 @@ void Trewarddlg::SetUpWindow() {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(tr("Problem solved, take a break!"));
-    resize(kClientSize);
+    resize(ClientSize);
     QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, kMaroon);
+    palette.setColor(QPalette::Window, Maroon);
     setPalette(palette);
     setAutoFillBackground(true);
-    setFont(quorvale::InterfacePixelFont(kInterfacePixels));
+    setFont(quorvale::InterfacePixelFont(InterfacePixels));
 }
 
 void Trewarddlg::BuildCanvas() {
@@ -127,15 +127,15 @@ void Trewarddlg::BuildCanvas() {
 void Trewarddlg::BuildCheerText() {
     CheerText = new QTextEdit(canvas_);
     CheerText->setObjectName(QStringLiteral("Memo1"));
-    CheerText->setGeometry(kCheerTextPlace);
+    CheerText->setGeometry(CheerTextPlace);
     CheerText->setAcceptRichText(false);
     CheerText->setTabChangesFocus(true);
     CheerText->setLineWrapMode(QTextEdit::WidgetWidth);
     CheerText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     CheerText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = CheerText->palette();
-    palette.setColor(QPalette::Base, kTeal);
-    palette.setColor(QPalette::Text, kCheerYellow);
+    palette.setColor(QPalette::Base, Teal);
+    palette.setColor(QPalette::Text, CheerYellow);
     CheerText->setPalette(palette);
     CheerText->setFont(CheerFont());
     QTextOption option = CheerText->document()->defaultTextOption();
@@ -156,7 +156,7 @@ void Trewarddlg::BuildContinueButton() {
     // The glyph comes with the first showing (setVisible).
     ContinueBtn = new QPushButton(tr("&Continue"), canvas_);
     ContinueBtn->setObjectName(QStringLiteral("BitBtn1"));
-    ContinueBtn->setGeometry(kContinuePlace);
+    ContinueBtn->setGeometry(ContinuePlace);
     // Not the default button: Enter presses it only while it has the focus.
     ContinueBtn->setAutoDefault(false);
     ContinueBtn->setDefault(false);
@@ -166,7 +166,7 @@ void Trewarddlg::BuildContinueButton() {
 void Trewarddlg::BuildPicture() {
     Picture = new QLabel(canvas_);
     Picture->setObjectName(QStringLiteral("Image1"));
-    Picture->setGeometry(kPicturePlace);
+    Picture->setGeometry(PicturePlace);
     Picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Picture->setAccessibleName(tr("Reward picture"));
     Picture->hide();
@@ -245,7 +245,7 @@ void Trewarddlg::ShowPicture(const QImage& picture) {
             ? picture
             : picture.scaled(shown, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     const int left = std::max(0, (width() - shown.width()) / 2);
-    Picture->setGeometry(QRect(QPoint(left, kPicturePlace.top()), shown));
+    Picture->setGeometry(QRect(QPoint(left, PicturePlace.top()), shown));
     Picture->show();
 }
 
