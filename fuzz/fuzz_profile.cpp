@@ -32,8 +32,8 @@
 //   reference reads them, from memory and from a file; a file within the
 //   bound is saved whole, one beyond it is refused and left as it was.
 #include "FuzzCheck.h"
-#include "ProfileEncoding.h"
 #include "ProfileDisk.h"
+#include "ProfileEncoding.h"
 #include "ProfileFile.h"
 #include "Settings.h"
 #include "ValueParse.h"
@@ -363,18 +363,21 @@ void CheckSettings(std::string_view text) {
 }
 
 void CheckOptionValues(std::string_view text, const quorvale::OptionValues& o,
-                        std::string_view separator) {
+                       std::string_view separator) {
     // Seven single writes, the way the writer once went.
     std::string t(text);
     const std::array<std::pair<const char*, bool>, 4> ops = {
-        std::pair{"UsePlus", o["UsePlus"] != 0}, {"UseMinus", o["UseMinus"] != 0},
-        {"UseTimes", o["UseTimes"] != 0}, {"UseDivide", o["UseDivide"] != 0}};
+        std::pair{"UsePlus", o["UsePlus"] != 0},
+        {"UseMinus", o["UseMinus"] != 0},
+        {"UseTimes", o["UseTimes"] != 0},
+        {"UseDivide", o["UseDivide"] != 0}};
     for (const auto& [k, on] : ops)
         t = quorvale::WriteProfileString(t, "General", k, on ? "1" : "0");
     t = quorvale::WriteProfileString(t, "General", "ProblemsPerSet",
                                      std::to_string(o["ProblemsPerSet"]));
-    t = quorvale::WriteProfileString(t, "General", "RewardLevel",
-                                     quorvale::FormatRewardLevel(o["RewardLevel"] / 100.0, separator));
+    t = quorvale::WriteProfileString(
+        t, "General", "RewardLevel",
+        quorvale::FormatRewardLevel(o["RewardLevel"] / 100.0, separator));
     t = quorvale::WriteProfileString(t, "General", "MaxVal", std::to_string(o["MaxVal"]));
 
     // What SaveOptions writes, in one pass and in the file's own encoding.
@@ -396,7 +399,8 @@ void CheckOptionValues(std::string_view text, const quorvale::OptionValues& o,
         if (ops[i].second)
             want.Insert(quorvale::OpChars[i]);
     FUZZ_CHECK(s.OpsAllowed == want && s.ProblemsPerSet == o["ProblemsPerSet"] &&
-                   s.MaxVal == o["MaxVal"] && s.RewardLevel == static_cast<float>(o["RewardLevel"] / 100.0),
+                   s.MaxVal == o["MaxVal"] &&
+                   s.RewardLevel == static_cast<float>(o["RewardLevel"] / 100.0),
                "stored options do not read back from " + Quoted(saved));
 }
 

@@ -118,7 +118,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     auto* sheetCode = new QAction(tr("&Sheet code..."), this);
     sheetCode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     sheetCode->setShortcutContext(Qt::WindowShortcut);
-    connect(sheetCode, &QAction::triggered, this, [this] { Guarded([this] { EnterSheetCode(); }); });
+    connect(sheetCode, &QAction::triggered, this,
+            [this] { Guarded([this] { EnterSheetCode(); }); });
     record_->AddMenuAction(sheetCode);
     // Last in the window's menu, after what every other part offers there.
     AddQuitAction();

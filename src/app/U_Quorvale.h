@@ -4,8 +4,8 @@
 
 #include "Evaluate.h"
 #include "Messages.h"
-#include "Round.h"
 #include "Random.h"
+#include "Round.h"
 #include "Search.h"
 #include "Settings.h"
 #include "SheetCode.h"
@@ -153,8 +153,8 @@ class TForm1 : public QWidget {
 
     QDialog* rewarddlg_ = nullptr;
     QDialog* Form2_ = nullptr;
-    std::function<void()> makeDialogs_; // until they are made
-    quorvale::PlayRecord* record_ = nullptr; // the record of play, a child
+    std::function<void()> makeDialogs_;                   // until they are made
+    quorvale::PlayRecord* record_ = nullptr;              // the record of play, a child
     std::optional<quorvale::MersenneRandom> sheetRandom_; // while a sheet is played
     std::optional<quorvale::SheetKey> sheet_;
     std::optional<uint64_t> startSeed_; // once the program has told it

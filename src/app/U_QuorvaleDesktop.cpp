@@ -2,9 +2,9 @@
 // opens and how large, the layout scaled with the window, the keys, the menu
 // on the window's background, help and About, and the size kept for a system
 // install's player.
+#include "AppSettings.h"
 #include "HelpWindow.h"
 #include "Install.h"
-#include "AppSettings.h"
 #include "ScaledLayout.h"
 #include "UMakeCaption.h"
 #include "U_Quorvale.h"
@@ -67,8 +67,7 @@ QAction* TForm1::AddAction(const QString& text, const QList<QKeySequence>& keys,
             unique.push_back(k);
     action->setShortcuts(unique);
     action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this,
-            [this, run = std::move(run)] { Guarded(run); });
+    connect(action, &QAction::triggered, this, [this, run = std::move(run)] { Guarded(run); });
     addAction(action);
     return action;
 }
@@ -81,9 +80,11 @@ void TForm1::BuildDesktopActions() {
     auto* line = new QAction(this);
     line->setSeparator(true);
     addAction(line);
-    AddAction(tr("New problem"), {K(K::New), K(Qt::CTRL | Qt::Key_N)}, [this] { GenerateBtnClick(); });
+    AddAction(tr("New problem"), {K(K::New), K(Qt::CTRL | Qt::Key_N)},
+              [this] { GenerateBtnClick(); });
     // F11 everywhere, and whatever this desktop's own full-screen key is.
-    AddAction(tr("Full screen"), {K(Qt::Key_F11), K(K::FullScreen)}, [this] { ToggleFullScreen(); });
+    AddAction(tr("Full screen"), {K(Qt::Key_F11), K(K::FullScreen)},
+              [this] { ToggleFullScreen(); });
     // Ctrl+= as well: on many keyboards "+" needs Shift.
     AddAction(tr("Zoom in"), {K(K::ZoomIn), K(Qt::CTRL | Qt::Key_Equal)}, [this] { ZoomIn(); });
     AddAction(tr("Zoom out"), {K(K::ZoomOut)}, [this] { ZoomOut(); });

@@ -102,7 +102,8 @@ QString SaveFailureReason(FileFailure failure, int error) {
     case EAGAIN:
         return TForm2::tr("Another program is using the settings file.");
     default:
-        return TForm2::tr("The system reports: %1").arg(QString::fromLocal8Bit(std::strerror(error)));
+        return TForm2::tr("The system reports: %1")
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 

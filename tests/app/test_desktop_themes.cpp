@@ -39,8 +39,9 @@ class DesktopThemesTest : public QObject {
             window_->SetDialogs(&*reward_, &*options_);
         });
         window_->show();
-        if (!QTest::qWaitForWindowExposed(window_.get()) ||
-            !QTest::qWaitFor([this] { return reward_.has_value() && !window_->windowTitle().isEmpty(); }))
+        if (!QTest::qWaitForWindowExposed(window_.get()) || !QTest::qWaitFor([this] {
+                return reward_.has_value() && !window_->windowTitle().isEmpty();
+            }))
             return nullptr;
         return window_.get();
     }
@@ -48,7 +49,7 @@ class DesktopThemesTest : public QObject {
     // A modal window, read once it has drawn itself, then closed.
     ModalWatcher::Handler ReadModal(QStringList* faults, int* read) {
         return [faults, read](QWidget* modal) {
-            if (auto* reward = qobject_cast<Trewarddlg*>(modal); 
+            if (auto* reward = qobject_cast<Trewarddlg*>(modal);
                 reward && Trewarddlg::ForTesting(*reward).ActivationCount() == 0)
                 return false;
             if (!modal->windowHandle() || !modal->windowHandle()->isExposed())
@@ -67,10 +68,10 @@ class DesktopThemesTest : public QObject {
     // The theme must really be dark, or the test would prove nothing.
     void initTestCase() {
         const QPalette p = QApplication::palette();
-        const QString seen = QStringLiteral("window %1, text %2 under %3")
-                                 .arg(p.color(QPalette::Window).name(),
-                                      p.color(QPalette::WindowText).name(),
-                                      qEnvironmentVariable("QT_QPA_PLATFORMTHEME"));
+        const QString seen =
+            QStringLiteral("window %1, text %2 under %3")
+                .arg(p.color(QPalette::Window).name(), p.color(QPalette::WindowText).name(),
+                     qEnvironmentVariable("QT_QPA_PLATFORMTHEME"));
         QVERIFY2(p.color(QPalette::Window).lightness() < 100, qPrintable(seen));
         QVERIFY2(p.color(QPalette::WindowText).lightness() > 155, qPrintable(seen));
     }

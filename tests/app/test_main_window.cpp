@@ -563,17 +563,28 @@ class MainWindowTest : public QObject {
             const char* parent;
             QRect rect;
         } rows[] = {
-            {"Panel1", "Form1", {8, 16, 145, 169}},      {"Panel2", "Form1", {168, 16, 145, 169}},
-            {"Panel3", "Form1", {328, 16, 145, 169}},    {"Panel4", "Form1", {488, 16, 145, 169}},
-            {"Memo1", "Form1", {8, 208, 225, 233}},      {"Panel5", "Form1", {248, 208, 385, 169}},
-            {"GenerateBtn", "Form1", {248, 384, 177, 25}}, {"SolveBtn", "Form1", {248, 416, 177, 25}},
-            {"ResetBtn", "Form1", {456, 416, 75, 25}},   {"OptionBtn", "Form1", {552, 416, 75, 25}},
-            {"Edit1", "Panel1", {16, 24, 33, 32}},       {"Edit4", "Panel1", {80, 24, 33, 32}},
-            {"Edit8", "Panel2", {16, 88, 33, 32}},       {"Edit19", "Panel3", {80, 88, 33, 32}},
-            {"Edit13", "Panel4", {16, 24, 33, 32}},      {"InstructLbl", "Panel5", {8, 5, 369, 44}},
-            {"V1Box", "Panel5", {15, 80, 17, 73}},       {"O1Box", "Panel5", {47, 80, 17, 73}},
-            {"V2Box", "Panel5", {79, 80, 17, 73}},       {"O2Box", "Panel5", {112, 80, 17, 73}},
-            {"V3Box", "Panel5", {144, 80, 17, 73}},      {"AnsBox", "Panel5", {176, 80, 17, 73}},
+            {"Panel1", "Form1", {8, 16, 145, 169}},
+            {"Panel2", "Form1", {168, 16, 145, 169}},
+            {"Panel3", "Form1", {328, 16, 145, 169}},
+            {"Panel4", "Form1", {488, 16, 145, 169}},
+            {"Memo1", "Form1", {8, 208, 225, 233}},
+            {"Panel5", "Form1", {248, 208, 385, 169}},
+            {"GenerateBtn", "Form1", {248, 384, 177, 25}},
+            {"SolveBtn", "Form1", {248, 416, 177, 25}},
+            {"ResetBtn", "Form1", {456, 416, 75, 25}},
+            {"OptionBtn", "Form1", {552, 416, 75, 25}},
+            {"Edit1", "Panel1", {16, 24, 33, 32}},
+            {"Edit4", "Panel1", {80, 24, 33, 32}},
+            {"Edit8", "Panel2", {16, 88, 33, 32}},
+            {"Edit19", "Panel3", {80, 88, 33, 32}},
+            {"Edit13", "Panel4", {16, 24, 33, 32}},
+            {"InstructLbl", "Panel5", {8, 5, 369, 44}},
+            {"V1Box", "Panel5", {15, 80, 17, 73}},
+            {"O1Box", "Panel5", {47, 80, 17, 73}},
+            {"V2Box", "Panel5", {79, 80, 17, 73}},
+            {"O2Box", "Panel5", {112, 80, 17, 73}},
+            {"V3Box", "Panel5", {144, 80, 17, 73}},
+            {"AnsBox", "Panel5", {176, 80, 17, 73}},
             {"CheckBtn", "Panel5", {232, 80, 105, 25}},
         };
         for (const auto& r : rows)
@@ -597,12 +608,12 @@ class MainWindowTest : public QObject {
     void tabWalksTheDesignedOrder() {
         TForm1* started = StartWindow();
         QVERIFY(started);
-        const QStringList designed = {
-            "SolveBtn", "Edit1",  "Edit4",  "Edit3",     "Edit2",  "Edit5",  "Edit6",
-            "Edit7",    "Edit8",  "Edit13", "Edit14",    "Edit15", "Edit16", "Edit17",
-            "Edit18",   "Edit19", "Edit20", "Memo1",     "CheckBtn", "V1Box", "V2Box",
-            "V3Box",    "AnsBox", "O2Box",  "O1Box",     "GenerateBtn", "ResetBtn", "OptionBtn",
-            "SolveBtn"};
+        const QStringList designed = {"SolveBtn",    "Edit1",    "Edit4",     "Edit3",    "Edit2",
+                                      "Edit5",       "Edit6",    "Edit7",     "Edit8",    "Edit13",
+                                      "Edit14",      "Edit15",   "Edit16",    "Edit17",   "Edit18",
+                                      "Edit19",      "Edit20",   "Memo1",     "CheckBtn", "V1Box",
+                                      "V2Box",       "V3Box",    "AnsBox",    "O2Box",    "O1Box",
+                                      "GenerateBtn", "ResetBtn", "OptionBtn", "SolveBtn"};
         QStringList walked;
         for (int i = 0; i < designed.size(); ++i) {
             QWidget* focus = QApplication::focusWidget();

@@ -1,14 +1,14 @@
 // The main window on today's desktops: readable under a dark palette, its
 // layout scaled with the window, its keys, its background menu and help, and
 // the size a system install keeps for the player.
+#include "Fonts.h"
 #include "HelpWindow.h"
 #include "Install.h"
 #include "MainWindowControls.h"
 #include "ModalWatcher.h"
 #include "TempProgramFolder.h"
-#include "desktop/TextContrast.h"
 #include "U_Quorvale.h"
-#include "Fonts.h"
+#include "desktop/TextContrast.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -28,9 +28,9 @@
 using namespace quorvale;
 using quorvale::testing::MainWindowControls;
 using quorvale::testing::ModalWatcher;
-using quorvale::testing::TempProgramFolder;
 using quorvale::testing::Read;
 using quorvale::testing::Reading;
+using quorvale::testing::TempProgramFolder;
 using quorvale::testing::TextPiece;
 using quorvale::testing::TextPieces;
 
@@ -60,18 +60,18 @@ QPalette DarkPalette() {
 
 struct Designed {
     const char* name;
-    QRect rect;      // in its parent, at 100 %
-    bool onWindow;   // a direct control of the window, placed in the block
-    double points;   // its own font, 0 for the window's
+    QRect rect;    // in its parent, at 100 %
+    bool onWindow; // a direct control of the window, placed in the block
+    double points; // its own font, 0 for the window's
 };
 const Designed Controls[] = {
-    {"Panel1", {8, 16, 145, 169}, true, 0},      {"Panel4", {488, 16, 145, 169}, true, 0},
-    {"Memo1", {8, 208, 225, 233}, true, 0},      {"Panel5", {248, 208, 385, 169}, true, 0},
+    {"Panel1", {8, 16, 145, 169}, true, 0},         {"Panel4", {488, 16, 145, 169}, true, 0},
+    {"Memo1", {8, 208, 225, 233}, true, 0},         {"Panel5", {248, 208, 385, 169}, true, 0},
     {"GenerateBtn", {248, 384, 177, 25}, true, 10}, {"SolveBtn", {248, 416, 177, 25}, true, 10},
-    {"ResetBtn", {456, 416, 75, 25}, true, 0},   {"OptionBtn", {552, 416, 75, 25}, true, 0},
-    {"Edit1", {16, 24, 33, 32}, false, 14},      {"Edit19", {80, 88, 33, 32}, false, 14},
-    {"InstructLbl", {8, 5, 369, 44}, false, 12}, {"V1Box", {15, 80, 17, 73}, false, 10},
-    {"AnsBox", {176, 80, 17, 73}, false, 10},    {"CheckBtn", {232, 80, 105, 25}, false, 0},
+    {"ResetBtn", {456, 416, 75, 25}, true, 0},      {"OptionBtn", {552, 416, 75, 25}, true, 0},
+    {"Edit1", {16, 24, 33, 32}, false, 14},         {"Edit19", {80, 88, 33, 32}, false, 14},
+    {"InstructLbl", {8, 5, 369, 44}, false, 12},    {"V1Box", {15, 80, 17, 73}, false, 10},
+    {"AnsBox", {176, 80, 17, 73}, false, 10},       {"CheckBtn", {232, 80, 105, 25}, false, 0},
 };
 
 bool Near(int a, double b) {
@@ -173,8 +173,12 @@ class MainWindowDesktopTest : public QObject {
                          Near(g.top(), dy + d.rect.top() * factor) &&
                          Near(g.width(), d.rect.width() * factor) &&
                          Near(g.height(), d.rect.height() * factor),
-                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(d.name)
-                                    .arg(g.left()).arg(g.top()).arg(g.width()).arg(g.height())));
+                     qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                    .arg(d.name)
+                                    .arg(g.left())
+                                    .arg(g.top())
+                                    .arg(g.width())
+                                    .arg(g.height())));
             const double points = d.points ? d.points : 8.0;
             QVERIFY2(std::abs(c->font().pointSizeF() - points * factor) < 0.01, d.name);
             if (factor == 1.0 && !d.onWindow)
@@ -205,9 +209,8 @@ class MainWindowDesktopTest : public QObject {
         TForm1* w = Start();
         QVERIFY(w);
         const MainWindowControls c(*w);
-        const QStringList captions = {c.GenerateBtn->text(), c.SolveBtn->text(),
-                                      c.ResetBtn->text(), c.OptionBtn->text(),
-                                      c.CheckBtn->text()};
+        const QStringList captions = {c.GenerateBtn->text(), c.SolveBtn->text(), c.ResetBtn->text(),
+                                      c.OptionBtn->text(), c.CheckBtn->text()};
 
         QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
         QTRY_COMPARE(c.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
@@ -325,7 +328,8 @@ class MainWindowDesktopTest : public QObject {
         const QTemporaryDir config;
         qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
         SetInstallForTesting(system ? Install::System : Install::ProgramFolder);
-        const QStringList before = QDir(folder_->Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+        const QStringList before =
+            QDir(folder_->Path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
         TForm1* w = Start();
         QVERIFY(w);
         w->resize(720, 509);

@@ -594,7 +594,7 @@ Ticks AllowedTicks(const Settings& s) {
 } // namespace
 
 void TestOptions::ticksThroughOkAndCancel_data() {
-    QTest::addColumn<QString>("allowed"); // in force before the first opening
+    QTest::addColumn<QString>("allowed");    // in force before the first opening
     QTest::addColumn<QList<int>>("toggled"); // the rows the player toggles
     QTest::addColumn<bool>("ok");            // the first opening ends with OK
     QTest::addColumn<QString>("firstTicks");
@@ -603,14 +603,20 @@ void TestOptions::ticksThroughOkAndCancel_data() {
     // A disallowed operator's tick the player adds and cancels stays (the
     // allowed ones are re-ticked), and a later OK allows it.
     QTest::newRow("tick kept for a disallowed operator")
-        << "1110" << QList<int>{3} << false << "1110" << "" << "1111";
+        << "1110" << QList<int>{3} << false << "1110"
+        << ""
+        << "1111";
     QTest::newRow("tick restored for an allowed operator")
-        << "1111" << QList<int>{0} << false << "1111" << "" << "1111";
+        << "1111" << QList<int>{0} << false << "1111"
+        << ""
+        << "1111";
     // The reload makes the untick the player's own: later openings keep it.
-    QTest::newRow("disallowed tick left by OK stays")
-        << "1111" << QList<int>{1} << true << "1111" << "1011" << "1011";
-    QTest::newRow("all unticked is stored")
-        << "1111" << QList<int>{0, 1, 2, 3} << true << "1111" << "0000" << "0000";
+    QTest::newRow("disallowed tick left by OK stays") << "1111" << QList<int>{1} << true << "1111"
+                                                      << "1011"
+                                                      << "1011";
+    QTest::newRow("all unticked is stored") << "1111" << QList<int>{0, 1, 2, 3} << true << "1111"
+                                            << "0000"
+                                            << "0000";
 }
 
 void TestOptions::ticksThroughOkAndCancel() {
@@ -842,9 +848,11 @@ void TestOptions::unwritableFile_data() {
     QTest::addColumn<Unwritable>("cause");
     QTest::addColumn<QString>("reason"); // %1: the folder of the settings file
     QTest::newRow("settings file name is a folder")
-        << Unwritable::PathIsFolder << QStringLiteral("A folder has the name of the settings file.");
+        << Unwritable::PathIsFolder
+        << QStringLiteral("A folder has the name of the settings file.");
     QTest::newRow("program folder is a regular file")
-        << Unwritable::FolderIsFile << QStringLiteral("A file stands where the folder %1 should be.");
+        << Unwritable::FolderIsFile
+        << QStringLiteral("A file stands where the folder %1 should be.");
     QTest::newRow("program folder is missing")
         << Unwritable::FolderMissing << QStringLiteral("The folder %1 does not exist.");
     QTest::newRow("settings file is a FIFO")
@@ -940,7 +948,8 @@ void TestOptions::unwritableFile() {
 
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(text, QStringLiteral("Unable to write to %1.").arg(path));
-    QCOMPARE(informative, reason.contains(QLatin1String("%1")) ? reason.arg(settingsFolder) : reason);
+    QCOMPARE(informative,
+             reason.contains(QLatin1String("%1")) ? reason.arg(settingsFolder) : reason);
     QCOMPARE(boxParent, &dlg);
     QVERIFY(dialogShown);
     QCOMPARE(resultDuringBox, int(QDialog::Accepted));

@@ -26,9 +26,9 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QTimer>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 #include <QtTest>
 #include <map>
 #include <memory>
@@ -332,7 +332,8 @@ class TextFitTest : public QObject {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 if (box->width() < title.horizontalAdvance(box->windowTitle()) + buttons)
                     faults << QStringLiteral("\"%1\" in a box %2 wide")
-                                  .arg(box->windowTitle()).arg(box->width());
+                                  .arg(box->windowTitle())
+                                  .arg(box->width());
                 box->accept();
             }
         };

@@ -40,7 +40,9 @@ QImage Screenshot() {
     if (!shooter.waitForFinished(10000) || shooter.exitCode() != 0)
         return {};
     const QStringList shots = QDir(dir.path()).entryList({QStringLiteral("*.png")});
-    return shots.isEmpty() ? QImage() : QImage(dir.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
+    return shots.isEmpty()
+               ? QImage()
+               : QImage(dir.filePath(shots.first())).convertToFormat(QImage::Format_RGB32);
 }
 
 bool Matches(const QImage& shot, const QImage& part, QPoint at) {
@@ -58,7 +60,8 @@ bool Matches(const QImage& shot, const QImage& part, QPoint at) {
 // never told where the compositor put it, so it is looked for by its pixels.
 std::optional<QRect> Find(const QImage& shot, QWidget& w) {
     const QImage whole = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage corner = whole.copy(0, 0, std::min(whole.width(), 48), std::min(whole.height(), 48));
+    const QImage corner =
+        whole.copy(0, 0, std::min(whole.width(), 48), std::min(whole.height(), 48));
     for (int y = 0; y + whole.height() <= shot.height(); ++y)
         for (int x = 0; x + whole.width() <= shot.width(); ++x)
             if (Matches(shot, corner, {x, y}))
@@ -82,7 +85,8 @@ QList<InkRun> TitleInk(const QImage& shot, const QRect& client, int gap) {
         for (int y = top; y <= bottom && !ink; ++y) {
             const QColor c = shot.pixelColor(x, y);
             ink = std::abs(c.red() - bar.red()) + std::abs(c.green() - bar.green()) +
-                      std::abs(c.blue() - bar.blue()) > 60;
+                      std::abs(c.blue() - bar.blue()) >
+                  60;
         }
         if (!ink)
             continue;
@@ -100,10 +104,14 @@ QChar KeyFor(int letter) {
 }
 QChar KeyFor(OpChar op) {
     switch (op) {
-    case OpPlus: return QLatin1Char('+');
-    case OpMinus: return QLatin1Char('-');
-    case OpTimes: return QLatin1Char('*');
-    default: return QLatin1Char('/');
+    case OpPlus:
+        return QLatin1Char('+');
+    case OpMinus:
+        return QLatin1Char('-');
+    case OpTimes:
+        return QLatin1Char('*');
+    default:
+        return QLatin1Char('/');
     }
 }
 
@@ -169,8 +177,8 @@ class WaylandDesktopTest : public QObject {
         const Arrangement& a = Arrangements[static_cast<std::size_t>(s->Arrangement - 1)];
         const OpPair& pair = OpPairs[static_cast<std::size_t>(s->Pair)];
         const std::pair<QListWidget*, QChar> keys[] = {
-            {c.V1Box, KeyFor(a[0])}, {c.O1Box, KeyFor(pair.Op1)}, {c.V2Box, KeyFor(a[1])},
-            {c.O2Box, KeyFor(pair.Op2)}, {c.V3Box, KeyFor(a[2])}, {c.AnsBox, KeyFor(a[3])}};
+            {c.V1Box, KeyFor(a[0])},     {c.O1Box, KeyFor(pair.Op1)}, {c.V2Box, KeyFor(a[1])},
+            {c.O2Box, KeyFor(pair.Op2)}, {c.V3Box, KeyFor(a[2])},     {c.AnsBox, KeyFor(a[3])}};
         for (const auto& [box, key] : keys) {
             if (!TabTo(w, box))
                 return false;
@@ -241,10 +249,12 @@ class WaylandDesktopTest : public QObject {
         QFont font = QGuiApplication::font();
         font.setPixelSize(14);
         const QFontMetrics fm(font);
-        const QList<InkRun> runs = TitleInk(shot, *client, 2 * fm.horizontalAdvance(QLatin1Char(' ')));
+        const QList<InkRun> runs =
+            TitleInk(shot, *client, 2 * fm.horizontalAdvance(QLatin1Char(' ')));
         QString seen;
         for (const InkRun& r : runs)
-            seen += QStringLiteral(" %1-%2").arg(r.Left - client->left()).arg(r.Right - client->left());
+            seen +=
+                QStringLiteral(" %1-%2").arg(r.Left - client->left()).arg(r.Right - client->left());
         QVERIFY2(runs.size() == 2, qPrintable(seen));
         const int title = fm.boundingRect(QStringLiteral("Quorvale")).width();
         const int credit = fm.boundingRect(CreditLine()).width();

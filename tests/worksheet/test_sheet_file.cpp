@@ -175,7 +175,8 @@ void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither() {
         QCOMPARE(Contents(keyName), QByteArray("new key"));
     }
     // Nothing else is left: no temporary file, no copy of the old sheet.
-    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList left =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     left.sort();
     QStringList want{QStringLiteral("key.pdf")};
     if (!keyBlocked || oldFiles)

@@ -48,8 +48,8 @@ struct Sheet {
     std::map<int, QStringList> KeyGroupLines;
 };
 
-// Reads pdftotext -layout: "Problem n" (the equation's blanks beside it), then a row of eight numbers (A and B
-// of the four groups) and a row of eight (C and D); key lines "n. (..) ...".
+// Reads pdftotext -layout: "Problem n" (the equation's blanks beside it), then a row of eight
+// numbers (A and B of the four groups) and a row of eight (C and D); key lines "n. (..) ...".
 Sheet ParseSheet(const QString& text) {
     static const QRegularExpression problem(QStringLiteral("^\\s*Problem (\\d+)\\b"));
     static const QRegularExpression numbers(QStringLiteral("^[\\s\\d]+$"));
@@ -97,8 +97,11 @@ bool FirstStepWithin(const QString& line, int maxVal) {
         return false;
     const int a = m.captured(1).toInt(), b = m.captured(3).toInt();
     const QString op = m.captured(2);
-    const int step = op == u"+" ? a + b : op == u"-" ? a - b : op == u"\u00d7" ? a * b
-                   : (b != 0 && a % b == 0) ? a / b : -1;
+    const int step = op == u"+"               ? a + b
+                     : op == u"-"             ? a - b
+                     : op == u"\u00d7"        ? a * b
+                     : (b != 0 && a % b == 0) ? a / b
+                                              : -1;
     return step >= 1 && step <= maxVal;
 }
 
@@ -192,9 +195,8 @@ class WorksheetGameTest : public QObject {
         QVERIFY(QTest::qWaitFor(
             [&] { return problemLine->text().startsWith(QStringLiteral("Problem 0 of")); }));
         // The tool tip names the sheet by its code, and no command line.
-        const QString code = QRegularExpression(QStringLiteral("Sheet code: ([0-9A-Z-]+)"))
-                                 .match(text)
-                                 .captured(1);
+        const QString code =
+            QRegularExpression(QStringLiteral("Sheet code: ([0-9A-Z-]+)")).match(text).captured(1);
         QVERIFY2(problemLine->toolTip().contains(QStringLiteral("Sheet code %1").arg(code)) &&
                      problemLine->toolTip().contains(QStringLiteral("Seed %1").arg(seed)) &&
                      !problemLine->toolTip().contains(QStringLiteral("--seed")),
@@ -225,13 +227,13 @@ class WorksheetGameTest : public QObject {
                         shown << w.findChild<QLabel*>(QStringLiteral("Label%1").arg(g))->text();
                     const QStringList& key = sheet.KeyGroupLines.at(n);
                     const auto within = [](const QStringList& lines) {
-                        return std::all_of(lines.begin(), lines.end(), [](const QString& l) {
-                            return FirstStepWithin(l, 99);
-                        });
+                        return std::all_of(lines.begin(), lines.end(),
+                                           [](const QString& l) { return FirstStepWithin(l, 99); });
                     };
                     if (shown != key)
                         QVERIFY2(within(key) && !within(shown),
-                                 qPrintable(shown.join(QStringLiteral(" ")) + QStringLiteral(" / ") + key.join(QStringLiteral(" "))));
+                                 qPrintable(shown.join(QStringLiteral(" ")) +
+                                            QStringLiteral(" / ") + key.join(QStringLiteral(" "))));
                 }
             }
         }
@@ -272,9 +274,8 @@ class WorksheetGameTest : public QObject {
         QVERIFY2(!made.startsWith(QStringLiteral("FAILED")), qPrintable(made));
         const QString text = Run(QStringLiteral("pdftotext"),
                                  {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, env);
-        const QString code = QRegularExpression(QStringLiteral("Sheet code: ([0-9A-Z-]+)"))
-                                 .match(text)
-                                 .captured(1);
+        const QString code =
+            QRegularExpression(QStringLiteral("Sheet code: ([0-9A-Z-]+)")).match(text).captured(1);
         const Sheet sheet = ParseSheet(text);
         QVERIFY2(!code.isEmpty() && sheet.Problems.size() == Count, qPrintable(text.left(600)));
 
@@ -333,7 +334,8 @@ class WorksheetGameTest : public QObject {
                 for (int k = 0; k < 4; ++k)
                     onScreen[g][k] =
                         w.findChild<QLineEdit*>(QLatin1String(Fields[g][k]))->text().toInt();
-            QVERIFY2(onScreen == sheet.Problems.at(n), qPrintable(QStringLiteral("problem %1").arg(n)));
+            QVERIFY2(onScreen == sheet.Problems.at(n),
+                     qPrintable(QStringLiteral("problem %1").arg(n)));
             // What a reward picture and sound would draw moves nothing.
             ProgramRandom().Random(1000);
             ProgramRandom().Random(1000);

@@ -93,8 +93,8 @@ double Mean(std::vector<double>::const_iterator from, std::vector<double>::const
 int TrendOf(const std::vector<double>& percents) {
     if (percents.size() < 2)
         return 0;
-    const auto n = static_cast<std::ptrdiff_t>(
-        std::min<std::size_t>(TrendSets, percents.size() / 2));
+    const auto n =
+        static_cast<std::ptrdiff_t>(std::min<std::size_t>(TrendSets, percents.size() / 2));
     const double first = Mean(percents.begin(), percents.begin() + n);
     const double last = Mean(percents.end() - n, percents.end());
     return last > first + TrendMargin ? 1 : last < first - TrendMargin ? -1 : 0;
@@ -174,15 +174,16 @@ QString TrendText(int trend) {
 
 QString LevelText(const QString& key) {
     for (std::size_t i = 0; i < Levels.size(); ++i)
-        if (key == QLatin1String(Levels[i].Key.data(), static_cast<qsizetype>(Levels[i].Key.size())))
+        if (key ==
+            QLatin1String(Levels[i].Key.data(), static_cast<qsizetype>(Levels[i].Key.size())))
             return LevelName(i);
     return key.isEmpty() ? QStringLiteral("-") : key;
 }
 
 QString SkipReason(const SkippedFile& s) {
-    return s.Damaged ? Tr(QT_TRANSLATE_NOOP("ClassReport", "damaged at line %1, left out"))
-                           .arg(s.Line)
-                     : Tr(QT_TRANSLATE_NOOP("ClassReport", "not a progress export, left out"));
+    return s.Damaged
+               ? Tr(QT_TRANSLATE_NOOP("ClassReport", "damaged at line %1, left out")).arg(s.Line)
+               : Tr(QT_TRANSLATE_NOOP("ClassReport", "not a progress export, left out"));
 }
 
 QString CsvField(QString text) {
@@ -201,17 +202,17 @@ QByteArray ClassCsv(const ClassSummary& summary) {
         out += QStringLiteral("%1,%2,%3,%4,%5,\r\n")
                    .arg(CsvField(l.Learner))
                    .arg(l.Sets)
-                   .arg(QString::number(l.AveragePercent, 'f', 1), QLatin1String(trends[l.Trend + 1]),
-                        CsvField(l.LevelKey));
+                   .arg(QString::number(l.AveragePercent, 'f', 1),
+                        QLatin1String(trends[l.Trend + 1]), CsvField(l.LevelKey));
     out += QStringLiteral("(class),%1,%2,,,%3 learners\r\n")
                .arg(summary.Sets)
                .arg(QString::number(summary.AveragePercent, 'f', 1))
                .arg(summary.Learners.size());
     for (const SkippedFile& s : summary.Skipped)
         out += QStringLiteral("%1,,,,,%2\r\n")
-                   .arg(CsvField(s.Name), s.Damaged ? QStringLiteral("skipped: damaged at line %1")
-                                                          .arg(s.Line)
-                                                    : QStringLiteral("skipped: not an export"));
+                   .arg(CsvField(s.Name),
+                        s.Damaged ? QStringLiteral("skipped: damaged at line %1").arg(s.Line)
+                                  : QStringLiteral("skipped: not an export"));
     return out.toUtf8();
 }
 
@@ -270,10 +271,10 @@ void ClassPdf(QIODevice& device, const ClassSummary& summary, const QString& fol
     for (const LearnerLine& l : summary.Learners)
         pages.Row({l.Learner, QString::number(l.Sets), percent(l.AveragePercent),
                    TrendText(l.Trend), LevelText(l.LevelKey)});
-    pages.Row({Tr(QT_TRANSLATE_NOOP("ClassReport", "Class (learners: %1)"))
-                   .arg(summary.Learners.size()),
-               QString::number(summary.Sets), percent(summary.AveragePercent), QString(), QString()},
-              true);
+    pages.Row(
+        {Tr(QT_TRANSLATE_NOOP("ClassReport", "Class (learners: %1)")).arg(summary.Learners.size()),
+         QString::number(summary.Sets), percent(summary.AveragePercent), QString(), QString()},
+        true);
     if (summary.Skipped.empty())
         return;
     pages.Gap();
@@ -281,7 +282,6 @@ void ClassPdf(QIODevice& device, const ClassSummary& summary, const QString& fol
     for (const SkippedFile& s : summary.Skipped)
         pages.Row({QStringLiteral("%1: %2").arg(DisplayFileName(s.Name), SkipReason(s))});
 }
-
 
 } // namespace
 
@@ -292,8 +292,9 @@ int RunClassReport(const QString& folder, const QString& output, char* argv[]) {
     QGuiApplication app(appArgc, appArgv);
     InstallTranslations();
     if (!QFileInfo(folder).isDir())
-        return ReportCommandFailure(Tr(QT_TRANSLATE_NOOP("ClassReport", "cannot read the folder %1"))
-                        .arg(DisplayFileName(folder)));
+        return ReportCommandFailure(
+            Tr(QT_TRANSLATE_NOOP("ClassReport", "cannot read the folder %1"))
+                .arg(DisplayFileName(folder)));
     // The report may not be one of the files it reads.
     SheetFile file(output);
     try {

@@ -206,9 +206,9 @@ void AddWorksheetOptions(QCommandLineParser& parser) {
          QStringLiteral("OPS")});
     parser.addOption(
         {QStringLiteral("max-value"),
-         QCoreApplication::translate(
-             "CommandLine", "With --worksheet: the Max Value (%1 to %2) instead of the "
-                            "settings file's.")
+         QCoreApplication::translate("CommandLine",
+                                     "With --worksheet: the Max Value (%1 to %2) instead of the "
+                                     "settings file's.")
              .arg(LeastMaxValOption)
              .arg(GreatestMaxValOption),
          QStringLiteral("N")});
@@ -288,8 +288,8 @@ std::optional<QString> ReadProgress(const QCommandLineParser& parser, StartOptio
 std::optional<QString> ReadClassReport(const QCommandLineParser& parser, StartOptions& start) {
     for (const char* name : {"worksheet", "progress", "operations", "max-value", "key", "level"})
         if (parser.isSet(QString::fromLatin1(name)))
-            return ErrorLine(QCoreApplication::translate(
-                                 "CommandLine", "--class-report cannot be used with --%1")
+            return ErrorLine(QCoreApplication::translate("CommandLine",
+                                                         "--class-report cannot be used with --%1")
                                  .arg(QString::fromLatin1(name)));
     ClassReportRequest report{parser.value(QStringLiteral("class-report")),
                               parser.value(QStringLiteral("output"))};

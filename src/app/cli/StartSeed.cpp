@@ -1,7 +1,6 @@
 #include "StartSeed.h"
 
 #include "Random.h"
-
 #include "U_Quorvale.h"
 
 namespace quorvale {

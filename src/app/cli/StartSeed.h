@@ -11,7 +11,6 @@ class QWidget;
 
 namespace quorvale {
 
-
 // Fixes the seed the main window's start-up uses, ChosenSeed(start.Seed),
 // and returns it: the one the game draws from is the one it shows.
 uint64_t UseStartSeed(const StartOptions& start);

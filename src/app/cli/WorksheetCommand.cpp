@@ -3,8 +3,8 @@
 #include "AppSettings.h"
 #include "Generator.h"
 #include "Levels.h"
-#include "SheetCode.h"
 #include "Random.h"
+#include "SheetCode.h"
 #include "StartSeed.h"
 #include "Translations.h"
 #include "UserError.h"
@@ -18,7 +18,6 @@
 namespace quorvale {
 
 namespace {
-
 
 // The settings the game would start with, as the options override them.
 Settings SheetSettings(const WorksheetRequest& request) {
@@ -41,8 +40,8 @@ WorksheetContent SheetContent(const Settings& settings, std::optional<uint64_t> 
     WorksheetContent content;
     content.Used = settings;
     content.Seed = ChosenSeed(seed);
-    content.Code = MakeSheetCode({content.Seed, settings.OpsAllowed, settings.MaxVal})
-                       .value_or(std::string());
+    content.Code =
+        MakeSheetCode({content.Seed, settings.OpsAllowed, settings.MaxVal}).value_or(std::string());
     content.Level = LevelOf(settings);
     MersenneRandom random(content.Seed);
     content.Problems = DrawWorksheet(settings.OpsAllowed, settings.MaxVal, count, random);
@@ -82,14 +81,14 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
     try {
         content = SheetContent(settings, seed, request.Count);
     } catch (const GenerationError&) {
-        return ReportCommandFailure(QCoreApplication::translate(
-                        "Worksheet", "no problem can be made with these operations and a "
-                                     "Max Value of %1")
-                        .arg(settings.MaxVal));
+        return ReportCommandFailure(
+            QCoreApplication::translate("Worksheet",
+                                        "no problem can be made with these operations and a "
+                                        "Max Value of %1")
+                .arg(settings.MaxVal));
     }
     try {
-        WriteWorksheetPdf(file, keyFile ? &*keyFile : nullptr, content,
-                          LocalePaperSize(QLocale()));
+        WriteWorksheetPdf(file, keyFile ? &*keyFile : nullptr, content, LocalePaperSize(QLocale()));
     } catch (const WorksheetWriteError& e) {
         return ReportCommandFailure(QString::fromStdString(e.what()));
     }

@@ -178,10 +178,12 @@ class SheetPainter {
         ScoreBox(QRectF(w - ScoreBoxWidth, 0, ScoreBoxWidth, ScoreBoxHeight));
         double y = TitleAdvance;
         p_.setFont(Font(BlankLabelPoints));
-        WriteBlank(QPointF(0, y + BlankBaseline), Tr(QT_TRANSLATE_NOOP("Worksheet", "Name:")), w * NameShare);
+        WriteBlank(QPointF(0, y + BlankBaseline), Tr(QT_TRANSLATE_NOOP("Worksheet", "Name:")),
+                   w * NameShare);
         WriteBlank(QPointF(w * ClassStart, y + BlankBaseline),
                    Tr(QT_TRANSLATE_NOOP("Worksheet", "Class:")), w * ClassShare);
-        WriteBlank(QPointF(w * DateStart, y + BlankBaseline), Tr(QT_TRANSLATE_NOOP("Worksheet", "Date:")), w * DateShare);
+        WriteBlank(QPointF(w * DateStart, y + BlankBaseline),
+                   Tr(QT_TRANSLATE_NOOP("Worksheet", "Date:")), w * DateShare);
         y += BlankRowAdvance;
         FittedLine(QRectF(0, y, w, HeaderLineHeight), SettingsLine(content_), HeaderLinePoints);
         y += HeaderLineAdvance;
@@ -237,10 +239,12 @@ class SheetPainter {
         const double w = area_.width();
         p_.setFont(Font(KeyTitlePoints, true));
         p_.drawText(QRectF(0, 0, w, KeyTitleLine), Qt::AlignLeft | Qt::AlignVCenter,
-                    firstPage ? Tr(QT_TRANSLATE_NOOP("Worksheet", "Answer key")) : Tr(QT_TRANSLATE_NOOP("Worksheet", "Answer key (continued)")));
+                    firstPage ? Tr(QT_TRANSLATE_NOOP("Worksheet", "Answer key"))
+                              : Tr(QT_TRANSLATE_NOOP("Worksheet", "Answer key (continued)")));
         QString about = Tr(QT_TRANSLATE_NOOP("Worksheet", "Seed: %1")).arg(content_.Seed);
         if (!content_.Code.empty())
-            about = Tr(QT_TRANSLATE_NOOP("Worksheet", "Sheet code: %1")).arg(CodeText(content_)) + QStringLiteral("    ") + about;
+            about = Tr(QT_TRANSLATE_NOOP("Worksheet", "Sheet code: %1")).arg(CodeText(content_)) +
+                    QStringLiteral("    ") + about;
         FittedLine(QRectF(0, KeyTitleLine, w, KeyNoteLine), about, KeyPoints);
         FittedLine(QRectF(0, KeyTitleLine + KeyNoteLine, w, KeyNoteLine),
                    Tr(QT_TRANSLATE_NOOP("Worksheet",
@@ -271,8 +275,8 @@ class SheetPainter {
 
     // The pupil's pages and the key's are numbered apart.
     void Footer(int page, int pageCount, bool key) {
-        const QString code = content_.Code.empty() ? QString::number(content_.Seed)
-                                                   : CodeText(content_);
+        const QString code =
+            content_.Code.empty() ? QString::number(content_.Seed) : CodeText(content_);
         const QString text =
             key ? Tr(QT_TRANSLATE_NOOP("Worksheet", "Answer key, sheet code %1, page %2 of %3"))
                 : Tr(QT_TRANSLATE_NOOP("Worksheet",
@@ -290,8 +294,9 @@ class SheetPainter {
     // its room.
     void FittedLine(const QRectF& rect, const QString& text, double points, bool bold = false,
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-        while (points > LeastPoints && QFontMetricsF(Font(points, bold), p_.device())
-                                               .horizontalAdvance(text) > rect.width())
+        while (points > LeastPoints &&
+               QFontMetricsF(Font(points, bold), p_.device()).horizontalAdvance(text) >
+                   rect.width())
             points -= ShrinkStep;
         p_.setFont(Font(points, bold));
         p_.drawText(rect, align, text);
@@ -300,8 +305,8 @@ class SheetPainter {
     void ScoreBox(const QRectF& box) {
         p_.setPen(QPen(Qt::black, RuleWidth));
         p_.drawRoundedRect(box, PanelRadius, PanelRadius);
-        const QString text = Tr(QT_TRANSLATE_NOOP("Worksheet", "Score: ______ of %1"))
-                                 .arg(content_.Problems.size());
+        const QString text =
+            Tr(QT_TRANSLATE_NOOP("Worksheet", "Score: ______ of %1")).arg(content_.Problems.size());
         FittedLine(box.adjusted(ExamplePad, 0, -ExamplePad, 0), text, BlankLabelPoints, false,
                    Qt::AlignCenter);
     }
@@ -419,7 +424,8 @@ class SheetPainter {
 
 void NewPage(QPdfWriter& writer, bool& first) {
     if (!first && !writer.newPage())
-        throw WorksheetWriteError(Tr(QT_TRANSLATE_NOOP("Worksheet", "cannot start a new page")).toStdString());
+        throw WorksheetWriteError(
+            Tr(QT_TRANSLATE_NOOP("Worksheet", "cannot start a new page")).toStdString());
     first = false;
 }
 

@@ -20,9 +20,9 @@ namespace quorvale {
 struct WorksheetContent {
     Settings Used; // the operations and the largest value the problems were drawn with
     uint64_t Seed = 0;
-    std::string Code; // the sheet code; empty when the settings cannot be coded
+    std::string Code;                 // the sheet code; empty when the settings cannot be coded
     std::optional<std::size_t> Level; // the level the settings make, if any
-    WorksheetProblem Example; // solved at the top of the first page
+    WorksheetProblem Example;         // solved at the top of the first page
     std::vector<WorksheetProblem> Problems;
 };
 

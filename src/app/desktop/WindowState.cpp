@@ -55,8 +55,7 @@ std::optional<WindowState> LoadWindowState() {
     const int height = s.value(QStringLiteral("Window/Height")).toInt(&high);
     if (!wide || !high || width <= 0 || height <= 0)
         return std::nullopt;
-    return WindowState{QSize(width, height),
-                       s.value(QStringLiteral("Window/Maximized")).toBool()};
+    return WindowState{QSize(width, height), s.value(QStringLiteral("Window/Maximized")).toBool()};
 }
 
 void SaveWindowState(const WindowState& state) {

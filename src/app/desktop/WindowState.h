@@ -24,7 +24,7 @@ double ZoomedIn(double factor);
 double ZoomedOut(double factor);
 
 struct WindowState {
-    QSize Client;           // the window's inside, frame not counted
+    QSize Client; // the window's inside, frame not counted
     bool Maximized = false;
 };
 

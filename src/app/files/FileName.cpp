@@ -54,8 +54,7 @@ QString FileNameFromBytes(const QByteArray& name) {
     while (i < name.size()) {
         const int length = SequenceLength(name, i);
         if (length == 0) {
-            out +=
-                QChar(static_cast<char16_t>(KeptByteBase + static_cast<unsigned char>(name[i])));
+            out += QChar(static_cast<char16_t>(KeptByteBase + static_cast<unsigned char>(name[i])));
             ++i;
             continue;
         }

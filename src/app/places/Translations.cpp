@@ -106,8 +106,8 @@ QString InstallTranslations(const QLocale& locale) {
         // The standard buttons and dialogs of the toolkit, from the system.
         const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (!InstallQtTranslator(QStringLiteral("qtbase_") + language, qtFolder))
-            InstallQtTranslator(QStringLiteral("qtbase_") + language.section(QLatin1Char('_'), 0, 0),
-                                qtFolder);
+            InstallQtTranslator(
+                QStringLiteral("qtbase_") + language.section(QLatin1Char('_'), 0, 0), qtFolder);
         return language;
     }
     return {};

@@ -21,8 +21,9 @@ QString LevelDescription(std::size_t level) {
         return {};
     QStringList ops;
     for (char typed : Levels[level].Ops)
-        ops << (typed == 'x' ? QStringLiteral("×") : typed == '/' ? QStringLiteral("÷")
-                                                                  : QString(QLatin1Char(typed)));
+        ops << (typed == 'x'   ? QStringLiteral("×")
+                : typed == '/' ? QStringLiteral("÷")
+                               : QString(QLatin1Char(typed)));
     return QCoreApplication::translate("Levels", "%1 — operations %2, numbers up to %3")
         .arg(LevelName(level), ops.join(QLatin1Char(' ')))
         .arg(Levels[level].MaxVal);

@@ -1,8 +1,8 @@
 #include "LevelsDialog.h"
 
 #include "AppSettings.h"
-#include "Levels.h"
 #include "LevelNames.h"
+#include "Levels.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
@@ -40,8 +40,8 @@ void LevelsDialog::showEvent(QShowEvent* event) {
     for (QAbstractButton* b : group_->buttons())
         b->setChecked(current && group_->id(b) == static_cast<int>(*current));
     group_->setExclusive(true);
-    if (QAbstractButton* b = current ? group_->button(static_cast<int>(*current))
-                                     : group_->button(0))
+    if (QAbstractButton* b =
+            current ? group_->button(static_cast<int>(*current)) : group_->button(0))
         b->setFocus();
     QDialog::showEvent(event);
 }

@@ -41,12 +41,15 @@ PlayRecord::PlayRecord(QWidget* window, std::function<void()> reloadSettings)
         window_->addAction(action);
         return action;
     };
-    add(T(QT_TRANSLATE_NOOP("Progress","&Progress...")), QKeySequence(Qt::CTRL | Qt::Key_P), &PlayRecord::ShowProgress);
-    add(T(QT_TRANSLATE_NOOP("Progress","&Levels...")), QKeySequence(Qt::CTRL | Qt::Key_L), &PlayRecord::ChooseLevel);
+    add(T(QT_TRANSLATE_NOOP("Progress", "&Progress...")), QKeySequence(Qt::CTRL | Qt::Key_P),
+        &PlayRecord::ShowProgress);
+    add(T(QT_TRANSLATE_NOOP("Progress", "&Levels...")), QKeySequence(Qt::CTRL | Qt::Key_L),
+        &PlayRecord::ChooseLevel);
     gap_ = new QAction(window_);
     gap_->setSeparator(true);
     window_->addAction(gap_);
-    add(T(QT_TRANSLATE_NOOP("Progress","&Forget my progress...")), QKeySequence(), &PlayRecord::ForgetProgress);
+    add(T(QT_TRANSLATE_NOOP("Progress", "&Forget my progress...")), QKeySequence(),
+        &PlayRecord::ForgetProgress);
     window_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -80,7 +83,7 @@ void PlayRecord::Checked(const CheckOutcome& outcome, const GameCounters& counte
     if (rows.Set) {
         // Seen while the set's boxes are up and for a while after, since the
         // score line goes back to 0 at once.
-        Note(T(QT_TRANSLATE_NOOP("Progress","Set finished: %1 of %2"))
+        Note(T(QT_TRANSLATE_NOOP("Progress", "Set finished: %1 of %2"))
                  .arg(QLocale().toString(rows.Set->Score, 'f', 1))
                  .arg(rows.Set->Problems),
              ScoreNoteMs);
@@ -99,7 +102,9 @@ void PlayRecord::AfterCheck() {
         return;
     const auto answer = QMessageBox::question(
         window_, QStringLiteral("Quorvale"),
-        T(QT_TRANSLATE_NOOP("Progress","You earned the reward %1 sets in a row at the %2 level. Try the %3 level?"))
+        T(QT_TRANSLATE_NOOP(
+              "Progress",
+              "You earned the reward %1 sets in a row at the %2 level. Try the %3 level?"))
             .arg(RewardedSetsBeforeOffer)
             .arg(LevelName(*current), LevelName(next)));
     if (answer == QMessageBox::Yes)
@@ -134,28 +139,42 @@ void PlayRecord::Troubled(const StoreStatus& status) {
     QString text;
     switch (status.Trouble) {
     case StoreTrouble::NoFolder:
-        text = T(QT_TRANSLATE_NOOP("Progress","Your progress cannot be kept: the folder %1 cannot be made. The game goes on."))
-                   .arg(status.Detail);
+        text =
+            T(QT_TRANSLATE_NOOP(
+                  "Progress",
+                  "Your progress cannot be kept: the folder %1 cannot be made. The game goes on."))
+                .arg(status.Detail);
         break;
     case StoreTrouble::ReadOnly:
-        text = T(QT_TRANSLATE_NOOP("Progress","Your progress cannot be kept: its file cannot be written. The game goes on."));
+        text = T(QT_TRANSLATE_NOOP(
+            "Progress",
+            "Your progress cannot be kept: its file cannot be written. The game goes on."));
         break;
     case StoreTrouble::Full:
-        text = T(QT_TRANSLATE_NOOP("Progress","Your progress cannot be kept: the disk is full. The game goes on."));
+        text = T(QT_TRANSLATE_NOOP(
+            "Progress", "Your progress cannot be kept: the disk is full. The game goes on."));
         break;
     case StoreTrouble::Busy:
-        text = T(QT_TRANSLATE_NOOP("Progress","Another game is writing your progress; this game's is kept and written later."));
+        text = T(QT_TRANSLATE_NOOP(
+            "Progress",
+            "Another game is writing your progress; this game's is kept and written later."));
         break;
     case StoreTrouble::Newer:
-        text = T(QT_TRANSLATE_NOOP("Progress","Your progress was kept by a newer version of Quorvale; this one leaves it as "
-                 "it is."));
+        text = T(QT_TRANSLATE_NOOP(
+            "Progress",
+            "Your progress was kept by a newer version of Quorvale; this one leaves it as "
+            "it is."));
         break;
     case StoreTrouble::Damaged:
-        text = T(QT_TRANSLATE_NOOP("Progress","Your progress file was damaged. It is kept as %1, and a new one is begun."))
+        text = T(QT_TRANSLATE_NOOP(
+                     "Progress",
+                     "Your progress file was damaged. It is kept as %1, and a new one is begun."))
                    .arg(status.Detail);
         break;
     default:
-        text = T(QT_TRANSLATE_NOOP("Progress","Your progress cannot be kept (%1). The game goes on.")).arg(status.Detail);
+        text =
+            T(QT_TRANSLATE_NOOP("Progress", "Your progress cannot be kept (%1). The game goes on."))
+                .arg(status.Detail);
         break;
     }
     Note(text, TroubleNoteMs);
@@ -173,7 +192,9 @@ void PlayRecord::ShowProgress() {
         QString error;
         ProgressModuleApi* api = LoadProgressModule(error);
         if (!api) {
-            ShowError(window_, T(QT_TRANSLATE_NOOP("Progress","The Progress window cannot be opened: %1")).arg(error));
+            ShowError(window_,
+                      T(QT_TRANSLATE_NOOP("Progress", "The Progress window cannot be opened: %1"))
+                          .arg(error));
             return;
         }
         progressWindow_ = api->CreateWindow(ProgressFilePath(), window_);
@@ -199,20 +220,20 @@ bool PlayRecord::ApplyLevel(std::size_t level) {
         SaveOptions(SettingsFileBytes(), OptionsForLevel(Levels[level], CurrentSettings()),
                     LocaleDecimalSeparator());
     } catch (const std::exception&) {
-        ShowError(window_,
-                  QCoreApplication::translate("TForm2", "Unable to write to %1.")
-                      .arg(SettingsFilePath()));
+        ShowError(window_, QCoreApplication::translate("TForm2", "Unable to write to %1.")
+                               .arg(SettingsFilePath()));
         return false;
     }
     reload_();
-    Note(T(QT_TRANSLATE_NOOP("Progress","Level: %1")).arg(LevelDescription(level)), ScoreNoteMs);
+    Note(T(QT_TRANSLATE_NOOP("Progress", "Level: %1")).arg(LevelDescription(level)), ScoreNoteMs);
     return true;
 }
 
 void PlayRecord::ForgetProgress() {
     const auto answer = QMessageBox::question(
         window_, QStringLiteral("Quorvale"),
-        T(QT_TRANSLATE_NOOP("Progress","Forget all the progress recorded for you? This cannot be undone.")),
+        T(QT_TRANSLATE_NOOP("Progress",
+                            "Forget all the progress recorded for you? This cannot be undone.")),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
@@ -223,7 +244,8 @@ void PlayRecord::ForgetProgress() {
         if (!self)
             return;
         if (status.Ok())
-            self->Note(T(QT_TRANSLATE_NOOP("Progress","Your progress is forgotten.")), ScoreNoteMs);
+            self->Note(T(QT_TRANSLATE_NOOP("Progress", "Your progress is forgotten.")),
+                       ScoreNoteMs);
         else {
             self->told_ = false;
             self->Troubled(status);

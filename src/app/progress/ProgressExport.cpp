@@ -90,8 +90,7 @@ void WriteProgressCsv(QIODevice& out, const ProgressSummary& summary) {
           << ',' << QString::number(ShareOf(set), 'f', 1) << ',' << (set.Rewarded ? 1 : 0) << ','
           << CsvField(QString::fromStdString(set.In.Level)) << ','
           << CsvField(QString::fromStdString(set.In.Ops)) << ',' << set.In.MaxVal << ','
-          << set.In.ProblemsPerSet << ',' << QString::number(set.In.RewardLevel, 'g', 6)
-          << "\r\n";
+          << set.In.ProblemsPerSet << ',' << QString::number(set.In.RewardLevel, 'g', 6) << "\r\n";
     }
 }
 

@@ -1,7 +1,7 @@
 #include "ProgressFigures.h"
 
-#include "Levels.h"
 #include "LevelNames.h"
+#include "Levels.h"
 
 #include <QChart>
 #include <QDateTime>
@@ -15,11 +15,16 @@ namespace quorvale {
 
 QString OperationName(char typed) {
     switch (typed) {
-    case '+': return ProgressText(QT_TRANSLATE_NOOP("Progress", "Addition (+)"));
-    case '-': return ProgressText(QT_TRANSLATE_NOOP("Progress", "Subtraction (-)"));
-    case 'x': return ProgressText(QT_TRANSLATE_NOOP("Progress", "Multiplication (×)"));
-    case '/': return ProgressText(QT_TRANSLATE_NOOP("Progress", "Division (÷)"));
-    default: return QString(QLatin1Char(typed));
+    case '+':
+        return ProgressText(QT_TRANSLATE_NOOP("Progress", "Addition (+)"));
+    case '-':
+        return ProgressText(QT_TRANSLATE_NOOP("Progress", "Subtraction (-)"));
+    case 'x':
+        return ProgressText(QT_TRANSLATE_NOOP("Progress", "Multiplication (×)"));
+    case '/':
+        return ProgressText(QT_TRANSLATE_NOOP("Progress", "Division (÷)"));
+    default:
+        return QString(QLatin1Char(typed));
     }
 }
 
@@ -78,7 +83,7 @@ QDateTimeAxis* TimeAxis(QChart* chart, qint64 first, qint64 last) {
     // A single set, or sets within one minute, still get a readable axis.
     const qint64 pad = qMax<qint64>(60 * 1000, (last - first) / 20);
     const qint64 span = last - first + 2 * pad;
-    time->setFormat(span < 10LL * 60 * 1000    ? QStringLiteral("HH:mm:ss")
+    time->setFormat(span < 10LL * 60 * 1000     ? QStringLiteral("HH:mm:ss")
                     : span < 24LL * 3600 * 1000 ? QStringLiteral("HH:mm")
                                                 : QStringLiteral("yyyy-MM-dd"));
     time->setTitleText(ProgressText(QT_TRANSLATE_NOOP("Progress", "When")));
@@ -154,25 +159,36 @@ int SetsModel::columnCount(const QModelIndex& parent) const {
 
 QString SetsModel::Header(int section) {
     switch (section) {
-    case 0: return ProgressText(QT_TRANSLATE_NOOP("Progress", "Finished"));
-    case 1: return ProgressText(QT_TRANSLATE_NOOP("Progress", "Score"));
-    case 2: return ProgressText(QT_TRANSLATE_NOOP("Progress", "Problems"));
-    case 3: return ProgressText(QT_TRANSLATE_NOOP("Progress", "Rewarded"));
-    case 4: return ProgressText(QT_TRANSLATE_NOOP("Progress", "Level"));
-    default: return {};
+    case 0:
+        return ProgressText(QT_TRANSLATE_NOOP("Progress", "Finished"));
+    case 1:
+        return ProgressText(QT_TRANSLATE_NOOP("Progress", "Score"));
+    case 2:
+        return ProgressText(QT_TRANSLATE_NOOP("Progress", "Problems"));
+    case 3:
+        return ProgressText(QT_TRANSLATE_NOOP("Progress", "Rewarded"));
+    case 4:
+        return ProgressText(QT_TRANSLATE_NOOP("Progress", "Level"));
+    default:
+        return {};
     }
 }
 
 QString SetsModel::Cell(const SetRecord& set, int column) {
     switch (column) {
-    case 0: return WhenText(set.WhenMs);
-    case 1: return ScoreText(set);
-    case 2: return QLocale().toString(set.Problems);
+    case 0:
+        return WhenText(set.WhenMs);
+    case 1:
+        return ScoreText(set);
+    case 2:
+        return QLocale().toString(set.Problems);
     case 3:
         return set.Rewarded ? ProgressText(QT_TRANSLATE_NOOP("Progress", "yes"))
                             : ProgressText(QT_TRANSLATE_NOOP("Progress", "no"));
-    case 4: return LevelText(set.In.Level);
-    default: return {};
+    case 4:
+        return LevelText(set.In.Level);
+    default:
+        return {};
     }
 }
 
@@ -201,10 +217,10 @@ QStringList OperationHeaders() {
 
 QStringList OperationCells(const OpSummary& op) {
     const double share = op.Problems > 0 ? 100.0 * op.FirstTry / op.Problems : 0.0;
-    return {OperationName(op.Op), QLocale().toString(op.Problems),
-            ProgressText(QT_TRANSLATE_NOOP("Progress", "%1 %"))
-                .arg(QLocale().toString(share, 'f', 0)),
-            op.Answered > 0 ? SecondsText(op.AverageSeconds) : QStringLiteral("–")};
+    return {
+        OperationName(op.Op), QLocale().toString(op.Problems),
+        ProgressText(QT_TRANSLATE_NOOP("Progress", "%1 %")).arg(QLocale().toString(share, 'f', 0)),
+        op.Answered > 0 ? SecondsText(op.AverageSeconds) : QStringLiteral("–")};
 }
 
 } // namespace quorvale

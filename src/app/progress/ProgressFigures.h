@@ -17,11 +17,11 @@ inline QString ProgressText(const char* text) {
 }
 
 QString OperationName(char typed);
-QString ScoreText(const SetRecord& set);        // "7.5 of 10 (75 %)"
-QString SharePercent(const SetRecord& set);     // "75 %"
-double ShareOf(const SetRecord& set);           // 0..100
-QString WhenText(int64_t whenMs);               // in the player's locale
-QString LevelText(const std::string& key);      // translated, or empty
+QString ScoreText(const SetRecord& set);    // "7.5 of 10 (75 %)"
+QString SharePercent(const SetRecord& set); // "75 %"
+double ShareOf(const SetRecord& set);       // 0..100
+QString WhenText(int64_t whenMs);           // in the player's locale
+QString LevelText(const std::string& key);  // translated, or empty
 QString SecondsText(double seconds);
 
 // Rows of the summary: figure and value, in the order shown.

@@ -1,7 +1,6 @@
 // Finding and loading the progress module, and the place of the record.
-#include "ProgressModule.h"
-
 #include "Install.h"
+#include "ProgressModule.h"
 
 #include <QLibrary>
 #include <mutex>
@@ -28,8 +27,8 @@ ProgressModuleApi* LoadProgressModule(QString& error) {
     if (!module.load()) {
         failure = module.errorString();
     } else {
-        auto* version = reinterpret_cast<ProgressModuleVersionFn*>(
-            module.resolve(ProgressModuleVersionSymbol));
+        auto* version =
+            reinterpret_cast<ProgressModuleVersionFn*>(module.resolve(ProgressModuleVersionSymbol));
         auto* entry = reinterpret_cast<ProgressModuleFn*>(module.resolve(ProgressModuleSymbol));
         if (!version || !entry || version() != ProgressModuleVersion || !(api = entry()))
             failure = path + QStringLiteral(": not this version's module");

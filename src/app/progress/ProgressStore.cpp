@@ -19,8 +19,15 @@ namespace quorvale {
 namespace {
 
 // SQLite's primary result codes, as Qt passes them on.
-enum : int { SqliteBusy = 5, SqliteLocked = 6, SqliteReadOnly = 8, SqliteCorrupt = 11, SqliteFull = 13, SqliteCantOpen = 14,
-             SqliteNotADatabase = 26 };
+enum : int {
+    SqliteBusy = 5,
+    SqliteLocked = 6,
+    SqliteReadOnly = 8,
+    SqliteCorrupt = 11,
+    SqliteFull = 13,
+    SqliteCantOpen = 14,
+    SqliteNotADatabase = 26
+};
 
 int NativeCode(const QSqlError& e) {
     bool ok = false;
@@ -33,13 +40,23 @@ StoreStatus StatusOf(const QSqlError& e) {
     s.Detail = e.text();
     switch (NativeCode(e)) {
     case SqliteBusy:
-    case SqliteLocked: s.Trouble = StoreTrouble::Busy; break;
+    case SqliteLocked:
+        s.Trouble = StoreTrouble::Busy;
+        break;
     case SqliteReadOnly:
-    case SqliteCantOpen: s.Trouble = StoreTrouble::ReadOnly; break;
-    case SqliteFull: s.Trouble = StoreTrouble::Full; break;
+    case SqliteCantOpen:
+        s.Trouble = StoreTrouble::ReadOnly;
+        break;
+    case SqliteFull:
+        s.Trouble = StoreTrouble::Full;
+        break;
     case SqliteCorrupt:
-    case SqliteNotADatabase: s.Trouble = StoreTrouble::Damaged; break;
-    default: s.Trouble = StoreTrouble::Other; break;
+    case SqliteNotADatabase:
+        s.Trouble = StoreTrouble::Damaged;
+        break;
+    default:
+        s.Trouble = StoreTrouble::Other;
+        break;
     }
     return s;
 }
@@ -184,8 +201,8 @@ StoreStatus ProgressStore::OpenSound(const QString& path, bool& opened) {
             opened = true;
             return status;
         }
-        const StoreStatus why = read ? StoreStatus{StoreTrouble::Damaged, {}}
-                                     : StatusOf(q.lastError());
+        const StoreStatus why =
+            read ? StoreStatus{StoreTrouble::Damaged, {}} : StatusOf(q.lastError());
         q = QSqlQuery();
         c_->Close();
         if (why.Trouble != StoreTrouble::Damaged)
@@ -239,8 +256,7 @@ StoreStatus ProgressStore::OpenForReading(const QString& path) {
     }
     c_->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c_->name);
     c_->db.setDatabaseName(path);
-    c_->db.setConnectOptions(
-        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1500"));
+    c_->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1500"));
     if (!c_->db.open())
         return StatusOf(c_->db.lastError());
     const int version = SchemaVersion();

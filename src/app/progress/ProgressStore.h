@@ -17,9 +17,9 @@ inline constexpr int CurrentSchemaVersion = 2;
 
 // The figures of one operation over the whole record.
 struct OpSummary {
-    char Op = 0;          // + - x /
-    int Problems = 0;     // answered or skipped
-    int FirstTry = 0;     // answered correctly at the first try
+    char Op = 0;               // + - x /
+    int Problems = 0;          // answered or skipped
+    int FirstTry = 0;          // answered correctly at the first try
     double AverageSeconds = 0; // over the answered ones
     int Answered = 0;
 };

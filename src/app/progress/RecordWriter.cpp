@@ -78,8 +78,8 @@ RecordWriter::~RecordWriter() {
 
 void RecordWriter::Post(std::function<void(Worker&)> job) {
     std::shared_ptr<Worker> worker = worker_;
-    QMetaObject::invokeMethod(inThread_, [worker, job = std::move(job)] { job(*worker); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        inThread_, [worker, job = std::move(job)] { job(*worker); }, Qt::QueuedConnection);
 }
 
 void RecordWriter::Add(std::vector<ProblemRecord> problems, std::vector<SetRecord> sets) {
@@ -90,7 +90,8 @@ void RecordWriter::Add(std::vector<ProblemRecord> problems, std::vector<SetRecor
         const StoreStatus status = w.Write();
         if (!status.Ok() && self)
             QMetaObject::invokeMethod(
-                self.data(), [self, status] {
+                self.data(),
+                [self, status] {
                     if (self && self->troubled_)
                         self->troubled_(status);
                 },
@@ -114,7 +115,8 @@ void RecordWriter::Forget(std::function<void(const StoreStatus&)> done) {
 }
 
 void RecordWriter::Flush() {
-    QMetaObject::invokeMethod(inThread_, [] {}, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        inThread_, [] {}, Qt::BlockingQueuedConnection);
 }
 
 } // namespace quorvale

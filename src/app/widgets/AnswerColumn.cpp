@@ -36,8 +36,9 @@ namespace {
 QSize CellSizeOf(const QListWidget* column) {
     const auto* answer = qobject_cast<const AnswerColumn*>(column);
     const double f = answer ? answer->CellScale() : 1.0;
-    return f == 1.0 ? ColumnCellSize
-                    : QSize(qRound(ColumnCellSize.width() * f), qRound(ColumnCellSize.height() * f));
+    return f == 1.0
+               ? ColumnCellSize
+               : QSize(qRound(ColumnCellSize.width() * f), qRound(ColumnCellSize.height() * f));
 }
 } // namespace
 

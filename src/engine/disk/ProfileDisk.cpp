@@ -172,8 +172,7 @@ bool CheckExistingTarget(const std::string& path, const std::string& target, str
 // the same open file, as the first is closed to learn of a failing close),
 // so no cleanup takes the file of this save.
 void ReplaceByRename(const std::string& path, const std::string& target, const struct stat* old,
-                     FileDescriptor fd, const std::string& tempName,
-                     std::string_view contents) {
+                     FileDescriptor fd, const std::string& tempName, std::string_view contents) {
     const FileDescriptor lockHolder(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
     const auto fail = [&](const std::string& what, int err) {
         fd.Close();

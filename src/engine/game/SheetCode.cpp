@@ -87,9 +87,9 @@ std::optional<std::string> MakeSheetCode(const SheetKey& key) {
     const unsigned mask = OpsMask(key.Ops);
     if (mask == 0 || key.MaxVal < LeastCodeMaxVal || key.MaxVal > GreatestCodeMaxVal)
         return std::nullopt;
-    const Wide n = (Wide{key.Seed} * MaxValChoices + Wide(key.MaxVal - LeastCodeMaxVal)) *
-                       OpsChoices +
-                   (mask - 1);
+    const Wide n =
+        (Wide{key.Seed} * MaxValChoices + Wide(key.MaxVal - LeastCodeMaxVal)) * OpsChoices +
+        (mask - 1);
     std::string digits = Digits(n);
     digits += Alphabet[static_cast<std::size_t>((Base - CheckSum(digits, false)) % Base)];
     return Grouped(digits);

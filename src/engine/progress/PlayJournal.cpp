@@ -15,11 +15,16 @@ bool StartsWith(const std::string& text, std::string_view prefix) {
 
 char TypedOp(OpChar op) {
     switch (op) {
-    case OpPlus: return '+';
-    case OpMinus: return '-';
-    case OpTimes: return 'x';
-    case OpDivide: return '/';
-    default: return '?';
+    case OpPlus:
+        return '+';
+    case OpMinus:
+        return '-';
+    case OpTimes:
+        return 'x';
+    case OpDivide:
+        return '/';
+    default:
+        return '?';
     }
 }
 

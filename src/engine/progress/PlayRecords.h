@@ -21,11 +21,11 @@ struct RecordedSettings {
 RecordedSettings RecordSettings(const Settings& s);
 
 struct ProblemRecord {
-    int64_t WhenMs = 0;   // wall clock, ms since 1970, when it left the board
-    char Op1 = 0;         // the operators the problem was made with, typed: + - x /
+    int64_t WhenMs = 0; // wall clock, ms since 1970, when it left the board
+    char Op1 = 0;       // the operators the problem was made with, typed: + - x /
     char Op2 = 0;
-    int32_t Tries = 0;    // checks whose equation was judged, the last included
-    double Credit = 0;    // 0, 0.5 or 1
+    int32_t Tries = 0; // checks whose equation was judged, the last included
+    double Credit = 0; // 0, 0.5 or 1
     bool SolutionShown = false;
     bool Skipped = false; // replaced by a new problem without a correct check
     double Seconds = 0;   // on the board, from its drawing to its last check

@@ -2,8 +2,8 @@
 // dialog's seven keys back into it.
 #include "Settings.h"
 
-#include "ProfileEncoding.h"
 #include "ProfileDisk.h"
+#include "ProfileEncoding.h"
 #include "ProfileFile.h"
 #include "ValueParse.h"
 
@@ -75,8 +75,8 @@ int32_t PercentOfLevel(const SettingRow& row, float level) {
     const double percent = static_cast<double>(level) * 100.0;
     if (std::isnan(percent))
         return row.OfferedLow;
-    return static_cast<int32_t>(std::round(
-        std::clamp(percent, static_cast<double>(row.OfferedLow), static_cast<double>(row.OfferedHigh))));
+    return static_cast<int32_t>(std::round(std::clamp(percent, static_cast<double>(row.OfferedLow),
+                                                      static_cast<double>(row.OfferedHigh))));
 }
 
 // A stored value as its key's text.

@@ -47,7 +47,7 @@ struct SettingRow {
     int32_t OfferedHigh;
     int32_t Designed;
     OptionsControl Control;
-    OpChar Op = 0;                       // Operator rows: the operator the key allows
+    OpChar Op = 0;                      // Operator rows: the operator the key allows
     int32_t Settings::*Whole = nullptr; // Whole rows: where the value is kept
 };
 

@@ -13,8 +13,8 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 #include <map>
 
 namespace quorvale::testing {
@@ -84,7 +84,8 @@ inline QList<TextPiece> TextPieces(const QWidget& w) {
     for (const auto* area : w.findChildren<QAbstractScrollArea*>())
         if ((qobject_cast<const QPlainTextEdit*>(area) || qobject_cast<const QTextEdit*>(area)) &&
             area->isVisible())
-            pieces.push_back({area->objectName(), inWindow(area->viewport(), area->viewport()->rect())});
+            pieces.push_back(
+                {area->objectName(), inWindow(area->viewport(), area->viewport()->rect())});
     // A selected item is drawn in the desktop's own highlight colours, as any
     // list of the desktop: those are the desktop's to choose.
     for (const auto* box : w.findChildren<QListWidget*>())

@@ -20,18 +20,17 @@ class WindowStateTest : public QObject {
         QTest::addColumn<QSize>("client");
         QTest::addColumn<QPoint>("topLeft");
         // As designed: 648 x 480 outside, centred.
-        QTest::newRow("1280x1024") << QRect(0, 0, 1280, 1024) << QSize() << Designed
-                                   << QPoint(639 - 324, 511 - 240);
-        QTest::newRow("panel at the top") << QRect(0, 32, 1920, 1048) << QSize() << Designed
-                                          << QPoint(959 - 324, 32 + 523 - 240);
+        QTest::newRow("1280x1024")
+            << QRect(0, 0, 1280, 1024) << QSize() << Designed << QPoint(639 - 324, 511 - 240);
+        QTest::newRow("panel at the top")
+            << QRect(0, 32, 1920, 1048) << QSize() << Designed << QPoint(959 - 324, 32 + 523 - 240);
         // 1366 x 768 at 200 %: 683 x 384 logical, a panel of 30 at the bottom.
-        QTest::newRow("1366x768 at 200%") << QRect(0, 0, 683, 354) << QSize()
-                                          << QSize(462, 327) << QPoint(341 - 235, 0);
+        QTest::newRow("1366x768 at 200%")
+            << QRect(0, 0, 683, 354) << QSize() << QSize(462, 327) << QPoint(341 - 235, 0);
         QTest::newRow("remembered size") << QRect(0, 0, 1920, 1080) << QSize(960, 680)
                                          << QSize(960, 680) << QPoint(959 - 484, 539 - 353);
-        QTest::newRow("remembered, too large now")
-            << QRect(0, 0, 1280, 720) << QSize(1920, 1357) << QSize(979, 693)
-            << QPoint(639 - 493, 0);
+        QTest::newRow("remembered, too large now") << QRect(0, 0, 1280, 720) << QSize(1920, 1357)
+                                                   << QSize(979, 693) << QPoint(639 - 493, 0);
         QTest::newRow("remembered, smaller than allowed")
             << QRect(0, 0, 1280, 1024) << QSize(100, 50) << Designed
             << QPoint(639 - 324, 511 - 240);
@@ -41,9 +40,9 @@ class WindowStateTest : public QObject {
         QFETCH(QSize, remembered);
         QFETCH(QSize, client);
         QFETCH(QPoint, topLeft);
-        const Placement p = PlaceWindow(Designed, Frame, available,
-                                        remembered.isEmpty() ? std::nullopt
-                                                             : std::optional<QSize>(remembered));
+        const Placement p =
+            PlaceWindow(Designed, Frame, available,
+                        remembered.isEmpty() ? std::nullopt : std::optional<QSize>(remembered));
         QCOMPARE(p.Client, client);
         QCOMPARE(p.TopLeft, topLeft);
         const QRect outer(p.TopLeft, p.Client + Frame);

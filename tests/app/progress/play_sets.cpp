@@ -57,8 +57,11 @@ int main(int argc, char* argv[]) {
     w.SetDialogs(&reward, nullptr);
     w.show();
     const MainWindowControls c(w);
-    if (!QTest::qWaitFor([&] { return c.ProbLbl->text() != QLatin1String("ProbLbl") &&
-                                      !w.windowTitle().isEmpty(); }, 20000))
+    if (!QTest::qWaitFor(
+            [&] {
+                return c.ProbLbl->text() != QLatin1String("ProbLbl") && !w.windowTitle().isEmpty();
+            },
+            20000))
         qFatal("the game did not start");
     QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
     // 4 of 4, then 3.5 of 4, then 2.5 of 4.

@@ -56,9 +56,10 @@ TEST(KillWhileWriting, LeavesTheRecordBeforeOrAfterTheLastWrite) {
             QSqlQuery q(db);
             ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
             EXPECT_EQ(q.value(0).toString(), QStringLiteral("ok"));
-            ASSERT_TRUE(q.exec(QStringLiteral(
-                            "SELECT (SELECT COUNT(*) FROM problem_set), (SELECT COUNT(*) FROM problem)")) &&
-                        q.next());
+            ASSERT_TRUE(
+                q.exec(QStringLiteral(
+                    "SELECT (SELECT COUNT(*) FROM problem_set), (SELECT COUNT(*) FROM problem)")) &&
+                q.next());
             const long sets = q.value(0).toLongLong();
             const long problems = q.value(1).toLongLong();
             // At most one set per kill was written but not yet reported.

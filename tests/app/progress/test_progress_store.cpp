@@ -61,7 +61,8 @@ class StoreTest : public ::testing::Test {
     // A file of schema version `version`, holding one set, as that version wrote it.
     void MakeOldFile(int version) {
         QDir().mkpath(QFileInfo(Path()).path());
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("old"));
         db.setDatabaseName(Path());
         ASSERT_TRUE(db.open());
         {
@@ -73,7 +74,8 @@ class StoreTest : public ::testing::Test {
             if (version >= 1) {
                 ASSERT_TRUE(q.exec(QStringLiteral(
                     "INSERT INTO problem_set (when_ms, problems, score, rewarded, ops, max_val, "
-                    "problems_per_set, reward_level) VALUES (5, 10, 8.5, 1, '+-x', 50, 10, 0.75)")));
+                    "problems_per_set, reward_level) VALUES (5, 10, 8.5, 1, '+-x', 50, 10, "
+                    "0.75)")));
             }
         }
         db.close();
@@ -87,9 +89,10 @@ TEST_F(StoreTest, WritesAndSumsUpTheRecord) {
     ASSERT_TRUE(store.Open(Path()).Ok());
     EXPECT_EQ(store.SchemaVersion(), CurrentSchemaVersion);
     // + first try, + first try, - half, x first try, + skipped, + first try
-    ASSERT_TRUE(store.Add({Problem('+', 1), Problem('+', 1), Problem('-', 0.5), Problem('x', 1),
-                           Problem('+', 0, true), Problem('+', 1)},
-                          {Set(6.5), Set(9)})
+    ASSERT_TRUE(store
+                    .Add({Problem('+', 1), Problem('+', 1), Problem('-', 0.5), Problem('x', 1),
+                          Problem('+', 0, true), Problem('+', 1)},
+                         {Set(6.5), Set(9)})
                     .Ok());
     const ProgressSummary s = ReadBack();
     ASSERT_EQ(s.Sets.size(), 2u);
@@ -147,7 +150,10 @@ TEST_F(StoreTest, TwoGamesRecordAtOnce) {
             written += store.Add({Problem(op, 1)}, {Set(i % 10)}).Ok();
         return written;
     };
-    { ProgressStore first; ASSERT_TRUE(first.Open(Path()).Ok()); } // the schema, once
+    {
+        ProgressStore first;
+        ASSERT_TRUE(first.Open(Path()).Ok());
+    } // the schema, once
     int a = 0, b = 0;
     QThread* one = QThread::create([&] { a = game('+'); });
     QThread* two = QThread::create([&] { b = game('-'); });
@@ -168,7 +174,8 @@ TEST_F(StoreTest, ABusyFileFailsTheWriteAndKeepsTheRecord) {
     ProgressStore store;
     ASSERT_TRUE(store.Open(Path()).Ok());
     ASSERT_TRUE(store.Add({}, {Set(5)}).Ok());
-    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hog"));
+    QSqlDatabase other =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hog"));
     other.setDatabaseName(Path());
     ASSERT_TRUE(other.open());
     {
@@ -219,10 +226,12 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndANewOneBegun) {
 TEST_F(StoreTest, ANewerFileIsLeftAsItIs) {
     MakeOldFile(CurrentSchemaVersion);
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("new"));
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("new"));
         db.setDatabaseName(Path());
         ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion + 1));
+        QSqlQuery(db).exec(
+            QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion + 1));
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("new"));

@@ -44,10 +44,20 @@ void WriteLongRecord(const QString& path) {
     const int64_t day = 24LL * 3600 * 1000, start = 1700000000000;
     for (int i = 0; i < 40; ++i) {
         const char op = "+-x/"[i % 4];
-        problems.push_back({start + i * day, op, op, 1, 1.0, false, false, 12.5,
+        problems.push_back({start + i * day,
+                            op,
+                            op,
+                            1,
+                            1.0,
+                            false,
+                            false,
+                            12.5,
                             {"+-x/", 99, 10, 0.75, "master"}});
         if (i % 4 == 3)
-            sets.push_back({start + i * day, 10, i % 8 == 3 ? 10.0 : 7.5, true,
+            sets.push_back({start + i * day,
+                            10,
+                            i % 8 == 3 ? 10.0 : 7.5,
+                            true,
                             {"+-x/", 99, 10, 0.75, "master"}});
     }
     QVERIFY(store.Add(problems, sets).Ok());

@@ -47,14 +47,21 @@ void ClickItemText(QListWidget* box, const QString& text) {
 // Clicks (A op1 B) op2 C = D on the known problem and checks it.
 void CheckKnown(const MainWindowControls& c, const QString& op1) {
     c.ShowNumbers(Known);
-    for (auto [box, text] : {std::pair{c.V1Box, QStringLiteral("A")}, {c.O1Box, op1},
-                             {c.V2Box, QStringLiteral("B")}, {c.O2Box, QStringLiteral("+")},
-                             {c.V3Box, QStringLiteral("C")}, {c.AnsBox, QStringLiteral("D")}})
+    for (auto [box, text] : {std::pair{c.V1Box, QStringLiteral("A")},
+                             {c.O1Box, op1},
+                             {c.V2Box, QStringLiteral("B")},
+                             {c.O2Box, QStringLiteral("+")},
+                             {c.V3Box, QStringLiteral("C")},
+                             {c.AnsBox, QStringLiteral("D")}})
         ClickItemText(box, text);
     QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
 }
-void Right(const MainWindowControls& c) { CheckKnown(c, Times); }
-void Wrong(const MainWindowControls& c) { CheckKnown(c, QStringLiteral("+")); }
+void Right(const MainWindowControls& c) {
+    CheckKnown(c, Times);
+}
+void Wrong(const MainWindowControls& c) {
+    CheckKnown(c, QStringLiteral("+"));
+}
 
 QAction* ActionNamed(const QWidget* w, const QString& text) {
     for (QAction* a : w->actions())
@@ -94,7 +101,10 @@ ProgressShown ReadProgress(QWidget* window) {
 }
 
 QString Score(double score, int of, int percent) {
-    return QStringLiteral("%1 of %2 (%3 %)").arg(QLocale().toString(score, 'f', 1)).arg(of).arg(percent);
+    return QStringLiteral("%1 of %2 (%3 %)")
+        .arg(QLocale().toString(score, 'f', 1))
+        .arg(of)
+        .arg(percent);
 }
 
 } // namespace
@@ -170,9 +180,9 @@ class ProgressWindowsTest : public QObject {
         connect(&poll, &QTimer::timeout, [&] {
             if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
                 for (QAction* a : menu->actions())
-                    entries << (a->isSeparator() ? QStringLiteral("--")
-                                                 : a->text() + QLatin1Char('|') +
-                                                       a->shortcut().toString());
+                    entries << (a->isSeparator()
+                                    ? QStringLiteral("--")
+                                    : a->text() + QLatin1Char('|') + a->shortcut().toString());
                 menu->close();
             }
         });
@@ -225,7 +235,8 @@ class ProgressWindowsTest : public QObject {
                                       "Explorer — operations + - ×, numbers up to 50",
                                       "Master — operations + - × ÷, numbers up to 99"}));
         const QByteArray ini = folder_->Read(QStringLiteral("Quorvale.ini"));
-        for (const char* key : {"UsePlus=1", "UseMinus=1", "UseTimes=1", "UseDivide=0", "MaxVal=50"})
+        for (const char* key :
+             {"UsePlus=1", "UseMinus=1", "UseTimes=1", "UseDivide=0", "MaxVal=50"})
             QVERIFY2(ini.contains(key), ini.constData());
         const Settings stored = ParseSettings(ini.toStdString(), ".");
         QCOMPARE(stored.MaxVal, 50);
@@ -239,7 +250,8 @@ class ProgressWindowsTest : public QObject {
             if (modal != options_.get())
                 return false;
             maxShown = modal->findChild<QWidget*>(QStringLiteral("MaxValEdit"))
-                           ->property("text").toString();
+                           ->property("text")
+                           .toString();
             auto* ops = modal->findChild<QListWidget*>(QStringLiteral("OpBox"));
             for (int i = 0; i < ops->count(); ++i)
                 ticks << (ops->item(i)->checkState() == Qt::Checked);
@@ -299,8 +311,8 @@ class ProgressWindowsTest : public QObject {
         QVERIFY(w);
         const MainWindowControls c(*w);
         QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
-        Right(c), Right(c);             // 2 of 2
-        Wrong(c), Right(c), Right(c);   // 1.5 of 2
+        Right(c), Right(c);                     // 2 of 2
+        Wrong(c), Right(c), Right(c);           // 1.5 of 2
         Wrong(c), Right(c), Wrong(c), Right(c); // 1 of 2
         const QList<qreal> shares{100, 75, 50};
         const QStringList scores{Score(2, 2, 100), Score(1.5, 2, 75), Score(1, 2, 50)};
@@ -322,8 +334,8 @@ class ProgressWindowsTest : public QObject {
         // And a game started afresh, as another process, reads them too.
         QProcess game;
         const QString csv = data_->filePath(QStringLiteral("sets.csv"));
-        game.start(QStringLiteral(QUORVALE_GAME), {QStringLiteral("--progress"),
-                                                   QStringLiteral("-o"), csv});
+        game.start(QStringLiteral(QUORVALE_GAME),
+                   {QStringLiteral("--progress"), QStringLiteral("-o"), csv});
         QVERIFY(game.waitForFinished(60000));
         QCOMPARE(game.exitCode(), 0);
         QFile file(csv);

@@ -368,7 +368,8 @@ TEST_P(ConcurrentWriters, LeaveOneWholeText) {
     const std::string shortText = "[General]\nMaxVal=5\n";
     const std::string longText =
         "[General]\nUsePlus=1\nUseMinus=1\nUseTimes=1\nUseDivide=1\nProblemsPerSet=10\n"
-        "RewardLevel=0.75\nMaxVal=99\n" + std::string(300, ';') + "\n";
+        "RewardLevel=0.75\nMaxVal=99\n" +
+        std::string(300, ';') + "\n";
     Put(path, longText);
     constexpr int Saves = 400;
     int ready[2];
@@ -413,11 +414,12 @@ TEST_P(ConcurrentWriters, LeaveOneWholeText) {
     EXPECT_EQ(Entries(), std::vector<std::string>{"Quorvale.ini"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saves, ConcurrentWriters,
-    testing::Values(ConcurrentCase{"InPlace", &RewriteFileInPlace},
-                    ConcurrentCase{"Atomic", &WriteFileAtomically}),
-    [](const testing::TestParamInfo<ConcurrentCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Saves, ConcurrentWriters,
+                         testing::Values(ConcurrentCase{"InPlace", &RewriteFileInPlace},
+                                         ConcurrentCase{"Atomic", &WriteFileAtomically}),
+                         [](const testing::TestParamInfo<ConcurrentCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
 } // namespace quorvale

@@ -9,11 +9,11 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <set>
-#include <vector>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace quorvale {
 namespace {
@@ -91,10 +91,10 @@ TEST_F(StaleTempFolder, SaveRemovesTheLeftoversOfDeadSavesOnly) {
     const std::string stale2 = ".Quorvale.ini." + dead + "-7-1.tmp";
     const std::set<std::string> kept = {
         "Quorvale.ini",
-        live,                                  // a save still running elsewhere
-        ".Quorvale.ini." + self + "-3-1.tmp",  // this process's own
-        ".Other.ini." + dead + "-0-1.tmp",     // another file's leftover
-        ".Quorvale.ini.tmp",                   // not of the pattern
+        live,                                 // a save still running elsewhere
+        ".Quorvale.ini." + self + "-3-1.tmp", // this process's own
+        ".Other.ini." + dead + "-0-1.tmp",    // another file's leftover
+        ".Quorvale.ini.tmp",                  // not of the pattern
         "picture.jpg",
         ".Quorvale.ini." + dead + "-0-2.tmp", // a folder, made below
         ".Quorvale.ini." + dead + "-0-3.tmp", // a symbolic link, made below

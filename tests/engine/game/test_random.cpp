@@ -69,8 +69,8 @@ TEST(ProgramDraws, SmallRangesAreEven) {
 // same problems and the same printed sheets.
 TEST(ProgramDraws, SameAsTheLibstdcxxDistributionOfEarlierBuilds) {
 #if defined(__GLIBCXX__)
-    const int32_t ranges[] = {1, 2, 3, 4, 5, 7, 10, 16, 24, 98, 99, 100, 1000, 65536, 1 << 30,
-                              2147483647};
+    const int32_t ranges[] = {1,  2,  3,  4,   5,    7,     10,      16,
+                              24, 98, 99, 100, 1000, 65536, 1 << 30, 2147483647};
     int64_t compared = 0;
     for (uint64_t seed = 0; seed < 300; ++seed) {
         MersenneRandom ours(seed);

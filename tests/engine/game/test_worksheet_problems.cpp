@@ -106,18 +106,32 @@ TEST(KeyEquation, PrefersStepsFrom1ToTheLargestValueAndElseTakesTheFirst) {
         // (A-B)+C = D comes first, through 2-6 = -4; (A+C)-B = D, row 3
         // (A C B D) pair 1, keeps every step in 1..20.
         {"negative first, a whole one later",
-         {{{2, 6, 6, 2}, {3, 7, 9, 5}, {1, 4, 8, 5}, {5, 9, 10, 6}}}, plusMinus, 20, {3, 1}, true},
+         {{{2, 6, 6, 2}, {3, 7, 9, 5}, {1, 4, 8, 5}, {5, 9, 10, 6}}},
+         plusMinus,
+         20,
+         {3, 1},
+         true},
         // Up to 10, A+C reaches 11 in the last group: (B-A)+D = C, row 8.
         {"the next in range",
-         {{{2, 6, 6, 2}, {3, 7, 9, 5}, {1, 4, 8, 5}, {5, 9, 10, 6}}}, plusMinus, 10, {8, 4}, true},
+         {{{2, 6, 6, 2}, {3, 7, 9, 5}, {1, 4, 8, 5}, {5, 9, 10, 6}}},
+         plusMinus,
+         10,
+         {8, 4},
+         true},
         // Every equation that holds goes below 1 or past 20 in some group.
         {"only negative or too large steps",
-         {{{15, 16, 13, 12}, {7, 4, 16, 19}, {1, 13, 14, 2}, {9, 8, 19, 20}}}, OpSet::All(), 20,
-         {1, 4}, false},
+         {{{15, 16, 13, 12}, {7, 4, 16, 19}, {1, 13, 14, 2}, {9, 8, 19, 20}}},
+         OpSet::All(),
+         20,
+         {1, 4},
+         false},
         // 19÷2 truncates to 9: (A÷B)+C = D, pair 12, holds but breaks a
         // number on the way; (A+C)÷B = D, row 3 pair 3, has whole steps.
         {"a broken division is not a whole step",
-         {{{1, 2, 1, 1}, {19, 2, 1, 10}, {11, 2, 1, 6}, {5, 6, 1, 1}}}, OpSet::All(), 20, {3, 3},
+         {{{1, 2, 1, 1}, {19, 2, 1, 10}, {11, 2, 1, 6}, {5, 6, 1, 1}}},
+         OpSet::All(),
+         20,
+         {3, 3},
          true},
     };
     for (const Case& c : cases) {

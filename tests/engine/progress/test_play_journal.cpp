@@ -37,20 +37,45 @@ TEST(PlayJournal, EachStepRecordsWhatItShould) {
         {"blanks: nothing", Step::Check, Outcome(BlanksMsg, AfterCheck::Stay)},
         {"repeat: nothing", Step::Check, Outcome(RepeatMsg, AfterCheck::Stay)},
         {"wrong: nothing yet", Step::Check, Outcome(WrongMsg, AfterCheck::Stay)},
-        {"half credit after one wrong", Step::Check, Outcome(HalfMsg, AfterCheck::NextProblem), {},
-         true, false, 0.5, 2},
+        {"half credit after one wrong",
+         Step::Check,
+         Outcome(HalfMsg, AfterCheck::NextProblem),
+         {},
+         true,
+         false,
+         0.5,
+         2},
         {"problem 2 drawn", Step::Draw},
         {"problem 3 replaces 2: skipped", Step::Draw, {}, {}, true, false, 0, 0, true},
         {"solution shown", Step::Show},
-        {"checked after showing", Step::Check, Outcome(TwiceMsg, AfterCheck::NextProblem), {}, true,
-         false, 0, 1, false, true},
+        {"checked after showing",
+         Step::Check,
+         Outcome(TwiceMsg, AfterCheck::NextProblem),
+         {},
+         true,
+         false,
+         0,
+         1,
+         false,
+         true},
         {"problem 4 drawn", Step::Draw},
-        {"first try ends the set with reward", Step::Check,
-         Outcome(FirstTryMsg, AfterCheck::Reward), {4, 3.0f, false, true}, true, true, 1, 1},
+        {"first try ends the set with reward",
+         Step::Check,
+         Outcome(FirstTryMsg, AfterCheck::Reward),
+         {4, 3.0f, false, true},
+         true,
+         true,
+         1,
+         1},
         {"problem 1 of the next set", Step::Draw},
-        {"end of a set below the level", Step::Check,
+        {"end of a set below the level",
+         Step::Check,
          Outcome(std::string(FirstTryMsg) + "\r" + std::string(NiceTryMsg), AfterCheck::NewSet),
-         {5, 1.0f, false, true}, true, true, 1, 1},
+         {5, 1.0f, false, true},
+         true,
+         true,
+         1,
+         1},
     };
     PlayJournal journal;
     Settings settings;
@@ -61,10 +86,18 @@ TEST(PlayJournal, EachStepRecordsWhatItShould) {
         const PlayClock now{1'700'000'000'000 + t, t};
         JournalRows rows;
         switch (step.kind) {
-        case Step::Draw: rows = journal.NewProblem(0, settings, now); break;
-        case Step::Sample: journal.SampleShown(); break;
-        case Step::Show: journal.SolutionShown(); break;
-        case Step::Check: rows = journal.Checked(step.outcome, step.counters, settings, now); break;
+        case Step::Draw:
+            rows = journal.NewProblem(0, settings, now);
+            break;
+        case Step::Sample:
+            journal.SampleShown();
+            break;
+        case Step::Show:
+            journal.SolutionShown();
+            break;
+        case Step::Check:
+            rows = journal.Checked(step.outcome, step.counters, settings, now);
+            break;
         }
         ASSERT_EQ(rows.Problem.has_value(), step.problemRow);
         ASSERT_EQ(rows.Set.has_value(), step.setRow);
