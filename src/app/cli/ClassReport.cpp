@@ -1,5 +1,6 @@
 #include "ClassReport.h"
 
+#include "CsvField.h"
 #include "FileName.h"
 #include "LevelNames.h"
 #include "Levels.h"
@@ -184,14 +185,6 @@ QString SkipReason(const SkippedFile& s) {
     return s.Damaged
                ? Tr(QT_TRANSLATE_NOOP("ClassReport", "damaged at line %1, left out")).arg(s.Line)
                : Tr(QT_TRANSLATE_NOOP("ClassReport", "not a progress export, left out"));
-}
-
-QString CsvField(QString text) {
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-        return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-               QLatin1Char('"');
-    return text;
 }
 
 // Plain keys and numbers, the same in every language, for spreadsheets.

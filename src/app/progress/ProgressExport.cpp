@@ -1,5 +1,6 @@
 #include "ProgressExport.h"
 
+#include "CsvField.h"
 #include "ProgressFigures.h"
 #include "ProgressReportName.h"
 
@@ -17,15 +18,6 @@
 namespace quorvale {
 
 namespace {
-
-// RFC 4180: quoted when it holds a comma, a quote or a line break.
-QString CsvField(QString text) {
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
-        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
-        return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
-               QLatin1Char('"');
-    return text;
-}
 
 QString Iso(int64_t whenMs) {
     return QDateTime::fromMSecsSinceEpoch(whenMs).toString(Qt::ISODate);
