@@ -22,6 +22,7 @@
 using namespace quorvale;
 using quorvale::testing::MainWindowControls;
 using quorvale::testing::ModalWatcher;
+using quorvale::testing::ShowAndAwaitStart;
 using quorvale::testing::TempProgramFolder;
 
 namespace {
@@ -107,21 +108,7 @@ class MainWindowTest : public QObject {
         reward_ = std::make_unique<QDialog>();
         reward_->setObjectName(QStringLiteral("rewarddlg"));
         window_->SetDialogs(reward_.get(), nullptr);
-        window_->show();
-        // Focus and keys reach the window only once it is active, which can
-        // lag the showing on a busy machine.
-        if (!QTest::qWaitForWindowExposed(window_.get()) ||
-            !QTest::qWaitForWindowActive(window_.get()))
-            return nullptr;
-        // The start-up sequence runs right after the first show; its caption
-        // comes once the first frame is painted.
-        if (!QTest::qWaitFor([this] {
-                return MainWindowControls(*window_).ProbLbl->text().startsWith(
-                           QStringLiteral("Problem 0 of")) &&
-                       !window_->windowTitle().isEmpty();
-            }))
-            return nullptr;
-        return window_.get();
+        return ShowAndAwaitStart(*window_) ? window_.get() : nullptr;
     }
 
   private slots:

@@ -30,6 +30,7 @@ using quorvale::testing::MainWindowControls;
 using quorvale::testing::ModalWatcher;
 using quorvale::testing::Read;
 using quorvale::testing::Reading;
+using quorvale::testing::ShowAndAwaitStart;
 using quorvale::testing::TempProgramFolder;
 using quorvale::testing::TextPiece;
 using quorvale::testing::TextPieces;
@@ -89,17 +90,7 @@ class MainWindowDesktopTest : public QObject {
 
     TForm1* Start() {
         window_ = std::make_unique<TForm1>();
-        window_->show();
-        if (!QTest::qWaitForWindowExposed(window_.get()) ||
-            !QTest::qWaitForWindowActive(window_.get()))
-            return nullptr;
-        if (!QTest::qWaitFor([this] {
-                return MainWindowControls(*window_).ProbLbl->text().startsWith(
-                           QStringLiteral("Problem 0 of")) &&
-                       !window_->windowTitle().isEmpty();
-            }))
-            return nullptr;
-        return window_.get();
+        return ShowAndAwaitStart(*window_) ? window_.get() : nullptr;
     }
 
   private slots:

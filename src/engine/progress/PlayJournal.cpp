@@ -41,19 +41,24 @@ RecordedSettings RecordSettings(const Settings& s) {
     return r;
 }
 
+ProblemRecord PlayJournal::BoardRecord(PlayClock now) const {
+    ProblemRecord r;
+    r.WhenMs = now.WallMs;
+    const OpPair& p = OpPairs[static_cast<std::size_t>(board_->Pair)];
+    r.Op1 = TypedOp(p.Op1);
+    r.Op2 = TypedOp(p.Op2);
+    r.Tries = board_->Tries;
+    r.SolutionShown = board_->SolutionShown;
+    r.Seconds = static_cast<double>(now.SteadyMs - board_->SteadyMs) / 1000.0;
+    r.In = board_->In;
+    return r;
+}
+
 JournalRows PlayJournal::NewProblem(int pair, const Settings& settings, PlayClock now) {
     JournalRows rows;
     if (board_) {
-        ProblemRecord skipped;
-        skipped.WhenMs = now.WallMs;
-        const OpPair& p = OpPairs[static_cast<std::size_t>(board_->Pair)];
-        skipped.Op1 = TypedOp(p.Op1);
-        skipped.Op2 = TypedOp(p.Op2);
-        skipped.Tries = board_->Tries;
-        skipped.SolutionShown = board_->SolutionShown;
+        ProblemRecord skipped = BoardRecord(now);
         skipped.Skipped = true;
-        skipped.Seconds = static_cast<double>(now.SteadyMs - board_->SteadyMs) / 1000.0;
-        skipped.In = board_->In;
         rows.Problem = skipped;
     }
     board_ = OnBoard{pair, RecordSettings(settings), now.SteadyMs, 0, false};
@@ -79,19 +84,11 @@ JournalRows PlayJournal::Checked(const CheckOutcome& outcome, const GameCounters
     if (board_) {
         ++board_->Tries;
         if (outcome.Next != AfterCheck::Stay) {
-            ProblemRecord done;
-            done.WhenMs = now.WallMs;
-            const OpPair& p = OpPairs[static_cast<std::size_t>(board_->Pair)];
-            done.Op1 = TypedOp(p.Op1);
-            done.Op2 = TypedOp(p.Op2);
-            done.Tries = board_->Tries;
-            done.SolutionShown = board_->SolutionShown;
+            ProblemRecord done = BoardRecord(now);
             if (StartsWith(outcome.Message, FirstTryMsg))
                 done.Credit = FullCredit;
             else if (StartsWith(outcome.Message, HalfMsg))
                 done.Credit = HalfCredit;
-            done.Seconds = static_cast<double>(now.SteadyMs - board_->SteadyMs) / 1000.0;
-            done.In = board_->In;
             rows.Problem = done;
             board_.reset();
         }

@@ -44,6 +44,8 @@ class PlayJournal {
         bool SolutionShown = false;
     };
     std::optional<OnBoard> board_; // empty for the sample and once answered
+    // The row of the problem on the board, as it stands now.
+    ProblemRecord BoardRecord(PlayClock now) const;
 };
 
 } // namespace quorvale

@@ -29,6 +29,7 @@
 using namespace quorvale;
 using quorvale::testing::MainWindowControls;
 using quorvale::testing::ModalWatcher;
+using quorvale::testing::ShowAndAwaitStart;
 using quorvale::testing::TempProgramFolder;
 
 namespace {
@@ -125,16 +126,7 @@ class ProgressWindowsTest : public QObject {
         reward_->setObjectName(QStringLiteral("rewarddlg"));
         options_ = std::make_unique<TForm2>(window_.get());
         window_->SetDialogs(reward_.get(), options_.get());
-        window_->show();
-        if (!QTest::qWaitForWindowExposed(window_.get()) ||
-            !QTest::qWaitForWindowActive(window_.get()))
-            return nullptr;
-        if (!QTest::qWaitFor([this] {
-                return MainWindowControls(*window_).ProbLbl->text().startsWith(
-                    QStringLiteral("Problem 0 of"));
-            }))
-            return nullptr;
-        return window_.get();
+        return ShowAndAwaitStart(*window_) ? window_.get() : nullptr;
     }
     void Quit() {
         options_.reset();

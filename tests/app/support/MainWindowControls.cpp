@@ -1,5 +1,6 @@
 #include "MainWindowControls.h"
 
+#include <QTest>
 #include <stdexcept>
 
 namespace quorvale::testing {
@@ -53,6 +54,17 @@ void MainWindowControls::ShowNumbers(const int (&numbers)[4][4]) const {
     for (std::size_t g = 0; g < 4; ++g)
         for (std::size_t k = 0; k < 4; ++k)
             NumberFields[g][k]->setText(QString::number(numbers[g][k]));
+}
+
+bool ShowAndAwaitStart(QWidget& window) {
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowActive(&window))
+        return false;
+    return QTest::qWaitFor([&window] {
+        return MainWindowControls(window).ProbLbl->text().startsWith(
+                   QStringLiteral("Problem 0 of")) &&
+               !window.windowTitle().isEmpty();
+    });
 }
 
 } // namespace quorvale::testing

@@ -38,4 +38,10 @@ struct MainWindowControls {
     void ShowNumbers(const int (&numbers)[4][4]) const;
 };
 
+// Shows the main window and waits until it has started: active, so that
+// focus and keys reach it (which can lag the showing on a busy machine),
+// with the sample on the board and the caption set after the first frame.
+// False when that does not happen in time.
+bool ShowAndAwaitStart(QWidget& window);
+
 } // namespace quorvale::testing
