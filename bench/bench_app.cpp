@@ -186,7 +186,7 @@ void HandlerArgs(benchmark::internal::Benchmark* b) {
     for (int family : {AllOpsMax99, TimesMax10})
         for (int paint : {0, 1})
             b->Args({family, paint});
-    b->Unit(benchmark::Microsecond);
+    b->Unit(benchmark::kMicrosecond);
 }
 
 BENCHMARK(BM_Window_Generate)->Apply(HandlerArgs);
@@ -198,7 +198,7 @@ BENCHMARK(BM_Window_MessageBoxOnly)
     ->ArgNames({"family", "paint"})
     ->Args({0, 0})
     ->Args({0, 1})
-    ->Unit(benchmark::Microsecond);
+    ->Unit(benchmark::kMicrosecond);
 
 // A zoom or a resize lays the window out again: every control's place, size
 // and font times the new factor, plus the caption for the new width; with
@@ -229,7 +229,7 @@ BENCHMARK(BM_Window_Relayout)
     ->Args({0, 1})
     ->Args({1, 0})
     ->Args({1, 1})
-    ->Unit(benchmark::Microsecond);
+    ->Unit(benchmark::kMicrosecond);
 
 // Building the whole main window, showing it and running start-up up to its
 // first paint: the in-process part of the program's start.
@@ -241,7 +241,7 @@ void BM_Window_CreateShowStart(benchmark::State& state) {
     }
     state.SetLabel("TForm1 + show + start-up + paint");
 }
-BENCHMARK(BM_Window_CreateShowStart)->Unit(benchmark::Millisecond);
+BENCHMARK(BM_Window_CreateShowStart)->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------
 // Folder scan at start-up: the sound list, then the picture list.
@@ -281,7 +281,7 @@ BENCHMARK(BM_ListFiles_StartupScan)
     ->Args({0, 0})
     ->Args({10000, 0})
     ->Args({10000, 1})
-    ->Unit(benchmark::Millisecond);
+    ->Unit(benchmark::kMillisecond);
 
 // ---------------------------------------------------------------------------
 // A 4000 x 3000 picture: the program's loader beside djpeg on the same file.
@@ -350,7 +350,7 @@ void BM_Jpeg_LoaderVsDjpeg(benchmark::State& state) {
     state.counters["djpeg_ms"] = 1000 * djpeg / n;
     state.counters["ratio"] = loader / djpeg;
 }
-BENCHMARK(BM_Jpeg_LoadPicture)->UseManualTime()->Unit(benchmark::Millisecond);
+BENCHMARK(BM_Jpeg_LoadPicture)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // An 8000 x 8000 progressive picture whose last scan is repeated: refused by
 // the decoder's work bound. Arg 0 is the same picture without repeats,
@@ -380,10 +380,10 @@ BENCHMARK(BM_Jpeg_RepeatedScan_8000)
     ->Arg(0)
     ->Arg(1000)
     ->UseManualTime()
-    ->Unit(benchmark::Millisecond)
+    ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK(BM_Jpeg_Djpeg)->UseManualTime()->Unit(benchmark::Millisecond);
-BENCHMARK(BM_Jpeg_LoaderVsDjpeg)->UseManualTime()->Unit(benchmark::Millisecond);
+BENCHMARK(BM_Jpeg_Djpeg)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Jpeg_LoaderVsDjpeg)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The offscreen platform warns on every window it sizes; that drowns the
 // table.

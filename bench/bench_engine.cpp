@@ -40,9 +40,9 @@ void BM_Generate(benchmark::State& state, OpSet ops, int32_t maxVal) {
         benchmark::DoNotOptimize(p);
     }
     state.counters["attempts/problem"] =
-        benchmark::Counter(static_cast<double>(stats.Attempts), benchmark::Counter::AvgIterations);
+        benchmark::Counter(static_cast<double>(stats.Attempts), benchmark::Counter::kAvgIterations);
     state.counters["restarts/problem"] =
-        benchmark::Counter(static_cast<double>(stats.Restarts), benchmark::Counter::AvgIterations);
+        benchmark::Counter(static_cast<double>(stats.Restarts), benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK_CAPTURE(BM_Generate, AllOps_Max99, OpSet::All(), 99);
@@ -239,7 +239,7 @@ void BM_ParseSettings_Large(benchmark::State& s) {
     ParseWith(s, LargeSettings(static_cast<std::size_t>(s.range(0)) * 1024));
 }
 BENCHMARK(BM_ParseSettings_Typical);
-BENCHMARK(BM_ParseSettings_Large)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::Microsecond);
+BENCHMARK(BM_ParseSettings_Large)->Arg(64)->Arg(256)->Arg(1024)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadSettingsFile_Typical(benchmark::State& state) {
     const std::string path = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
@@ -268,7 +268,7 @@ void BM_DrawWorksheet(benchmark::State& state) {
         benchmark::DoNotOptimize(sheet);
     }
 }
-BENCHMARK(BM_DrawWorksheet)->Arg(100)->Arg(1000)->Unit(benchmark::Millisecond);
+BENCHMARK(BM_DrawWorksheet)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // A hostile file: 50 MiB of blank lines before the game's section. Read
 // from the file and saved back (the save includes flushing 50 MiB to disk).
@@ -296,7 +296,7 @@ void BM_LoadSettingsFile_50MiB_BlankLines(benchmark::State& state) {
         benchmark::DoNotOptimize(s);
     }
 }
-BENCHMARK(BM_LoadSettingsFile_50MiB_BlankLines)->Unit(benchmark::Millisecond)->UseRealTime();
+BENCHMARK(BM_LoadSettingsFile_50MiB_BlankLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_SaveOptions_50MiB_BlankLines(benchmark::State& state) {
     const std::string& path = BlankLinesFile();
@@ -308,7 +308,7 @@ void BM_SaveOptions_50MiB_BlankLines(benchmark::State& state) {
     if (LoadSettingsFile(path, ".").MaxVal != o["MaxVal"])
         Die("the 50 MiB file does not read back as saved");
 }
-BENCHMARK(BM_SaveOptions_50MiB_BlankLines)->Unit(benchmark::Millisecond)->UseRealTime();
+BENCHMARK(BM_SaveOptions_50MiB_BlankLines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -74,7 +74,7 @@ void BM_RecordOneCheck(benchmark::State& state) {
         benchmark::DoNotOptimize(store.Add({OneProblem(i++)}, {}).Ok());
     PeakMemory(state);
 }
-BENCHMARK(BM_RecordOneCheck)->Unit(benchmark::Microsecond);
+BENCHMARK(BM_RecordOneCheck)->Unit(benchmark::kMicrosecond);
 
 void BM_OpenProgressWith10000Sets(benchmark::State& state) {
     const QString& path = BigRecord();
@@ -86,7 +86,7 @@ void BM_OpenProgressWith10000Sets(benchmark::State& state) {
     }
     PeakMemory(state);
 }
-BENCHMARK(BM_OpenProgressWith10000Sets)->Unit(benchmark::Millisecond);
+BENCHMARK(BM_OpenProgressWith10000Sets)->Unit(benchmark::kMillisecond);
 
 void BM_Export10000Sets(benchmark::State& state) {
     const QString& path = BigRecord();
@@ -107,7 +107,7 @@ void BM_Export10000Sets(benchmark::State& state) {
     state.SetLabel(pdf ? "pdf" : "csv");
     PeakMemory(state);
 }
-BENCHMARK(BM_Export10000Sets)->Arg(0)->Arg(1)->Unit(benchmark::Millisecond);
+BENCHMARK(BM_Export10000Sets)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace quorvale
