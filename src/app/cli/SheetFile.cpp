@@ -1,6 +1,7 @@
 #include "SheetFile.h"
 
 #include "FileName.h"
+#include "Paths.h"
 
 #include <QCoreApplication>
 #include <cerrno>
@@ -73,17 +74,6 @@ class DescriptorDevice final : public QIODevice {
     int error_ = 0;
 };
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-std::string BaseOf(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
 
 bool IsLeftoverName(std::string_view name) {
     const std::size_t tail = LeftoverTag.size() + RandomChars + LeftoverSuffix.size();

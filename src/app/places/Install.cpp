@@ -33,12 +33,6 @@ std::optional<Install>& Override() {
     return install;
 }
 
-QString WithSlash(QString folder) {
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
-}
-
 QString Below(const QString& folder, const QString& relative) {
     return WithSlash(QDir::cleanPath(WithSlash(folder) + relative));
 }

@@ -20,12 +20,6 @@ std::optional<QString>& Override() {
     return folder;
 }
 
-QString WithSlash(QString folder) {
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder;
-}
-
 // The kernel's link to the executable, as the bytes of its path; empty when
 // it cannot be read (no /proc mounted), with errno saying why.
 QByteArray ExecutableLink() {
@@ -71,6 +65,12 @@ QString FindExecutableFolder() {
 }
 
 } // namespace
+
+QString WithSlash(QString folder) {
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
 
 QString ExecutableFolder() {
     // The executable does not move while it runs.

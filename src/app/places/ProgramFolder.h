@@ -21,4 +21,7 @@ void SetProgramFolderForTesting(std::optional<QString> folder);
 // without a display: nothing it could read or write instead is its own.
 QString ExecutableFolder();
 
+// A folder as the places keep every folder: its name ending in "/".
+QString WithSlash(QString folder);
+
 } // namespace quorvale

@@ -2,6 +2,7 @@
 #include "ProfileDisk.h"
 
 #include "OutsideFile.h"
+#include "Paths.h"
 #include "TempFiles.h"
 
 #include <cerrno>
@@ -22,14 +23,6 @@ namespace {
                     "Unable to write to " + path + ": " + what + ": " + std::strerror(err));
 }
 
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
-}
 
 // What a symbolic link at path points at, or path itself.
 std::string ResolveTarget(const std::string& path) {

@@ -1,5 +1,7 @@
 #include "TempFiles.h"
 
+#include "Paths.h"
+
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -47,9 +49,8 @@ bool Expect(const std::string& text, std::size_t& pos, char c) {
 
 std::string TempFileNameFor(const std::string& target) {
     static std::atomic<unsigned> counter{0};
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::string folder = FolderPrefix(target);
+    const std::string base = BaseOf(target);
     const auto ticks = static_cast<unsigned long long>(
         std::chrono::steady_clock::now().time_since_epoch().count());
     return folder + "." + base + "." + std::to_string(::getpid()) + "-" +
@@ -127,9 +128,9 @@ FileDescriptor CreateLockedTempFile(const std::string& target, std::string& temp
 }
 
 void RemoveStaleTempFiles(const std::string& target) {
-    const std::size_t slash = target.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::string prefix = FolderPrefix(target);
+    const std::string folder = prefix.empty() ? "." : prefix;
+    const std::string base = BaseOf(target);
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
@@ -138,7 +139,7 @@ void RemoveStaleTempFiles(const std::string& target) {
         const std::string name = entry->d_name;
         const long pid = TempFileOwner(name, base);
         if (pid > 0 && pid != self)
-            RemoveIfUnlocked((slash == std::string::npos ? "" : folder) + name);
+            RemoveIfUnlocked(prefix + name);
     }
     ::closedir(dir);
 }
