@@ -72,19 +72,35 @@ void SolveKnown(const MainWindowControls& c) {
 
 } // namespace
 
-// What the window's title was at its first paint, and how often it changed.
+// What the window's title was at its first paint, how often it changed, and
+// how often the window was painted.
 class TitleWatch : public QObject {
   public:
     explicit TitleWatch(QWidget* w) : window_(w) { w->installEventFilter(this); }
     bool painted = false;
     QString titleAtFirstPaint;
     int changes = 0;
+    int paints = 0;
+
+    // Repaints the window and waits for that paint, then delivers whatever
+    // the paint queued: after it, nothing the frame set off is still to come,
+    // however slow the machine.
+    bool PaintAgainAndSettle() {
+        const int before = paints;
+        window_->update();
+        if (!QTest::qWaitFor([&] { return paints > before; }))
+            return false;
+        QCoreApplication::sendPostedEvents();
+        return true;
+    }
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == window_ && e->type() == QEvent::Paint && !painted) {
+        if (o == window_ && e->type() == QEvent::Paint) {
+            ++paints;
+            if (!painted)
+                titleAtFirstPaint = window_->windowTitle();
             painted = true;
-            titleAtFirstPaint = window_->windowTitle();
         }
         if (o == window_ && e->type() == QEvent::WindowTitleChange)
             ++changes;
@@ -138,10 +154,10 @@ class MainWindowTest : public QObject {
         QVERIFY(window_->windowTitle().startsWith(QStringLiteral("Quorvale ")));
         QVERIFY(window_->windowTitle().endsWith(CreditLine()));
         // Later paints and activations leave it alone.
-        window_->update();
-        QTest::qWait(50);
+        QVERIFY(watch.PaintAgainAndSettle());
         window_->activateWindow();
-        QTest::qWait(50);
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(watch.changes, 1);
     }
 
@@ -162,8 +178,7 @@ class MainWindowTest : public QObject {
         window_->show();
         QVERIFY(QTest::qWaitFor([&] { return made > 0; }));
         QVERIFY(paintedBeforeMade);
-        window_->update();
-        QTest::qWait(50);
+        QVERIFY(watch.PaintAgainAndSettle());
         QCOMPARE(made, 1);
     }
 
@@ -178,6 +193,7 @@ class MainWindowTest : public QObject {
             }
         } options;
         window_ = std::make_unique<TForm1>();
+        TitleWatch watch(window_.get());
         int made = 0;
         window_->MakeDialogsAfterFirstFrame([&] {
             ++made;
@@ -187,8 +203,9 @@ class MainWindowTest : public QObject {
         QCOMPARE(made, 1);
         QCOMPARE(options.opened, 1);
         window_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
-        QTest::qWait(50);
+        // The first frame, and what it queued, are past.
+        QVERIFY(QTest::qWaitFor([&] { return watch.painted; }));
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(made, 1);
         window_->OptionBtnClick();
         QCOMPARE(options.opened, 2);
