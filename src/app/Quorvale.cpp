@@ -7,6 +7,7 @@
 #include "FilesReport.h"
 #include "FocusMark.h"
 #include "Fonts.h"
+#include "Messages.h"
 #include "ProgressCommand.h"
 #include "ResetSettings.h"
 #include "StartSeed.h"
@@ -20,14 +21,17 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 // Reads the command line and answers what needs no window (--help,
 // --version, --files, --reset-settings, and any error); the exit status
 // when it was answered. Done in the user's language: a core application
-// holds the translations without touching a display.
-std::optional<int> AnswerCommandLine(int argc, char* argv[], quorvale::StartOptions& start) {
+// holds the translations without touching a display. told receives what
+// --reset-settings said, which a start from the menu shows in a window.
+std::optional<int> AnswerCommandLine(int argc, char* argv[], quorvale::StartOptions& start,
+                                     QString& told) {
     // A plain start has nothing to answer: it spares itself that first
     // application object, which would cost every start a few milliseconds.
     if (argc <= 1)
@@ -44,12 +48,29 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], quorvale::StartOpti
     if (start.ExitCode)
         return *start.ExitCode;
     if (start.ResetSettings)
-        return quorvale::ResetSettings();
+        return quorvale::ResetSettings(&told);
     if (start.ShowFiles) {
         std::fputs(quorvale::FilesReport().toLocal8Bit().constData(), stdout);
         return 0;
     }
     return std::nullopt;
+}
+
+// Started without a terminal (the desktop entry's "Reset settings"), what
+// was printed would never be seen: it is shown in a message box, where a
+// display is at hand.
+void TellOnScreen(const QString& told, int argc, char* argv[]) {
+    if (told.isEmpty() || ::isatty(STDOUT_FILENO))
+        return;
+    const quorvale::DisplayTarget display = quorvale::TargetDisplay(argc, argv);
+    if (display.NeedsDisplay() && display.Display.empty())
+        return;
+    std::optional<quorvale::DisplayFailureGuard> displayGuard(std::in_place, display);
+    QApplication app(argc, argv);
+    displayGuard.reset();
+    quorvale::InstallFontSubstitutes();
+    quorvale::InstallTranslations();
+    quorvale::ShowMessage(nullptr, told);
 }
 
 // The commands that write a file and exit without a window.
@@ -100,8 +121,11 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Quorvale"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
     quorvale::StartOptions start;
-    if (const auto answered = AnswerCommandLine(argc, argv, start))
+    QString told;
+    if (const auto answered = AnswerCommandLine(argc, argv, start, told)) {
+        TellOnScreen(told, argc, argv);
         return *answered;
+    }
     if (const auto written = RunFileCommand(start, argc, argv))
         return *written;
     return Play(start, argc, argv);

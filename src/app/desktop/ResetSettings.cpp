@@ -10,27 +10,34 @@
 namespace quorvale {
 
 namespace {
-void Say(std::FILE* to, const QString& text) {
+void Say(std::FILE* to, const QString& text, QString* told) {
     std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), to);
+    if (told)
+        *told += (told->isEmpty() ? QString() : QStringLiteral("\n")) + text;
 }
 QString Tr(const char* text) {
     return QCoreApplication::translate("ResetSettings", text);
 }
 } // namespace
 
-int ResetSettings() {
+int ResetSettings(QString* told) {
     const QString path = SettingsFilePath();
     QFile file(path);
     if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
-        Say(stdout, Tr(QT_TRANSLATE_NOOP("ResetSettings", "There is no settings file %1: the "
-                                                          "game already starts with the defaults."))
-                        .arg(path));
+        Say(stdout,
+            Tr(QT_TRANSLATE_NOOP("ResetSettings", "There is no settings file %1: the "
+                                                  "game already starts with the defaults."))
+                .arg(path),
+            told);
         return 0;
     }
-    Say(stdout, Tr(QT_TRANSLATE_NOOP("ResetSettings", "Removing the settings file %1.")).arg(path));
+    Say(stdout, Tr(QT_TRANSLATE_NOOP("ResetSettings", "Removing the settings file %1.")).arg(path),
+        told);
     if (!file.remove()) {
-        Say(stderr, Tr(QT_TRANSLATE_NOOP("ResetSettings", "Quorvale: cannot remove %1: %2"))
-                        .arg(path, file.errorString()));
+        Say(stderr,
+            Tr(QT_TRANSLATE_NOOP("ResetSettings", "Quorvale: cannot remove %1: %2"))
+                .arg(path, file.errorString()),
+            told);
         return 1;
     }
     return 0;

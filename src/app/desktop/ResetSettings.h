@@ -9,6 +9,7 @@ namespace quorvale {
 
 // Removes the settings file, after printing its path on standard output.
 // 0 when it is gone (or was never there), 1 when it could not be removed.
-int ResetSettings();
+// told, when given, receives what was printed, for a window to show it.
+int ResetSettings(QString* told = nullptr);
 
 } // namespace quorvale
