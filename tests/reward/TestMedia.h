@@ -7,6 +7,7 @@
 #include <QtEndian>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <jpeglib.h>
 #include <sndfile.h>
 #include <stdexcept>
@@ -14,9 +15,12 @@
 
 namespace quorvale::testing {
 
-// A JPEG file of the picture, written by libjpeg.
-inline QByteArray JpegBytes(const QImage& picture) {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+// A JPEG file written by libjpeg: `components` bytes a pixel in `space`;
+// `tune(c)` sets what goes beyond libjpeg's defaults (quality, progression,
+// a scan script), and `fill(y, row)` gives row y, width * components bytes.
+template <typename Tune, typename Fill>
+QByteArray WriteJpeg(int width, int height, int components, J_COLOR_SPACE space, Tune&& tune,
+                     Fill&& fill) {
     jpeg_compress_struct c;
     jpeg_error_mgr err;
     c.err = jpeg_std_error(&err);
@@ -24,21 +28,34 @@ inline QByteArray JpegBytes(const QImage& picture) {
     unsigned char* out = nullptr;
     unsigned long size = 0;
     jpeg_mem_dest(&c, &out, &size);
-    c.image_width = static_cast<JDIMENSION>(rgb.width());
-    c.image_height = static_cast<JDIMENSION>(rgb.height());
-    c.input_components = 3;
-    c.in_color_space = JCS_RGB;
+    c.image_width = static_cast<JDIMENSION>(width);
+    c.image_height = static_cast<JDIMENSION>(height);
+    c.input_components = components;
+    c.in_color_space = space;
     jpeg_set_defaults(&c);
+    tune(c);
     jpeg_start_compress(&c, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(width * components));
     while (c.next_scanline < c.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(rgb.constScanLine(static_cast<int>(c.next_scanline)));
-        jpeg_write_scanlines(&c, &row, 1);
+        fill(static_cast<int>(c.next_scanline), row.data());
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&c, rows, 1);
     }
     jpeg_finish_compress(&c);
     jpeg_destroy_compress(&c);
     QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
     std::free(out);
     return bytes;
+}
+
+// A JPEG file of the picture, written by libjpeg.
+inline QByteArray JpegBytes(const QImage& picture) {
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    return WriteJpeg(
+        rgb.width(), rgb.height(), 3, JCS_RGB, [](jpeg_compress_struct&) {},
+        [&rgb](int y, unsigned char* row) {
+            std::memcpy(row, rgb.constScanLine(y), static_cast<size_t>(rgb.width() * 3));
+        });
 }
 
 inline QByteArray JpegBytes(int width, int height, QColor colour = QColor(200, 120, 40)) {
