@@ -64,47 +64,56 @@ inline QByteArray JpegBytes(int width, int height, QColor colour = QColor(200, 1
     return JpegBytes(picture);
 }
 
+inline void PutLittle32(QByteArray& bytes, quint32 v) {
+    char b[4];
+    qToLittleEndian(v, b);
+    bytes.append(b, 4);
+}
+inline void PutLittle16(QByteArray& bytes, quint16 v) {
+    char b[2];
+    qToLittleEndian(v, b);
+    bytes.append(b, 2);
+}
+
+// The header of a PCM WAV file: samples of `bits` in containers of `width`
+// bytes, the byte rate and block size computed from those as a careless
+// writer would, however odd the fields.
+inline QByteArray PcmWavHeader(quint32 rate, quint16 channels, quint16 bits, quint32 width,
+                               quint32 dataBytes) {
+    QByteArray wav("RIFF");
+    PutLittle32(wav, 36 + dataBytes);
+    wav.append("WAVEfmt ");
+    PutLittle32(wav, 16);
+    PutLittle16(wav, 1); // PCM
+    PutLittle16(wav, channels);
+    PutLittle32(wav, rate);
+    PutLittle32(wav, rate * channels * width);
+    PutLittle16(wav, static_cast<quint16>(channels * width));
+    PutLittle16(wav, bits);
+    wav.append("data");
+    PutLittle32(wav, dataBytes);
+    return wav;
+}
+
 // A sine tone as a plain 16-bit PCM WAV file.
 inline QByteArray SineWav(double seconds, int rate = 44100, int channels = 1,
                           double frequency = 440, double amplitude = 0.5) {
     const auto frames = static_cast<quint32>(seconds * rate);
     const quint32 dataBytes = frames * static_cast<quint32>(channels) * 2;
-    QByteArray wav;
-    auto put32 = [&wav](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        wav.append(b, 4);
-    };
-    auto put16 = [&wav](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        wav.append(b, 2);
-    };
-    wav.append("RIFF");
-    put32(36 + dataBytes);
-    wav.append("WAVEfmt ");
-    put32(16);
-    put16(1); // PCM
-    put16(static_cast<quint16>(channels));
-    put32(static_cast<quint32>(rate));
-    put32(static_cast<quint32>(rate * channels * 2));
-    put16(static_cast<quint16>(channels * 2));
-    put16(16);
-    wav.append("data");
-    put32(dataBytes);
+    QByteArray wav =
+        PcmWavHeader(static_cast<quint32>(rate), static_cast<quint16>(channels), 16, 2, dataBytes);
     for (quint32 f = 0; f < frames; ++f) {
         const auto s =
             static_cast<qint16>(amplitude * 32767 * std::sin(2 * M_PI * frequency * f / rate));
         for (int c = 0; c < channels; ++c)
-            put16(static_cast<quint16>(s));
+            PutLittle16(wav, static_cast<quint16>(s));
     }
     return wav;
 }
 
 // A PCM WAV file whose header says whatever it is given, however odd: the
 // samples of a sine tone fill containers of (bits + 7) / 8 bytes each
-// (unsigned below 9 bits, as WAV has it), and the byte rate and block size
-// follow from the other fields as a careless writer would compute them.
+// (unsigned below 9 bits, as WAV has it).
 inline QByteArray OddWav(quint32 rate, quint16 channels, quint16 bits, quint32 frames) {
     const int width = (bits + 7) / 8;
     QByteArray data;
@@ -123,30 +132,9 @@ inline QByteArray OddWav(quint32 rate, quint16 channels, quint16 bits, quint32 f
                                              : '\0');
         }
     }
-    QByteArray wav;
-    auto put32 = [&wav](quint32 v) {
-        char b[4];
-        qToLittleEndian(v, b);
-        wav.append(b, 4);
-    };
-    auto put16 = [&wav](quint16 v) {
-        char b[2];
-        qToLittleEndian(v, b);
-        wav.append(b, 2);
-    };
-    wav.append("RIFF");
-    put32(static_cast<quint32>(36 + data.size()));
-    wav.append("WAVEfmt ");
-    put32(16);
-    put16(1); // PCM
-    put16(channels);
-    put32(rate);
-    put32(rate * channels * static_cast<quint32>(width));
-    put16(static_cast<quint16>(channels * width));
-    put16(bits);
-    wav.append("data");
-    put32(static_cast<quint32>(data.size()));
-    return wav + data;
+    return PcmWavHeader(rate, channels, bits, static_cast<quint32>(width),
+                        static_cast<quint32>(data.size())) +
+           data;
 }
 
 // A sine tone written by libsndfile in the given format (SF_FORMAT_* flags).
