@@ -4,6 +4,7 @@
 #include "Halt.h"
 #include "MainWindowControls.h"
 #include "ModalWatcher.h"
+#include "StartedProgram.h"
 #include "TempProgramFolder.h"
 #include "Translations.h"
 #include "UMakeCaption.h"
@@ -23,7 +24,7 @@
 using namespace quorvale;
 using quorvale::testing::MainWindowControls;
 using quorvale::testing::ModalWatcher;
-using quorvale::testing::ShowAndAwaitStart;
+using quorvale::testing::StartWithQuietReward;
 using quorvale::testing::TempProgramFolder;
 
 namespace {
@@ -129,10 +130,7 @@ class MainWindowTest : public QObject {
 
     TForm1* StartWindow() {
         window_ = std::make_unique<TForm1>();
-        reward_ = std::make_unique<QDialog>();
-        reward_->setObjectName(QStringLiteral("rewarddlg"));
-        window_->SetDialogs(reward_.get(), nullptr);
-        return ShowAndAwaitStart(*window_) ? window_.get() : nullptr;
+        return StartWithQuietReward(*window_, reward_, nullptr) ? window_.get() : nullptr;
     }
 
     // Starts the window and asks for a first problem, as most plays begin;

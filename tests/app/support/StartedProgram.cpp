@@ -1,5 +1,7 @@
 #include "StartedProgram.h"
 
+#include "MainWindowControls.h"
+
 #include <QtTest>
 
 namespace quorvale::testing {
@@ -24,6 +26,13 @@ TForm1* StartedProgram::Start() {
     if (!QTest::qWaitFor([this] { return reward_.has_value(); }))
         return nullptr;
     return window_.get();
+}
+
+bool StartWithQuietReward(TForm1& window, std::unique_ptr<QDialog>& reward, QDialog* options) {
+    reward = std::make_unique<QDialog>();
+    reward->setObjectName(QStringLiteral("rewarddlg"));
+    window.SetDialogs(reward.get(), options);
+    return ShowAndAwaitStart(window);
 }
 
 } // namespace quorvale::testing

@@ -6,6 +6,7 @@
 #include "U_SetOptions.h"
 #include "Ureward.h"
 
+#include <QDialog>
 #include <memory>
 #include <optional>
 
@@ -31,5 +32,11 @@ class StartedProgram {
     std::optional<Trewarddlg> reward_;
     std::optional<TForm2> options_;
 };
+
+// Gives the window a reward dialog that only opens and closes, named as the
+// real one so that a ModalWatcher knows it, and the Options dialog given
+// (or none), then shows it and waits for its start (ShowAndAwaitStart).
+// False when the window did not start in time.
+bool StartWithQuietReward(TForm1& window, std::unique_ptr<QDialog>& reward, QDialog* options);
 
 } // namespace quorvale::testing
