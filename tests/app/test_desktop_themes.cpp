@@ -5,6 +5,7 @@
 // and a message box reads at WCAG AA (4.5:1) on a picture of it.
 #include "HelpWindow.h"
 #include "ModalWatcher.h"
+#include "StartedProgram.h"
 #include "TempProgramFolder.h"
 #include "U_Quorvale.h"
 #include "U_SetOptions.h"
@@ -15,10 +16,10 @@
 #include <QMessageBox>
 #include <QtTest>
 #include <memory>
-#include <optional>
 
 using namespace quorvale;
 using quorvale::testing::ModalWatcher;
+using quorvale::testing::StartedProgram;
 using quorvale::testing::TempProgramFolder;
 using quorvale::testing::Unreadable;
 
@@ -27,23 +28,15 @@ class DesktopThemesTest : public QObject {
 
     std::unique_ptr<TempProgramFolder> folder_;
     std::unique_ptr<ModalWatcher> watcher_;
-    std::unique_ptr<TForm1> window_;
-    std::optional<Trewarddlg> reward_;
-    std::optional<TForm2> options_;
+    std::unique_ptr<StartedProgram> program_;
 
+    // Started as the program starts it, and read once the caption is set.
     TForm1* Start() {
-        window_ = std::make_unique<TForm1>();
-        window_->MakeDialogsAfterFirstFrame([this] {
-            reward_.emplace(window_.get());
-            options_.emplace(window_.get());
-            window_->SetDialogs(&*reward_, &*options_);
-        });
-        window_->show();
-        if (!QTest::qWaitForWindowExposed(window_.get()) || !QTest::qWaitFor([this] {
-                return reward_.has_value() && !window_->windowTitle().isEmpty();
-            }))
+        program_ = std::make_unique<StartedProgram>();
+        TForm1* w = program_->Start();
+        if (!w || !QTest::qWaitFor([w] { return !w->windowTitle().isEmpty(); }))
             return nullptr;
-        return window_.get();
+        return w;
     }
 
     // A modal window, read once it has drawn itself, then closed.
@@ -80,9 +73,7 @@ class DesktopThemesTest : public QObject {
         watcher_ = std::make_unique<ModalWatcher>();
     }
     void cleanup() {
-        reward_.reset();
-        options_.reset();
-        window_.reset();
+        program_.reset();
         watcher_.reset();
         folder_.reset();
     }
@@ -102,9 +93,9 @@ class DesktopThemesTest : public QObject {
         QStringList faults;
         int read = 0;
         watcher_->Expect(ReadModal(&faults, &read));
-        options_->exec();
+        program_->Options().exec();
         watcher_->Expect(ReadModal(&faults, &read));
-        reward_->exec();
+        program_->Reward().exec();
         watcher_->Expect(ReadModal(&faults, &read));
         ShowMessage(w, QStringLiteral("You got it!"));
         QCOMPARE(read, 3);

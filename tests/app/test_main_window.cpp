@@ -4,6 +4,7 @@
 #include "Halt.h"
 #include "MainWindowControls.h"
 #include "ModalWatcher.h"
+#include "StartedProgram.h"
 #include "TempProgramFolder.h"
 #include "Translations.h"
 #include "UMakeCaption.h"
@@ -18,11 +19,12 @@
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
+#include <optional>
 
 using namespace quorvale;
 using quorvale::testing::MainWindowControls;
 using quorvale::testing::ModalWatcher;
-using quorvale::testing::ShowAndAwaitStart;
+using quorvale::testing::StartWithQuietReward;
 using quorvale::testing::TempProgramFolder;
 
 namespace {
@@ -68,6 +70,12 @@ void Enter(const MainWindowControls& c, int v1, const QString& op1, int v2, cons
 void SolveKnown(const MainWindowControls& c) {
     c.ShowNumbers(Known);
     Enter(c, 0, Times, 1, QStringLiteral("+"), 2, 3);
+}
+
+// Solves the known problem and has the answer checked.
+void SolveAndCheck(const MainWindowControls& c) {
+    SolveKnown(c);
+    QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
 }
 
 } // namespace
@@ -118,13 +126,22 @@ class MainWindowTest : public QObject {
     std::unique_ptr<TForm1> window_;
     std::unique_ptr<QDialog> reward_;
     std::unique_ptr<ModalWatcher> watcher_;
+    std::optional<MainWindowControls> controls_;
 
     TForm1* StartWindow() {
         window_ = std::make_unique<TForm1>();
-        reward_ = std::make_unique<QDialog>();
-        reward_->setObjectName(QStringLiteral("rewarddlg"));
-        window_->SetDialogs(reward_.get(), nullptr);
-        return ShowAndAwaitStart(*window_) ? window_.get() : nullptr;
+        return StartWithQuietReward(*window_, reward_, nullptr) ? window_.get() : nullptr;
+    }
+
+    // Starts the window and asks for a first problem, as most plays begin;
+    // false when the window did not start.
+    bool StartPlaying() {
+        TForm1* w = StartWindow();
+        if (!w)
+            return false;
+        controls_.emplace(*w);
+        QTest::mouseClick(controls_->GenerateBtn, Qt::LeftButton);
+        return true;
     }
 
   private slots:
@@ -135,6 +152,7 @@ class MainWindowTest : public QObject {
         watcher_->Clear();
     }
     void cleanup() {
+        controls_.reset();
         window_.reset();
         reward_.reset();
         watcher_.reset();
@@ -262,10 +280,9 @@ class MainWindowTest : public QObject {
     }
 
     void resetStartsANewSet() {
-        TForm1* w = StartWindow();
-        QVERIFY(w);
-        const MainWindowControls c(*w);
-        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QVERIFY(StartPlaying());
+        TForm1* w = window_.get();
+        const MainWindowControls& c = *controls_;
         QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
         QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
         QCOMPARE(c.ScoreLbl->text(), QStringLiteral(" Score: 0 of 0"));
@@ -274,42 +291,33 @@ class MainWindowTest : public QObject {
     }
 
     void resetTakesAwayTheCreditEarned() {
-        TForm1* w = StartWindow();
-        QVERIFY(w);
-        const MainWindowControls c(*w);
-        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
-        SolveKnown(c);
-        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        QVERIFY(StartPlaying());
+        const MainWindowControls& c = *controls_;
+        SolveAndCheck(c);
         QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  1"));
         QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
-        SolveKnown(c);
-        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        SolveAndCheck(c);
         QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));
         QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  1"));
     }
 
     void aNewProblemIsAtItsFirstTryAgain() {
-        TForm1* w = StartWindow();
-        QVERIFY(w);
-        const MainWindowControls c(*w);
-        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QVERIFY(StartPlaying());
+        const MainWindowControls& c = *controls_;
         c.ShowNumbers(Known);
         // (A + B) + C = D fails at once: 2 + 3 + 4 is 9, not 10.
         Enter(c, 0, QStringLiteral("+"), 1, QStringLiteral("+"), 2, 3);
         QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().last(), QStringLiteral("Sorry"));
         QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
-        SolveKnown(c);
-        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        SolveAndCheck(c);
         QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));
         QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  2"));
     }
 
     void clickingAColumnUpdatesTheEquationLine() {
-        TForm1* w = StartWindow();
-        QVERIFY(w);
-        const MainWindowControls c(*w);
-        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QVERIFY(StartPlaying());
+        const MainWindowControls& c = *controls_;
         ClickItem(c.AnsBox, 3);
         QCOMPARE(c.EqLbl->text(), QStringLiteral("( _      _      _ )    _     _  =  D"));
         ClickItem(c.V1Box, 0);
@@ -322,10 +330,8 @@ class MainWindowTest : public QObject {
     }
 
     void solutionShownIsTheFirstThatHolds() {
-        TForm1* w = StartWindow();
-        QVERIFY(w);
-        const MainWindowControls c(*w);
-        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QVERIFY(StartPlaying());
+        const MainWindowControls& c = *controls_;
         c.ShowNumbers(Known);
         QTest::mouseClick(c.SolveBtn, Qt::LeftButton);
         for (std::size_t g = 0; g < 4; ++g)
@@ -345,10 +351,9 @@ class MainWindowTest : public QObject {
     }
 
     void noSolutionChangesNothingButTheSolutionLines() {
-        TForm1* w = StartWindow();
-        QVERIFY(w);
-        const MainWindowControls c(*w);
-        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QVERIFY(StartPlaying());
+        TForm1* w = window_.get();
+        const MainWindowControls& c = *controls_;
         ClickItem(c.V1Box, 2);
         const QString equation = c.EqLbl->text();
         const QString score = c.ScoreLbl->text();
@@ -389,10 +394,9 @@ class MainWindowTest : public QObject {
     }
 
     void rejectionsAndCreditThroughClicks() {
-        TForm1* w = StartWindow();
-        QVERIFY(w);
-        const MainWindowControls c(*w);
-        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QVERIFY(StartPlaying());
+        TForm1* w = window_.get();
+        const MainWindowControls& c = *controls_;
         QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
         QCOMPARE(watcher_->Texts().last(),
                  QStringLiteral("Oh no, I'm not going to fill in those blanks for you!"));
@@ -402,8 +406,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(watcher_->Texts().last(),
                  QStringLiteral("Sorry, each variable must occur exactly one time"));
         QVERIFY(w->RoundForTesting().Counters().FirstTry);
-        SolveKnown(c);
-        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        SolveAndCheck(c);
         QCOMPARE(watcher_->Texts().last(), QStringLiteral("You got it!"));
         QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  1"));
         QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 2 of 10"));
@@ -428,8 +431,7 @@ class MainWindowTest : public QObject {
             QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
         watcher_->Clear();
         for (int i = 0; i < solvedByHand; ++i) {
-            SolveKnown(c);
-            QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+            SolveAndCheck(c);
             if (i + 1 < solvedByHand)
                 QCOMPARE(c.ScoreLbl->text(),
                          QStringLiteral("Score: %1 of  %2")
@@ -448,8 +450,7 @@ class MainWindowTest : public QObject {
             QVERIFY(!watcher_->Seen().contains(QStringLiteral("rewarddlg")));
         }
         // The new set starts without the old one's credit.
-        SolveKnown(c);
-        QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+        SolveAndCheck(c);
         QCOMPARE(c.ScoreLbl->text(), QStringLiteral("Score:  1.0 of  1"));
     }
 
@@ -629,10 +630,8 @@ class MainWindowTest : public QObject {
     }
 
     void keyboardPlayTypesTheEquationAndEnterChecks() {
-        TForm1* w = StartWindow();
-        QVERIFY(w);
-        const MainWindowControls c(*w);
-        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QVERIFY(StartPlaying());
+        const MainWindowControls& c = *controls_;
         c.ShowNumbers(Known);
         const std::pair<QListWidget*, char> keys[] = {
             {c.V1Box, 'a'}, {c.O1Box, 'x'}, {c.V2Box, 'b'},

@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "ProgramFolder.h"
 #include "TempProgramFolder.h"
+#include "TextFit.h"
 #include "Translations.h"
 #include "UMakeCaption.h"
 #include "U_Quorvale.h"
@@ -34,6 +35,8 @@
 #include <memory>
 
 using namespace quorvale;
+using quorvale::testing::Fault;
+using quorvale::testing::LanguageRows;
 using quorvale::testing::TempProgramFolder;
 
 namespace {
@@ -63,12 +66,8 @@ QString ButtonFault(const QPushButton* b) {
     const QRect contents = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
     const int icon = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
     const int needed = QFontMetrics(b->font()).horizontalAdvance(Plain(b->text())) + icon;
-    if (needed <= contents.width())
-        return {};
-    return QStringLiteral("button %1 \"%2\" needs %3 px, has %4")
-        .arg(b->objectName(), b->text())
-        .arg(needed)
-        .arg(contents.width());
+    return Fault(QStringLiteral("button %1").arg(b->objectName()), b->text(), needed,
+                 contents.width());
 }
 
 // A one-line text that starts at `left` in `font` and must end by `right`.
@@ -157,12 +156,7 @@ class TextFitTest : public QObject {
     }
     void cleanupTestCase() { InstallTranslations(QLocale::c()); }
 
-    void everyTextFits_data() {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QStringLiteral("en");
-        for (const QString& l : ShippedLanguages())
-            QTest::newRow(qPrintable(l)) << l;
-    }
+    void everyTextFits_data() { LanguageRows(); }
 
     void everyTextFits() {
         QFETCH(QString, language);
@@ -316,12 +310,7 @@ class TextFitTest : public QObject {
 
     // A message box is wide enough for its whole title in every language:
     // the title's width in the title bar font, and the title bar's buttons.
-    void messageBoxTitlesFit_data() {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QStringLiteral("en");
-        for (const QString& l : ShippedLanguages())
-            QTest::newRow(qPrintable(l)) << l;
-    }
+    void messageBoxTitlesFit_data() { LanguageRows(); }
     void messageBoxTitlesFit() {
         QFETCH(QString, language);
         InstallTranslations(QLocale(language));
@@ -346,11 +335,7 @@ class TextFitTest : public QObject {
     }
 
     // Every text of a shipped language is its own, not the English source.
-    void noEnglishLeftInTheWindows_data() {
-        QTest::addColumn<QString>("language");
-        for (const QString& l : ShippedLanguages())
-            QTest::newRow(qPrintable(l)) << l;
-    }
+    void noEnglishLeftInTheWindows_data() { LanguageRows(false); }
     void noEnglishLeftInTheWindows() {
         QFETCH(QString, language);
         QStringList english;

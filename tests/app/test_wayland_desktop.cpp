@@ -5,6 +5,7 @@
 #include "MainWindowControls.h"
 #include "ModalWatcher.h"
 #include "Search.h"
+#include "StartedProgram.h"
 #include "Tables.h"
 #include "TempProgramFolder.h"
 #include "UMakeCaption.h"
@@ -25,6 +26,7 @@
 using namespace quorvale;
 using quorvale::testing::MainWindowControls;
 using quorvale::testing::ModalWatcher;
+using quorvale::testing::StartedProgram;
 using quorvale::testing::TempProgramFolder;
 
 namespace {
@@ -122,24 +124,12 @@ class WaylandDesktopTest : public QObject {
 
     std::unique_ptr<TempProgramFolder> folder_;
     std::unique_ptr<ModalWatcher> watcher_;
-    std::unique_ptr<TForm1> window_;
-    std::optional<Trewarddlg> reward_;
-    std::optional<TForm2> options_;
+    std::unique_ptr<StartedProgram> program_;
 
     // Started as the program starts it: the dialogs once the first frame is out.
     TForm1* Start() {
-        window_ = std::make_unique<TForm1>();
-        window_->MakeDialogsAfterFirstFrame([this] {
-            reward_.emplace(window_.get());
-            options_.emplace(window_.get());
-            window_->SetDialogs(&*reward_, &*options_);
-        });
-        window_->show();
-        if (!QTest::qWaitForWindowExposed(window_.get()))
-            return nullptr;
-        if (!QTest::qWaitFor([this] { return reward_.has_value(); }))
-            return nullptr;
-        return window_.get();
+        program_ = std::make_unique<StartedProgram>();
+        return program_->Start();
     }
 
     // A headless weston has no seat, so no keyboard focus ever reaches a
@@ -201,7 +191,7 @@ class WaylandDesktopTest : public QObject {
             const std::optional<QRect> at = Find(Screenshot(), *modal);
             seen->push_back(QStringLiteral("%1 transient %2 shown %3")
                                 .arg(QString::fromLatin1(modal->metaObject()->className()))
-                                .arg(handle->transientParent() == window_->windowHandle())
+                                .arg(handle->transientParent() == program_->Window().windowHandle())
                                 .arg(at.has_value()));
             QTest::keyClick(modal, answer);
             return true;
@@ -225,10 +215,7 @@ class WaylandDesktopTest : public QObject {
         watcher_ = std::make_unique<ModalWatcher>();
     }
     void cleanup() {
-        // The dialogs are the window's children: gone first, as in the program.
-        reward_.reset();
-        options_.reset();
-        window_.reset();
+        program_.reset();
         watcher_.reset();
         folder_.reset();
     }

@@ -114,6 +114,27 @@ QString Run(const QString& program, const QStringList& args, QProcessEnvironment
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// A sheet of `count` problems made by the program copied into `folder`,
+// with no display, as what it said and as pdftotext reads the PDF.
+struct MadeSheet {
+    QString Said;
+    QString Text;
+};
+MadeSheet MakeSheet(const TempProgramFolder& folder, int count, const QStringList& teacher) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    const QString pdf = folder.File(QStringLiteral("sheet.pdf"));
+    MadeSheet sheet;
+    sheet.Said = Run(folder.File(QStringLiteral("Quorvale")),
+                     QStringList{QStringLiteral("--worksheet"), QString::number(count),
+                                 QStringLiteral("-o"), pdf} +
+                         teacher,
+                     env);
+    sheet.Text = Run(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, env);
+    return sheet;
+}
+
 } // namespace
 
 class WorksheetGameTest : public QObject {
@@ -156,18 +177,10 @@ class WorksheetGameTest : public QObject {
         QVERIFY(QFile::copy(QStringLiteral(QUORVALE_EXE), exe));
         if (extra.isEmpty() && !ini.isEmpty())
             teacher.Write(QStringLiteral("Quorvale.ini"), ini);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        const QString pdf = teacher.File(QStringLiteral("sheet.pdf"));
-        const QString made =
-            Run(exe,
-                QStringList{QStringLiteral("--worksheet"), QString::number(Count),
-                            QStringLiteral("-o"), pdf, QStringLiteral("--seed"), seed} +
-                    extra,
-                env);
-        QVERIFY2(!made.startsWith(QStringLiteral("FAILED")), qPrintable(made));
-        const QString text = Run(QStringLiteral("pdftotext"),
-                                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, env);
+        const MadeSheet made =
+            MakeSheet(teacher, Count, QStringList{QStringLiteral("--seed"), seed} + extra);
+        QVERIFY2(!made.Said.startsWith(QStringLiteral("FAILED")), qPrintable(made.Said));
+        const QString& text = made.Text;
         QVERIFY2(!text.startsWith(QStringLiteral("FAILED")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("Seed: %1").arg(seed)), qPrintable(text.left(400)));
         const Sheet sheet = ParseSheet(text);
@@ -263,17 +276,9 @@ class WorksheetGameTest : public QObject {
         TempProgramFolder school;
         const QString exe = school.File(QStringLiteral("Quorvale"));
         QVERIFY(QFile::copy(QStringLiteral(QUORVALE_EXE), exe));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        const QString pdf = school.File(QStringLiteral("sheet.pdf"));
-        const QString made = Run(exe,
-                                 QStringList{QStringLiteral("--worksheet"), QString::number(Count),
-                                             QStringLiteral("-o"), pdf} +
-                                     teacher,
-                                 env);
-        QVERIFY2(!made.startsWith(QStringLiteral("FAILED")), qPrintable(made));
-        const QString text = Run(QStringLiteral("pdftotext"),
-                                 {QStringLiteral("-layout"), pdf, QStringLiteral("-")}, env);
+        const MadeSheet made = MakeSheet(school, Count, teacher);
+        QVERIFY2(!made.Said.startsWith(QStringLiteral("FAILED")), qPrintable(made.Said));
+        const QString& text = made.Text;
         const QString code =
             QRegularExpression(QStringLiteral("Sheet code: ([0-9A-Z-]+)")).match(text).captured(1);
         const Sheet sheet = ParseSheet(text);

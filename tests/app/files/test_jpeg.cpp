@@ -3,6 +3,7 @@
 // that names the file, never in a crash, an exit or a hang.
 #include "JpegLoader.h"
 #include "TempProgramFolder.h"
+#include "TestMedia.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -16,6 +17,7 @@ using quorvale::DecodeJpeg;
 using quorvale::LoadPicture;
 using quorvale::PictureError;
 using quorvale::testing::TempProgramFolder;
+using quorvale::testing::WriteJpeg;
 
 namespace {
 
@@ -41,34 +43,22 @@ QRgb Expected(Kind kind, int quadrant) {
 
 // Writes the quadrant picture with libjpeg's own compressor.
 QByteArray Encode(Kind kind, int side = Side) {
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = static_cast<JDIMENSION>(side);
-    c.image_height = static_cast<JDIMENSION>(side);
     const bool cmyk = kind == Kind::CmykAdobe || kind == Kind::CmykPlain;
-    c.input_components = kind == Kind::Grey ? 1 : cmyk ? 4 : 3;
-    c.in_color_space = kind == Kind::Grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
-    if (kind == Kind::Progressive)
-        jpeg_simple_progression(&c);
-    if (kind == Kind::CmykPlain) {
-        // Without Adobe's marker the decoder must take the inks as they are.
-        jpeg_set_colorspace(&c, JCS_CMYK);
-        c.write_Adobe_marker = FALSE;
-    }
-    jpeg_start_compress(&c, TRUE);
-    std::vector<unsigned char> row(static_cast<size_t>(side * c.input_components));
-    while (c.next_scanline < c.image_height) {
-        const int y = static_cast<int>(c.next_scanline);
+    const int components = kind == Kind::Grey ? 1 : cmyk ? 4 : 3;
+    auto tune = [kind](jpeg_compress_struct& c) {
+        jpeg_set_quality(&c, 95, TRUE);
+        if (kind == Kind::Progressive)
+            jpeg_simple_progression(&c);
+        if (kind == Kind::CmykPlain) {
+            // Without Adobe's marker the decoder must take the inks as they are.
+            jpeg_set_colorspace(&c, JCS_CMYK);
+            c.write_Adobe_marker = FALSE;
+        }
+    };
+    auto fill = [&](int y, unsigned char* row) {
         for (int x = 0; x < side; ++x) {
             const int q = Quadrant(x, y, side);
-            unsigned char* px = &row[x * c.input_components];
+            unsigned char* px = &row[x * components];
             const QRgb rgb = Quadrants[q];
             if (kind == Kind::Grey) {
                 px[0] = static_cast<unsigned char>(GreyQuadrants[q]);
@@ -84,14 +74,12 @@ QByteArray Encode(Kind kind, int side = Side) {
                 px[2] = static_cast<unsigned char>(qBlue(rgb));
             }
         }
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&c, rows, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
-    std::free(out);
-    return bytes;
+    };
+    return WriteJpeg(side, side, components,
+                     kind == Kind::Grey ? JCS_GRAYSCALE
+                     : cmyk             ? JCS_CMYK
+                                        : JCS_RGB,
+                     tune, fill);
 }
 
 // Offset of the first marker 0xFF code in a JPEG stream, or -1.

@@ -2,6 +2,7 @@
 // or one that repeats a scan, is refused quickly with a message, while
 // pictures as real encoders write them still show.
 #include "JpegLoader.h"
+#include "TestMedia.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -11,44 +12,27 @@
 
 using quorvale::DecodeJpeg;
 using quorvale::PictureError;
+using quorvale::testing::WriteJpeg;
 
 namespace {
 
 // A grey side x side picture (a gradient, or one flat grey), with the scan
 // script given, or libjpeg's own progression when the script is empty.
 QByteArray EncodeGrey(int side, const std::vector<jpeg_scan_info>& script, bool flat = false) {
-    jpeg_compress_struct c;
-    jpeg_error_mgr err;
-    c.err = jpeg_std_error(&err);
-    jpeg_create_compress(&c);
-    unsigned char* out = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&c, &out, &size);
-    c.image_width = c.image_height = static_cast<JDIMENSION>(side);
-    c.input_components = 1;
-    c.in_color_space = JCS_GRAYSCALE;
-    jpeg_set_defaults(&c);
-    jpeg_set_quality(&c, 95, TRUE);
-    if (script.empty()) {
-        jpeg_simple_progression(&c);
-    } else {
-        c.scan_info = script.data();
-        c.num_scans = static_cast<int>(script.size());
-    }
-    jpeg_start_compress(&c, TRUE);
-    std::vector<unsigned char> row(static_cast<size_t>(side));
-    while (c.next_scanline < c.image_height) {
+    auto tune = [&script](jpeg_compress_struct& c) {
+        jpeg_set_quality(&c, 95, TRUE);
+        if (script.empty()) {
+            jpeg_simple_progression(&c);
+        } else {
+            c.scan_info = script.data();
+            c.num_scans = static_cast<int>(script.size());
+        }
+    };
+    auto fill = [side, flat](int y, unsigned char* row) {
         for (int x = 0; x < side; ++x)
-            row[static_cast<size_t>(x)] = static_cast<unsigned char>(
-                flat ? 120 : (x * 7 + static_cast<int>(c.next_scanline) * 3) & 0xFF);
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&c, rows, 1);
-    }
-    jpeg_finish_compress(&c);
-    jpeg_destroy_compress(&c);
-    QByteArray bytes(reinterpret_cast<const char*>(out), static_cast<qsizetype>(size));
-    std::free(out);
-    return bytes;
+            row[x] = static_cast<unsigned char>(flat ? 120 : (x * 7 + y * 3) & 0xFF);
+    };
+    return WriteJpeg(side, side, 1, JCS_GRAYSCALE, tune, fill);
 }
 
 jpeg_scan_info Scan(int ss, int se, int ah, int al) {

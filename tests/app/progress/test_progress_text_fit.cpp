@@ -8,6 +8,7 @@
 #include "ProgressStore.h"
 #include "ProgressWindow.h"
 #include "TempProgramFolder.h"
+#include "TextFit.h"
 #include "Translations.h"
 
 #include <QAbstractButton>
@@ -25,14 +26,9 @@
 #include <QtTest>
 
 using namespace quorvale;
+using quorvale::testing::Fault;
 
 namespace {
-
-QString Fault(const QString& what, const QString& text, int needed, int room) {
-    if (needed <= room)
-        return {};
-    return QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(what, text).arg(needed).arg(room);
-}
 
 // The longest figures a record shows: full marks, a long first-try run, every
 // operation, and sets over several days so the time axis shows dates.
@@ -156,12 +152,7 @@ class ProgressTextFitTest : public QObject {
     }
     void cleanupTestCase() { InstallTranslations(QLocale::c()); }
 
-    void everyTextFits_data() {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << QStringLiteral("en");
-        for (const QString& l : ShippedLanguages())
-            QTest::newRow(qPrintable(l)) << l;
-    }
+    void everyTextFits_data() { quorvale::testing::LanguageRows(); }
     void everyTextFits() {
         QFETCH(QString, language);
         InstallTranslations(QLocale(language));

@@ -6,6 +6,7 @@
 #include "CommandLine.h"
 #include "MainWindowControls.h"
 #include "ModalWatcher.h"
+#include "StartedProgram.h"
 #include "TempProgramFolder.h"
 #include "U_Quorvale.h"
 #include "U_SetOptions.h"
@@ -29,7 +30,7 @@
 using namespace quorvale;
 using quorvale::testing::MainWindowControls;
 using quorvale::testing::ModalWatcher;
-using quorvale::testing::ShowAndAwaitStart;
+using quorvale::testing::StartWithQuietReward;
 using quorvale::testing::TempProgramFolder;
 
 namespace {
@@ -122,11 +123,8 @@ class ProgressWindowsTest : public QObject {
 
     TForm1* StartWindow() {
         window_ = std::make_unique<TForm1>();
-        reward_ = std::make_unique<QDialog>();
-        reward_->setObjectName(QStringLiteral("rewarddlg"));
         options_ = std::make_unique<TForm2>(window_.get());
-        window_->SetDialogs(reward_.get(), options_.get());
-        return ShowAndAwaitStart(*window_) ? window_.get() : nullptr;
+        return StartWithQuietReward(*window_, reward_, options_.get()) ? window_.get() : nullptr;
     }
     void Quit() {
         options_.reset();

@@ -72,6 +72,18 @@ class KeyRecorder : public QWidget {
     }
 };
 
+// A column of the items with `before` chosen, shown in the panel and
+// holding the focus, as the main window's columns are.
+AnswerColumn* FocusedColumn(QWidget& panel, const QStringList& items, const QString& before) {
+    auto* column = new AnswerColumn(&panel);
+    column->setSelectionMode(QAbstractItemView::SingleSelection);
+    column->addItems(items);
+    Select(*column, before);
+    panel.show();
+    column->setFocus();
+    return column;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Presses)
@@ -151,12 +163,7 @@ void TestAnswerColumn::keySelectsItem() {
     QFETCH(QString, after);
 
     QWidget panel;
-    auto* column = new AnswerColumn(&panel);
-    column->setSelectionMode(QAbstractItemView::SingleSelection);
-    column->addItems(items);
-    Select(*column, before);
-    panel.show();
-    column->setFocus();
+    AnswerColumn* column = FocusedColumn(panel, items, before);
     QCOMPARE(SelectedText(*column), before);
 
     QSignalSpy changed(column, &QListWidget::itemSelectionChanged);
@@ -195,12 +202,7 @@ void TestAnswerColumn::enterReachesPanel() {
     QFETCH(int, modifiers);
 
     KeyRecorder panel;
-    auto* column = new AnswerColumn(&panel);
-    column->setSelectionMode(QAbstractItemView::SingleSelection);
-    column->addItems(items);
-    Select(*column, before);
-    panel.show();
-    column->setFocus();
+    AnswerColumn* column = FocusedColumn(panel, items, before);
 
     QTest::keyClick(column, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 

@@ -102,6 +102,16 @@ int TryWrite(const std::string& path, std::string_view text) {
     }
 }
 
+// TryWrite of text to path, once the folder has been made read-only.
+std::function<int()> WriteInReadOnlyFolder(const std::string& folder, const std::string& path,
+                                           std::string text) {
+    return [=] {
+        if (::chmod(folder.c_str(), 0555) != 0)
+            return OtherFailure;
+        return TryWrite(path, text);
+    };
+}
+
 TEST_F(ProfileFileOnDisk, ReadsEveryByte) {
     const std::string text = std::string("[General]\r\nK=1\n\0x\xFF", 18);
     Put(Path("a.ini"), text);
@@ -182,11 +192,8 @@ TEST_F(ProfileFileOnDisk, WriteIntoMissingFolderFails) {
 
 TEST_F(ProfileFileOnDisk, ReadOnlyFolderWritesWritableFileInPlace) {
     Put(Path("a.ini"), "old old old\n", 0644);
-    const auto result = RunWherePermissionsBind([this] {
-        if (::chmod(dir_.c_str(), 0555) != 0)
-            return OtherFailure;
-        return TryWrite(Path("a.ini"), "new\n");
-    });
+    const auto result =
+        RunWherePermissionsBind(WriteInReadOnlyFolder(dir_, Path("a.ini"), "new\n"));
     if (!result)
         GTEST_SKIP() << "running as root and cannot drop to an unprivileged user";
     EXPECT_EQ(*result, Written);
@@ -197,11 +204,8 @@ TEST_F(ProfileFileOnDisk, ReadOnlyFolderWritesWritableFileInPlace) {
 
 TEST_F(ProfileFileOnDisk, ReadOnlyFileInReadOnlyFolderFailsUnchanged) {
     Put(Path("a.ini"), "old\n", 0444);
-    const auto result = RunWherePermissionsBind([this] {
-        if (::chmod(dir_.c_str(), 0555) != 0)
-            return OtherFailure;
-        return TryWrite(Path("a.ini"), "new\n");
-    });
+    const auto result =
+        RunWherePermissionsBind(WriteInReadOnlyFolder(dir_, Path("a.ini"), "new\n"));
     if (!result)
         GTEST_SKIP() << "running as root and cannot drop to an unprivileged user";
     EXPECT_EQ(*result, Refused);
@@ -220,11 +224,8 @@ TEST_F(ProfileFileOnDisk, ReadOnlyFileInWritableFolderFailsUnchanged) {
 }
 
 TEST_F(ProfileFileOnDisk, ReadOnlyFolderCannotCreateFile) {
-    const auto result = RunWherePermissionsBind([this] {
-        if (::chmod(dir_.c_str(), 0555) != 0)
-            return OtherFailure;
-        return TryWrite(Path("a.ini"), "new\n");
-    });
+    const auto result =
+        RunWherePermissionsBind(WriteInReadOnlyFolder(dir_, Path("a.ini"), "new\n"));
     if (!result)
         GTEST_SKIP() << "running as root and cannot drop to an unprivileged user";
     EXPECT_EQ(*result, Refused);

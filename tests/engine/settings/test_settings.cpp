@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,6 +30,18 @@ OpSet Ops(std::string_view which) {
             set.Insert(OpChars[i]);
     }
     return set;
+}
+
+// The four values a settings file sets, each against what is expected; a
+// failure names the line that asked.
+void ExpectLoaded(const Settings& s, std::string_view ops, int32_t problemsPerSet,
+                  float rewardLevel, int32_t maxVal,
+                  std::source_location at = std::source_location::current()) {
+    const testing::ScopedTrace trace(at.file_name(), static_cast<int>(at.line()), "loaded here");
+    EXPECT_TRUE(s.OpsAllowed == Ops(ops)) << "expected operators " << ops;
+    EXPECT_EQ(s.ProblemsPerSet, problemsPerSet);
+    EXPECT_EQ(s.RewardLevel, rewardLevel);
+    EXPECT_EQ(s.MaxVal, maxVal);
 }
 
 struct LoadCase {
@@ -50,10 +63,7 @@ class ParseSettingsTable : public testing::TestWithParam<LoadCase> {};
 TEST_P(ParseSettingsTable, ReadsEachKeyWithItsDefault) {
     const auto& c = GetParam();
     const Settings s = ParseSettings(c.text, c.separator);
-    EXPECT_TRUE(s.OpsAllowed == Ops(c.ops)) << "expected operators " << c.ops;
-    EXPECT_EQ(s.ProblemsPerSet, c.problemsPerSet);
-    EXPECT_EQ(s.RewardLevel, c.rewardLevel);
-    EXPECT_EQ(s.MaxVal, c.maxVal);
+    ExpectLoaded(s, c.ops, c.problemsPerSet, c.rewardLevel, c.maxVal);
 }
 
 std::string CaseName(const testing::TestParamInfo<LoadCase>& info) {
@@ -158,10 +168,7 @@ TEST(ParseSettings, WholeFileWithEveryKey) {
                                      "UseDivide=0\nProblemsPerSet=15\nRewardLevel=0,6\n"
                                      "MaxVal=40\n",
                                      ",");
-    EXPECT_TRUE(s.OpsAllowed == Ops("+*"));
-    EXPECT_EQ(s.ProblemsPerSet, 15);
-    EXPECT_EQ(s.RewardLevel, 0.6f);
-    EXPECT_EQ(s.MaxVal, 40);
+    ExpectLoaded(s, "+*", 15, 0.6f, 40);
 }
 
 // ---- Formatting the level ----
@@ -257,10 +264,7 @@ class SettingsFileOnDisk : public testing::Test {
 
 TEST_F(SettingsFileOnDisk, MissingFileGivesDefaultsAndIsNotCreated) {
     const Settings s = LoadSettingsFile(path_, ".");
-    EXPECT_TRUE(s.OpsAllowed == OpSet::All());
-    EXPECT_EQ(s.ProblemsPerSet, 10);
-    EXPECT_EQ(s.RewardLevel, 0.75f);
-    EXPECT_EQ(s.MaxVal, 99);
+    ExpectLoaded(s, "+-*/", 10, 0.75f, 99);
     EXPECT_TRUE(Entries().empty());
 }
 
@@ -274,10 +278,7 @@ TEST_F(SettingsFileOnDisk, UnreadableFileGivesDefaults) {
 TEST_F(SettingsFileOnDisk, LoadsTheFile) {
     Put("[General]\nUsePlus=0\nProblemsPerSet=7\nRewardLevel=0,5\nMaxVal=30\n");
     const Settings s = LoadSettingsFile(path_, ",");
-    EXPECT_TRUE(s.OpsAllowed == Ops("-*/"));
-    EXPECT_EQ(s.ProblemsPerSet, 7);
-    EXPECT_EQ(s.RewardLevel, 0.5f);
-    EXPECT_EQ(s.MaxVal, 30);
+    ExpectLoaded(s, "-*/", 7, 0.5f, 30);
 }
 
 TEST_F(SettingsFileOnDisk, SaveCreatesFileWithSevenKeysInOrder) {
@@ -339,10 +340,7 @@ TEST_F(SettingsFileOnDisk, SavedOptionsLoadBack) {
     o["MaxVal"] = 77;
     SaveOptions(path_, o, ".");
     const Settings s = LoadSettingsFile(path_, ".");
-    EXPECT_TRUE(s.OpsAllowed == Ops("-/"));
-    EXPECT_EQ(s.ProblemsPerSet, 3);
-    EXPECT_EQ(s.RewardLevel, 0.05f);
-    EXPECT_EQ(s.MaxVal, 77);
+    ExpectLoaded(s, "-/", 3, 0.05f, 77);
 }
 
 // Saving what was loaded, again and again, never drifts the level.
@@ -438,10 +436,7 @@ TEST(SettingRows, DefaultsLieInTheOfferedRanges) {
         EXPECT_GE(row.Designed, row.OfferedLow) << row.Key;
         EXPECT_LE(row.Designed, row.OfferedHigh) << row.Key;
     }
-    EXPECT_EQ(settings.MaxVal, 99);
-    EXPECT_EQ(settings.ProblemsPerSet, 10);
-    EXPECT_EQ(settings.RewardLevel, 0.75f);
-    EXPECT_TRUE(settings.OpsAllowed == OpSet::All());
+    ExpectLoaded(settings, "+-*/", 10, 0.75f, 99);
 }
 
 } // namespace
