@@ -1,7 +1,9 @@
 #include "SheetFile.h"
 
 #include "FileName.h"
+#include "OutsideFile.h"
 #include "Paths.h"
+#include "TempFiles.h"
 
 #include <QCoreApplication>
 #include <cerrno>
@@ -11,7 +13,6 @@
 #include <fcntl.h>
 #include <random>
 #include <string_view>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,19 +36,6 @@ constexpr std::size_t MaxBaseInTempName = 200;
 QString Tr(const char* text) {
     return QCoreApplication::translate("Worksheet", text);
 }
-
-// A descriptor closed on every way out.
-struct Descriptor {
-    int fd = -1;
-    Descriptor() = default;
-    explicit Descriptor(int f) : fd(f) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
 
 // Writes straight to the descriptor and keeps the first error for Commit().
 class DescriptorDevice final : public QIODevice {
@@ -74,7 +62,6 @@ class DescriptorDevice final : public QIODevice {
     int error_ = 0;
 };
 
-
 bool IsLeftoverName(std::string_view name) {
     const std::size_t tail = LeftoverTag.size() + RandomChars + LeftoverSuffix.size();
     if (name.size() < 2 + tail || name.front() != '.' || !name.ends_with(LeftoverSuffix))
@@ -93,35 +80,16 @@ std::string LeftoverNameBeside(const std::string& target) {
     return name + std::string(LeftoverSuffix);
 }
 
-bool SameFile(int fd, const std::string& name) {
-    struct stat opened {
-    }, named{};
-    return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 &&
-           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
-}
-
-// A leftover whose writer is gone: this user's regular file that nobody
-// holds locked. A live writer holds an exclusive lock on it, which works
-// across PID namespaces and, on NFS, across machines; a shared lock is
-// enough to test it and needs only read access.
-void RemoveIfDead(const std::string& name) {
-    const Descriptor fd(::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat info {};
-    if (fd.fd < 0 || ::fstat(fd.fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_uid != ::geteuid())
-        return;
-    if (::flock(fd.fd, LOCK_SH | LOCK_NB) == 0 && SameFile(fd.fd, name))
-        ::unlink(name.c_str());
-}
-
-// Tidying only: every failure here is ignored.
+// A leftover's writer is gone when nobody holds it as a live writer (the
+// lock a save of the settings holds too): that works across PID namespaces
+// and, on NFS, across machines. Tidying only: every failure is ignored.
 void RemoveDeadLeftovers(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
     while (const dirent* entry = ::readdir(dir))
         if (IsLeftoverName(entry->d_name))
-            RemoveIfDead(folder + "/" + entry->d_name);
+            RemoveIfUnlocked(folder + "/" + entry->d_name);
     ::closedir(dir);
 }
 
@@ -171,11 +139,12 @@ mode_t NewFileMode() {
 } // namespace
 
 struct SheetFile::Temp {
-    Descriptor fd;
+    FileDescriptor fd;
     std::string name; // empty while the file is unnamed
     DescriptorDevice device;
     bool committed = false;
-    Temp(int f, std::string n) : fd(f), name(std::move(n)), device(f) {}
+    Temp(FileDescriptor f, std::string n)
+        : fd(std::move(f)), name(std::move(n)), device(fd.get()) {}
     ~Temp() {
         if (!committed && !name.empty())
             ::unlink(name.c_str());
@@ -250,10 +219,11 @@ void SheetFile::CheckTarget() {
         Fail(KindReason(info.st_mode));
     // Opening proves the right to write it (root's too, on a read-only mount);
     // O_NONBLOCK and the second look keep a FIFO swapped in meanwhile harmless.
-    const Descriptor probe(::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (probe.fd < 0)
+    const FileDescriptor probe(
+        ::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (!probe.IsOpen())
         Fail(WriteFailureReason(errno));
-    if (::fstat(probe.fd, &info) != 0 || !S_ISREG(info.st_mode))
+    if (::fstat(probe.get(), &info) != 0 || !S_ISREG(info.st_mode))
         Fail(KindReason(info.st_mode));
     ownerUid_ = info.st_uid;
     ownerGid_ = info.st_gid;
@@ -263,30 +233,25 @@ void SheetFile::CheckTarget() {
 void SheetFile::OpenTemp() {
     const std::string folder = FolderOf(target_);
     if (unnamedTempFiles) {
-        const int fd = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
-        if (fd >= 0 && ::flock(fd, LOCK_EX) == 0) {
-            temp_ = std::make_unique<Temp>(fd, std::string());
+        FileDescriptor fd(::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+        // Held from the start: once it is given a name, it is no leftover.
+        if (fd.IsOpen() && HoldAsLiveWriter(fd.get())) {
+            temp_ = std::make_unique<Temp>(std::move(fd), std::string());
             return;
         }
-        if (fd >= 0)
-            ::close(fd);
-        else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+        if (!fd.IsOpen() && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             Fail(WriteFailureReason(errno));
     }
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         std::string name = LeftoverNameBeside(target_);
-        const int fd =
-            ::open(name.c_str(), O_CREAT | O_EXCL | O_RDWR | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0 && errno != EEXIST)
-            Fail(WriteFailureReason(errno));
-        if (fd < 0)
-            continue;
-        // A cleaner that locked it first removes it: draw another name.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && SameFile(fd, name)) {
-            temp_ = std::make_unique<Temp>(fd, std::move(name));
+        // EEXIST also when a cleaner took the new file first: draw another name.
+        FileDescriptor fd = CreateLiveWriterFile(name, 0600);
+        if (fd.IsOpen()) {
+            temp_ = std::make_unique<Temp>(std::move(fd), std::move(name));
             return;
         }
-        ::close(fd);
+        if (errno != EEXIST)
+            Fail(WriteFailureReason(errno));
     }
     Fail(WriteFailureReason(EEXIST));
 }
@@ -294,7 +259,7 @@ void SheetFile::OpenTemp() {
 // Root writing over a player's sheet gives it back to the player. Without
 // the right to give a file away the owner cannot be kept; the group may.
 void SheetFile::KeepOwnerAndMode() {
-    const int fd = temp_->fd.fd;
+    const int fd = temp_->fd.get();
     if (exists_ && (ownerUid_ != ::geteuid() || ownerGid_ != ::getegid()) &&
         ::fchown(fd, ownerUid_, ownerGid_) != 0) {
         [[maybe_unused]] const int groupOnly = ::fchown(fd, static_cast<uid_t>(-1), ownerGid_);
@@ -310,7 +275,7 @@ void SheetFile::NameTemp() {
         return;
     // An unnamed file cannot be renamed: it gets a name of the leftover
     // pattern first, still locked by this process.
-    const std::string self = "/proc/self/fd/" + std::to_string(temp.fd.fd);
+    const std::string self = "/proc/self/fd/" + std::to_string(temp.fd.get());
     for (int attempt = 0; attempt < NameAttempts && temp.name.empty(); ++attempt) {
         std::string name = LeftoverNameBeside(target_);
         if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0)
@@ -327,7 +292,7 @@ void SheetFile::Prepare() {
         Fail(WriteFailureReason(error));
     KeepOwnerAndMode();
     // NFS tells a full disk only here; the lock stays until the rename is done.
-    if (::fsync(temp_->fd.fd) != 0)
+    if (::fsync(temp_->fd.get()) != 0)
         Fail(WriteFailureReason(errno));
     NameTemp();
 }
@@ -339,9 +304,10 @@ void SheetFile::PutInPlace() {
 }
 
 void SheetFile::Finish() {
-    const Descriptor folder(::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.fd >= 0)
-        ::fsync(folder.fd); // the sheet is already safe; this only makes the rename durable
+    const FileDescriptor folder(
+        ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.IsOpen())
+        ::fsync(folder.get()); // the sheet is already safe; this only makes the rename durable
     temp_.reset();
 }
 
@@ -358,7 +324,7 @@ namespace {
 struct OldCopy {
     std::string target, name;
     bool existed = false;
-    Descriptor lock;
+    FileDescriptor lock;
     ~OldCopy() {
         if (!name.empty())
             ::unlink(name.c_str());
@@ -368,9 +334,11 @@ struct OldCopy {
         existed = exists;
         if (!exists)
             return;
-        lock.fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (lock.fd >= 0)
-            ::flock(lock.fd, LOCK_EX | LOCK_NB);
+        // Opened for writing, as the live writer's lock needs; the sheet is
+        // known to be writable.
+        lock = FileDescriptor(::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (lock.IsOpen())
+            HoldAsLiveWriter(lock.get());
         for (int attempt = 0; attempt < NameAttempts && name.empty(); ++attempt) {
             std::string candidate = LeftoverNameBeside(file);
             if (::link(file.c_str(), candidate.c_str()) == 0)

@@ -85,10 +85,8 @@ bool NameIsFile(const std::string& name, int fd) {
            byName.st_dev == byFd.st_dev && byName.st_ino == byFd.st_ino;
 }
 
-// Removes the leftover at path when it is a regular file of this user that
-// no live save holds. It is opened without following a link, checked to be
-// the file just examined, and removed while this holds the lock, so a save
-// that starts meanwhile finds its file gone and makes another.
+} // namespace
+
 void RemoveIfUnlocked(const std::string& path) {
     struct stat info {};
     if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
@@ -105,23 +103,29 @@ void RemoveIfUnlocked(const std::string& path) {
     ::unlink(path.c_str());
 }
 
-} // namespace
+bool HoldAsLiveWriter(int fd) {
+    const int err = LockWholeFile(fd, F_WRLCK, NoWait);
+    return err == 0 || (err != EAGAIN && err != EACCES);
+}
+
+FileDescriptor CreateLiveWriterFile(const std::string& name, unsigned mode) {
+    FileDescriptor fd(::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+    if (!fd.IsOpen())
+        return fd;
+    if (HoldAsLiveWriter(fd.get()) && NameIsFile(name, fd.get()))
+        return fd;
+    // A cleaner took it in the moment before the lock: it removes it.
+    errno = EEXIST;
+    return FileDescriptor();
+}
 
 FileDescriptor CreateLockedTempFile(const std::string& target, std::string& tempName) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         tempName = TempFileNameFor(target);
         // 0666 lets the umask decide for a new file; an existing one's bits are copied later.
-        FileDescriptor fd(::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-        if (!fd.IsOpen()) {
-            if (errno == EEXIST)
-                continue;
+        FileDescriptor fd = CreateLiveWriterFile(tempName, 0666);
+        if (fd.IsOpen() || errno != EEXIST)
             return fd;
-        }
-        const int err = LockWholeFile(fd.get(), F_WRLCK, NoWait);
-        // No locks on this file system: the save goes on as before locks.
-        if ((err == 0 || (err != EAGAIN && err != EACCES)) && NameIsFile(tempName, fd.get()))
-            return fd;
-        // A cleaner took it in the moment before the lock: it removes it.
     }
     errno = EEXIST;
     return FileDescriptor();

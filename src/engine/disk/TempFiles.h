@@ -25,6 +25,22 @@ long TempFileOwner(const std::string& name, const std::string& base);
 // descriptor with errno set when the folder refuses it.
 FileDescriptor CreateLockedTempFile(const std::string& target, std::string& tempName);
 
+// The live writer's lock, which every writer of a temporary file (a save, a
+// printed sheet) holds on it until its rename: taken at once or not at all.
+// False only when another holds it; where the file system keeps no locks it
+// counts as held, and writes go on as they did before locks.
+bool HoldAsLiveWriter(int fd);
+// Creates name anew (never an existing file or link), open for reading and
+// writing with mode, and holds it as a live writer's. A closed descriptor
+// with errno EEXIST when the name is taken, or a cleaner removed the file
+// before the lock; another errno when the folder refuses it.
+FileDescriptor CreateLiveWriterFile(const std::string& name, unsigned mode);
+// Removes the leftover at path when it is a regular file of this user that
+// no live writer holds. It is opened without following a link, checked to be
+// the file examined, and removed while this holds the lock, so a writer that
+// starts meanwhile finds its file gone and makes another.
+void RemoveIfUnlocked(const std::string& path);
+
 // Removes, in the folder of target, the temporary files of target's pattern
 // that are regular files of this user and that no save holds locked. Every
 // other entry is left alone: another user's files, links, folders, and the
