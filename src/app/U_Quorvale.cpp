@@ -18,6 +18,7 @@
 #include "Tables.h"
 #include "Texts.h"
 #include "UMakeCaption.h"
+#include "WindowActions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,12 +116,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     SolveBtn->setFocus();
     FormCreate();
     record_ = new PlayRecord(this, [this] { LoadSettings(); });
-    auto* sheetCode = new QAction(tr("&Sheet code..."), this);
-    sheetCode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    sheetCode->setShortcutContext(Qt::WindowShortcut);
-    connect(sheetCode, &QAction::triggered, this,
-            [this] { Guarded([this] { EnterSheetCode(); }); });
-    record_->AddMenuAction(sheetCode);
+    record_->AddMenuAction(MakeWindowAction(this, tr("&Sheet code..."),
+                                            {QKeySequence(Qt::CTRL | Qt::Key_K)},
+                                            [this] { EnterSheetCode(); }));
     // Last in the window's menu, after what every other part offers there.
     AddQuitAction();
 }

@@ -8,6 +8,7 @@
 #include "ScaledLayout.h"
 #include "UMakeCaption.h"
 #include "U_Quorvale.h"
+#include "WindowActions.h"
 #include "WindowState.h"
 
 #include <QAction>
@@ -58,16 +59,7 @@ void TForm1::PlaceOnScreen() {
 
 QAction* TForm1::AddAction(const QString& text, const QList<QKeySequence>& keys,
                            std::function<void()> run) {
-    auto* action = new QAction(text, this);
-    // A key named twice (F11 is this platform's own full-screen key, say)
-    // would make the shortcut ambiguous, and then it would do nothing.
-    QList<QKeySequence> unique;
-    for (const QKeySequence& k : keys)
-        if (!k.isEmpty() && !unique.contains(k))
-            unique.push_back(k);
-    action->setShortcuts(unique);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, run = std::move(run)] { Guarded(run); });
+    QAction* action = quorvale::MakeWindowAction(this, text, keys, std::move(run));
     addAction(action);
     return action;
 }

@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "QuietNote.h"
 #include "RecordWriter.h"
+#include "WindowActions.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -33,13 +34,8 @@ PlayRecord::PlayRecord(QWidget* window, std::function<void()> reloadSettings)
     steady_.start();
     // Reached from anywhere on the window by the context menu, and by keys.
     auto add = [this](const QString& text, const QKeySequence& keys, void (PlayRecord::*run)()) {
-        auto* action = new QAction(text, window_);
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, this,
-                [this, run] { RunGuarded(window_, [this, run] { (this->*run)(); }); });
-        window_->addAction(action);
-        return action;
+        window_->addAction(
+            MakeWindowAction(window_, text, {keys}, [this, run] { (this->*run)(); }));
     };
     add(T(QT_TRANSLATE_NOOP("Progress", "&Progress...")), QKeySequence(Qt::CTRL | Qt::Key_P),
         &PlayRecord::ShowProgress);
