@@ -2,6 +2,7 @@
 
 #include "Centring.h"
 #include "Install.h"
+#include "PrivateFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -62,7 +63,8 @@ void SaveWindowState(const WindowState& state) {
     const std::optional<QString> file = WindowStateFile();
     if (!file)
         return;
-    QDir().mkpath(QFileInfo(*file).absolutePath());
+    // The settings folder, private as the settings' own save makes it.
+    MakePrivateFolder(QFileInfo(*file).absolutePath());
     QSettings s(*file, QSettings::IniFormat);
     s.setValue(QStringLiteral("Window/Width"), state.Client.width());
     s.setValue(QStringLiteral("Window/Height"), state.Client.height());

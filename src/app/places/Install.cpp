@@ -1,6 +1,7 @@
 #include "Install.h"
 
 #include "FileName.h"
+#include "PrivateFolder.h"
 #include "ProgramFolder.h"
 
 #include <QCoreApplication>
@@ -122,12 +123,7 @@ QString ShippedDataFolder() {
 void PrepareSettingsFolder() {
     if (CurrentInstall() == Install::ProgramFolder)
         return;
-    const QString folder = CurrentFolders().Settings;
-    if (QFileInfo(folder).isDir())
-        return;
-    // The parents as the umask makes them, the game's own folder private.
-    QDir().mkpath(QFileInfo(QDir::cleanPath(folder)).path());
-    ::mkdir(QFile::encodeName(folder).constData(), 0700);
+    MakePrivateFolder(CurrentFolders().Settings);
 }
 
 QString RewardFilePath(const QString& name) {

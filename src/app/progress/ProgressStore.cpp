@@ -1,6 +1,7 @@
 #include "ProgressStore.h"
 
 #include "Levels.h"
+#include "PrivateFolder.h"
 
 #include <QAtomicInt>
 #include <QDateTime>
@@ -12,7 +13,6 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <optional>
-#include <sys/stat.h>
 
 namespace quorvale {
 
@@ -152,11 +152,7 @@ namespace {
 // status when it cannot be made.
 std::optional<StoreStatus> MakeFolderFor(const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (QFileInfo(folder).isDir())
-        return std::nullopt;
-    QDir().mkpath(QFileInfo(folder).absolutePath());
-    ::mkdir(QFile::encodeName(folder).constData(), 0700);
-    if (!QFileInfo(folder).isDir())
+    if (!MakePrivateFolder(folder))
         return StoreStatus{StoreTrouble::NoFolder, folder};
     return std::nullopt;
 }
