@@ -4,6 +4,7 @@
 #include "FileName.h"
 #include "LevelNames.h"
 #include "Levels.h"
+#include "ProgressReportName.h"
 #include "SheetFile.h"
 #include "Translations.h"
 #include "UserError.h"
@@ -26,10 +27,6 @@ namespace quorvale {
 
 namespace {
 
-// The export's header, as ProgressExport writes it.
-constexpr const char* ExportHeader = "finished,score,problems,share_percent,rewarded,level,"
-                                     "operations,max_value,problems_per_set,reward_level";
-constexpr int ExportFields = 10;
 constexpr int TrendSets = 3;
 constexpr double TrendMargin = 5.0; // percent points either way count as the same
 constexpr qint64 LargestExport = 64 * 1024 * 1024;
@@ -71,7 +68,7 @@ bool SplitCsv(const QString& line, QStringList& fields) {
 // One set's row: its share in percent and its level's key.
 bool ReadRow(const QString& line, double& percent, QString& level) {
     QStringList f;
-    if (!SplitCsv(line, f) || f.size() != ExportFields)
+    if (!SplitCsv(line, f) || f.size() != ProgressCsvFields)
         return false;
     bool ok[6] = {};
     const double score = f[1].toDouble(&ok[0]);
@@ -114,7 +111,7 @@ bool ReadExport(const QByteArray& text, LearnerLine& learner, std::vector<double
     for (QString& line : lines)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
-    if (lines.isEmpty() || lines.first() != QLatin1String(ExportHeader))
+    if (lines.isEmpty() || lines.first() != QLatin1String(ProgressCsvHeader))
         return false;
     if (!whole.endsWith(QLatin1Char('\n'))) {
         damagedLine = static_cast<int>(lines.size()); // cut off in its last line

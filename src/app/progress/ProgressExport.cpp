@@ -74,9 +74,7 @@ class PdfPages {
 void WriteProgressCsv(QIODevice& out, const ProgressSummary& summary) {
     QTextStream s(&out);
     s.setEncoding(QStringConverter::Utf8);
-    // Plain keys and numbers, the same in every language, for spreadsheets.
-    s << "finished,score,problems,share_percent,rewarded,level,operations,max_value,"
-         "problems_per_set,reward_level\r\n";
+    s << ProgressCsvHeader << "\r\n";
     for (const SetRecord& set : summary.Sets) {
         s << Iso(set.WhenMs) << ',' << QString::number(set.Score, 'f', 1) << ',' << set.Problems
           << ',' << QString::number(ShareOf(set), 'f', 1) << ',' << (set.Rewarded ? 1 : 0) << ','

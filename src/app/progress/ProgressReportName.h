@@ -1,6 +1,7 @@
 // What names a progress report may have: the ending chooses its form. Read
 // by the command line, so a wrong name is refused before anything starts,
-// and by the export itself, for any other caller.
+// and by the export itself, for any other caller. And the first line of the
+// CSV form, which the class report reads the exports by.
 #pragma once
 
 #include <QCoreApplication>
@@ -8,6 +9,12 @@
 #include <QString>
 
 namespace quorvale {
+
+// Plain keys, the same in every language, for spreadsheets; one per field.
+inline constexpr const char* ProgressCsvHeader =
+    "finished,score,problems,share_percent,rewarded,level,operations,max_value,"
+    "problems_per_set,reward_level";
+inline constexpr int ProgressCsvFields = 10;
 
 // The report's form ("csv" or "pdf"), or an empty string for any other name.
 inline QString ProgressReportKind(const QString& output) {
