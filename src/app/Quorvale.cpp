@@ -110,7 +110,7 @@ int Play(const quorvale::StartOptions& start, int argc, char* argv[]) {
         Form2.emplace(&Form1);
         Form1.SetDialogs(&*rewarddlg, &*Form2);
     });
-    quorvale::ShowStartSeed(&Form1, seed);
+    Form1.ShowStartCode(seed);
     Form1.show();
     return QApplication::exec();
 }

@@ -68,7 +68,8 @@ class TForm1 : public QWidget {
     // "Sheet code...": asks for a code and plays it.
     void EnterSheetCode();
     // The problem line's tool tip shows the code of the problems played:
-    // the sheet's, or the start seed's with the settings in use.
+    // the sheet's, or the start seed's with the settings in use, where a
+    // teacher finds it to hand the same problems to a class.
     void ShowStartCode(uint64_t startSeed);
 
     // The window's one test seam: the round as it stands, which no control

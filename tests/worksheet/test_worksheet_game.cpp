@@ -201,7 +201,7 @@ class WorksheetGameTest : public QObject {
         TForm1 w;
         QDialog reward;
         w.SetDialogs(&reward, nullptr);
-        ShowStartSeed(&w, used);
+        w.ShowStartCode(used);
         w.show();
         auto* problemLine = w.findChild<QLabel*>(QStringLiteral("ProbLbl"));
         QVERIFY(problemLine);
@@ -289,7 +289,7 @@ class WorksheetGameTest : public QObject {
         const QByteArray ini("[General]\nProblemsPerSet=3\nMaxVal=99\n");
         learner.Write(QStringLiteral("Quorvale.ini"), ini);
         SetProgramFolderForTesting(learner.Path());
-        ShowStartSeed(nullptr, UseStartSeed(ParseCommandLine({QStringLiteral("Quorvale")})));
+        UseStartSeed(ParseCommandLine({QStringLiteral("Quorvale")}));
         ModalWatcher watcher;
         TForm1 w;
         QDialog reward;
@@ -362,7 +362,7 @@ class WorksheetGameTest : public QObject {
             TForm1 w;
             QDialog reward;
             w.SetDialogs(&reward, nullptr);
-            ShowStartSeed(&w, used);
+            w.ShowStartCode(used);
             w.show();
             auto* problemLine = w.findChild<QLabel*>(QStringLiteral("ProbLbl"));
             auto* generate = w.findChild<QPushButton*>(QStringLiteral("GenerateBtn"));
