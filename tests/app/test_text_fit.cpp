@@ -148,30 +148,16 @@ class TextFitTest : public QObject {
         return s;
     }
 
-  private slots:
-    void initTestCase() {
-        InstallFontSubstitutes();
-        folder_.Write(QStringLiteral("Quorvale.ini"), "[General]\nProblemsPerSet=20\n");
-        SetProgramFolderForTesting(folder_.Path());
+    // A fault, when the measure found one.
+    static void Add(QStringList& faults, const QString& fault) {
+        if (!fault.isEmpty())
+            faults << fault;
     }
-    void cleanupTestCase() { InstallTranslations(QLocale::c()); }
 
-    void everyTextFits_data() { LanguageRows(); }
-
-    void everyTextFits() {
-        QFETCH(QString, language);
-        const Screens s = Open(language);
-        const bool english = language == QStringLiteral("en");
-        QCOMPARE(InstallTranslations(QLocale(language)).isEmpty(), english);
-        QStringList faults;
-        auto add = [&faults](const QString& f) {
-            if (!f.isEmpty())
-                faults << f;
-        };
-        TForm1* w = s.Main.get();
-
+    // The buttons and the answer panel's labels of the main window.
+    static void MainWindowFaults(TForm1* w, QStringList& faults) {
         for (const char* name : {"CheckBtn", "GenerateBtn", "SolveBtn", "ResetBtn", "OptionBtn"})
-            add(ButtonFault(Find<QPushButton>(w, name)));
+            Add(faults, ButtonFault(Find<QPushButton>(w, name)));
 
         // The answer panel's labels, with the longest numbers a set can show.
         auto* panel = Find<QWidget>(w, "Panel5");
@@ -180,22 +166,25 @@ class TextFitTest : public QObject {
              {"SAMPLE, Click \"Generate\" button to start",
               "Click 4 variables and 2 operations to form an equation that is satisfied by the "
               "number sets above"})
-            add(WrapFault(instruct, Tr("TForm1", text)));
+            Add(faults, WrapFault(instruct, Tr("TForm1", text)));
         auto* prob = Find<QLabel>(w, "ProbLbl");
-        add(LineFault(QStringLiteral("ProbLbl"), prob->font(),
-                      Tr("TForm1", "Problem %1 of %2").arg(20).arg(20), prob->x(),
-                      panel->contentsRect().right()));
+        Add(faults, LineFault(QStringLiteral("ProbLbl"), prob->font(),
+                              Tr("TForm1", "Problem %1 of %2").arg(20).arg(20), prob->x(),
+                              panel->contentsRect().right()));
         auto* score = Find<QLabel>(w, "ScoreLbl");
         for (const QString& text :
              {Tr("TForm1", "Score: %1 of %2").arg(QStringLiteral("20.0"), QStringLiteral("20")),
               Tr("TForm1", " Score: 0 of 0")})
-            add(LineFault(QStringLiteral("ScoreLbl"), score->font(), text, score->x(), w->width()));
+            Add(faults,
+                LineFault(QStringLiteral("ScoreLbl"), score->font(), text, score->x(), w->width()));
         // What the window shows right now, as laid out.
         for (QLabel* l : {prob, score})
-            add(LineFault(l->objectName(), l->font(), l->text(), l->x(),
-                          l->parentWidget()->width()));
+            Add(faults, LineFault(l->objectName(), l->font(), l->text(), l->x(),
+                                  l->parentWidget()->width()));
+    }
 
-        // The rules: each line on one row, as in English, and all of them in the box.
+    // The rules: each line on one row, as in English, and all of them in the box.
+    void RulesFaults(TForm1* w, bool english, QStringList& faults) {
         auto* rules = Find<QPlainTextEdit>(w, "Memo1");
         const BoxLayout r = Measure(rules->document(), rules->viewport(), true);
         if (english)
@@ -209,15 +198,15 @@ class TextFitTest : public QObject {
                               .arg(rules->document()->findBlockByNumber(int(i)).text());
         if (!r.Whole)
             faults << QStringLiteral("the rules are cut off at the bottom");
+    }
 
-        // Options.
-        TForm2* o = s.Options.get();
+    void OptionsFaults(TForm2* o, bool english, QStringList& faults) {
         o->show();
         QVERIFY(QTest::qWaitForWindowExposed(o));
         const int fieldsLeft = Find<QWidget>(o, "MaxValEdit")->x();
         for (const char* name : {"Label1", "Label2", "Label3"}) {
             auto* l = Find<QLabel>(o, name);
-            add(LineFault(l->objectName(), l->font(), l->text(), l->x(), fieldsLeft - 1));
+            Add(faults, LineFault(l->objectName(), l->font(), l->text(), l->x(), fieldsLeft - 1));
             // Narrowed no more than the English text needs: a shorter wording
             // comes before a thinner face.
             const int stretch = l->font().stretch() ? l->font().stretch() : 100;
@@ -230,27 +219,29 @@ class TextFitTest : public QObject {
         }
         auto* bevel = Find<QWidget>(o, "Bevel1");
         auto* label4 = Find<QLabel>(o, "Label4");
-        add(LineFault(QStringLiteral("Label4"), label4->font(), label4->text(), label4->x(),
-                      bevel->geometry().right() - 2));
-        add(WrapFault(Find<QLabel>(o, "Label5"), Find<QLabel>(o, "Label5")->text()));
+        Add(faults, LineFault(QStringLiteral("Label4"), label4->font(), label4->text(), label4->x(),
+                              bevel->geometry().right() - 2));
+        Add(faults, WrapFault(Find<QLabel>(o, "Label5"), Find<QLabel>(o, "Label5")->text()));
         // The same box holds the note a system install shows, naming the
         // player's own folder in its usual place.
-        add(WrapFault(Find<QLabel>(o, "Label5"),
+        Add(faults,
+            WrapFault(Find<QLabel>(o, "Label5"),
                       Tr("TForm2", "Note: any .jpg image files in %1 are randomly displayed with "
                                    "the reward screen,  Any .wav sound files in that folder  are "
                                    "randomly played with the reward screen.")
                           .arg(QStringLiteral("~/.local/share/quorvale/"))));
         for (const char* name : {"OkBtn", "BitBtn2"})
-            add(ButtonFault(Find<QPushButton>(o, name)));
+            Add(faults, ButtonFault(Find<QPushButton>(o, name)));
         auto* ops = Find<QListWidget>(o, "OpBox");
         const int indicator = o->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 8;
         for (int i = 0; i < ops->count(); ++i)
-            add(LineFault(QStringLiteral("OpBox item"), ops->font(), ops->item(i)->text(),
-                          indicator, ops->viewport()->width()));
+            Add(faults, LineFault(QStringLiteral("OpBox item"), ops->font(), ops->item(i)->text(),
+                                  indicator, ops->viewport()->width()));
         o->hide();
+    }
 
-        // Reward: the five cheering lines, each whole on its own row, and the button.
-        Trewarddlg* d = s.Reward.get();
+    // Reward: the five cheering lines, each whole on its own row, and the button.
+    static void RewardFaults(Trewarddlg* d, QStringList& faults) {
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
         auto* cheers = Find<QTextEdit>(d, "Memo1");
@@ -266,18 +257,22 @@ class TextFitTest : public QObject {
                               .arg(cheers->document()->findBlockByNumber(int(i)).text());
         if (!c.Whole)
             faults << QStringLiteral("the cheering text is cut off at the bottom");
-        add(ButtonFault(Find<QPushButton>(d, "BitBtn1")));
+        Add(faults, ButtonFault(Find<QPushButton>(d, "BitBtn1")));
         d->hide();
+    }
 
-        // The credit line keeps some spaces after the title in the title bar.
+    // The credit line keeps some spaces after the title in the title bar.
+    static void CaptionFaults(TForm1* w, QStringList& faults) {
         if (const auto m = MeasureCaption(QStringLiteral("Quorvale"), CreditLine(), w)) {
             const int room = m->clientWidth - 4 * m->captionButtonWidth - 4 * m->borderWidth;
             if (m->textWidth + 4 * m->spaceWidth > room)
                 faults << QStringLiteral("credit line \"%1\" leaves no room in the title bar")
                               .arg(CreditLine());
         }
+    }
 
-        // Message boxes size themselves; their text must still show whole.
+    // Message boxes size themselves; their text must still show whole.
+    static void MessageFaults(TForm1* w, QStringList& faults) {
         const QStringList messages = {
             CheckMessageText("Oh no, I'm not going to fill in those blanks for you!"),
             CheckMessageText("Sorry, each variable must occur exactly one time"),
@@ -304,7 +299,39 @@ class TextFitTest : public QObject {
                 box.width() > w->screen()->availableGeometry().width())
                 faults << QStringLiteral("message \"%1\" is cut off").arg(text);
         }
+    }
 
+  private slots:
+    void initTestCase() {
+        InstallFontSubstitutes();
+        folder_.Write(QStringLiteral("Quorvale.ini"), "[General]\nProblemsPerSet=20\n");
+        SetProgramFolderForTesting(folder_.Path());
+    }
+    void cleanupTestCase() { InstallTranslations(QLocale::c()); }
+
+    void everyTextFits_data() { LanguageRows(); }
+
+    void everyTextFits() {
+        QFETCH(QString, language);
+        const Screens s = Open(language);
+        const bool english = language == QStringLiteral("en");
+        QCOMPARE(InstallTranslations(QLocale(language)).isEmpty(), english);
+        QStringList faults;
+        // Each step adds what does not fit; a failed check inside one ends the test.
+        MainWindowFaults(s.Main.get(), faults);
+        RulesFaults(s.Main.get(), english, faults);
+        if (QTest::currentTestFailed())
+            return;
+        OptionsFaults(s.Options.get(), english, faults);
+        if (QTest::currentTestFailed())
+            return;
+        RewardFaults(s.Reward.get(), faults);
+        if (QTest::currentTestFailed())
+            return;
+        CaptionFaults(s.Main.get(), faults);
+        MessageFaults(s.Main.get(), faults);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     }
 
