@@ -53,7 +53,7 @@ def is_pdf(path):
 
 
 def leftovers(folder):
-    return [n for n in os.listdir(folder) if ".quorvale-" in os.fsdecode(n)]
+    return [n for n in os.listdir(folder) if os.fsdecode(n).endswith(".tmp")]
 
 
 # --- Targets: each makes its fixture in an empty folder and returns

@@ -1,7 +1,7 @@
-// The temporary files of sheet writes: what a killed writer leaves, with and
+// The temporary files of the one writer (sheets, keys, reports, exports): what a killed writer leaves, with and
 // without unnamed files (O_TMPFILE), and which leftovers the next write
 // removes. Writers run in child processes so that they can really be killed.
-#include "SheetFile.h"
+#include "OutputFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,7 @@ class Writer {
             ::close(ready[0]);
             ::close(go[1]);
             SetUnnamedTempFilesForTesting(unnamed);
-            SheetFile file(target);
+            OutputFile file(target);
             file.Open();
             file.Device().write(QByteArray(WrittenBeforeKill, 'x'));
             char c = 1;
@@ -82,7 +82,7 @@ QStringList Entries(const QString& folder) {
 
 void WriteSheet(const QString& target, const QByteArray& bytes) {
     SetUnnamedTempFilesForTesting(false);
-    SheetFile file(target);
+    OutputFile file(target);
     file.Open();
     file.Device().write(bytes);
     file.Commit();
@@ -104,7 +104,7 @@ bool UnnamedFilesWork(const QString& folder) {
 
 } // namespace
 
-class TestSheetFile : public QObject {
+class TestOutputFile : public QObject {
     Q_OBJECT
   private slots:
     void killedWriterWithoutUnnamedFilesLeavesOneRecognisableFileTheNextWriteRemoves();
@@ -120,7 +120,7 @@ QByteArray Contents(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
 }
 
-void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither_data() {
+void TestOutputFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither_data() {
     QTest::addColumn<bool>("unnamed");    // O_TMPFILE, or named temporary files
     QTest::addColumn<bool>("oldFiles");   // both names hold an older sheet and key
     QTest::addColumn<bool>("keyBlocked"); // the key's name becomes a full folder meanwhile
@@ -136,7 +136,7 @@ void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither_data() {
 // The rename of the key is the last step that can fail; when it does, the
 // sheet already renamed is taken back: its old contents return, or a new
 // sheet goes again.
-void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither() {
+void TestOutputFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither() {
     QFETCH(bool, unnamed);
     QFETCH(bool, oldFiles);
     QFETCH(bool, keyBlocked);
@@ -150,7 +150,7 @@ void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither() {
         }
     SetUnnamedTempFilesForTesting(unnamed);
     {
-        SheetFile sheet(sheetName), key(keyName);
+        OutputFile sheet(sheetName), key(keyName);
         sheet.Open();
         key.Open();
         sheet.Device().write("new sheet");
@@ -162,7 +162,7 @@ void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither() {
         bool thrown = false;
         try {
             CommitBoth(sheet, key);
-        } catch (const WorksheetWriteError&) {
+        } catch (const OutputFileError&) {
             thrown = true;
         }
         QCOMPARE(thrown, keyBlocked);
@@ -185,7 +185,7 @@ void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither() {
     QCOMPARE(left, want);
 }
 
-void TestSheetFile::killedWriterWithoutUnnamedFilesLeavesOneRecognisableFileTheNextWriteRemoves() {
+void TestOutputFile::killedWriterWithoutUnnamedFilesLeavesOneRecognisableFileTheNextWriteRemoves() {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("sheet.pdf"));
     // Each writer removes its dead forerunner's file: they never pile up.
@@ -197,7 +197,7 @@ void TestSheetFile::killedWriterWithoutUnnamedFilesLeavesOneRecognisableFileTheN
     const QStringList left = Entries(dir.path());
     QCOMPARE(left.size(), 1);
     for (const QString& name : left) {
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\.sheet\\.pdf\\.quorvale-\\w{6}\\.part$"))
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\.sheet\\.pdf\\.\\d+-\\d+-\\d+\\.tmp$"))
                      .match(name)
                      .hasMatch(),
                  qPrintable(name));
@@ -205,15 +205,19 @@ void TestSheetFile::killedWriterWithoutUnnamedFilesLeavesOneRecognisableFileTheN
     }
     WriteSheet(target, "new sheet");
     QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("sheet.pdf")});
-    // A leftover of another sheet in the same folder goes too.
+    // A leftover of another file in the same folder is that file's to
+    // tidy, as the settings file's are: the next write of it removes it.
     Writer other(dir.filePath(QStringLiteral("other.pdf")), false);
     QVERIFY(other.Started());
     other.Kill();
     WriteSheet(target, "newer sheet");
-    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("sheet.pdf")});
+    QCOMPARE(Entries(dir.path()).size(), 2);
+    WriteSheet(dir.filePath(QStringLiteral("other.pdf")), "other sheet");
+    QCOMPARE(Entries(dir.path()),
+             (QStringList{QStringLiteral("other.pdf"), QStringLiteral("sheet.pdf")}));
 }
 
-void TestSheetFile::killedWriterWithUnnamedFilesLeavesNothing() {
+void TestOutputFile::killedWriterWithUnnamedFilesLeavesNothing() {
     QTemporaryDir dir;
     if (!UnnamedFilesWork(dir.path()))
         QSKIP("this file system has no O_TMPFILE");
@@ -223,13 +227,14 @@ void TestSheetFile::killedWriterWithUnnamedFilesLeavesNothing() {
     QCOMPARE(Entries(dir.path()), QStringList{});
 }
 
-void TestSheetFile::liveWritersFileAndOtherFilesAreKept() {
+void TestOutputFile::liveWritersFileAndOtherFilesAreKept() {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("sheet.pdf"));
     // Names near the pattern that are not of it: a short random part, no dot.
-    const QStringList others{QStringLiteral(".sheet.pdf.quorvale-ABC.part"),
-                             QStringLiteral("sheet.pdf.quorvale-ABCDEF.part"),
-                             QStringLiteral("notes.part")};
+    const QStringList others{QStringLiteral(".sheet.pdf.1-0.tmp"),
+                             QStringLiteral("sheet.pdf.1-0-1.tmp"),
+                             QStringLiteral(".sheet.pdf.1-0-1x.tmp"),
+                             QStringLiteral("notes.tmp")};
     for (const QString& name : others)
         Touch(dir.filePath(name));
     Writer live(target, false);
@@ -243,11 +248,11 @@ void TestSheetFile::liveWritersFileAndOtherFilesAreKept() {
     QCOMPARE(QFileInfo(target).size(), WrittenBeforeKill);
 }
 
-void TestSheetFile::anotherUsersLeftoverIsKept() {
+void TestOutputFile::anotherUsersLeftoverIsKept() {
     if (::geteuid() != 0)
         QSKIP("needs root to make a file of another user");
     QTemporaryDir dir;
-    const QString leftover = dir.filePath(QStringLiteral(".sheet.pdf.quorvale-ABCDEF.part"));
+    const QString leftover = dir.filePath(QStringLiteral(".sheet.pdf.1-0-1.tmp"));
     Touch(leftover);
     QCOMPARE(::chown(leftover.toLocal8Bit().constData(), 65534, 65534), 0);
     WriteSheet(dir.filePath(QStringLiteral("sheet.pdf")), "sheet");
@@ -258,5 +263,5 @@ void TestSheetFile::anotherUsersLeftoverIsKept() {
     QVERIFY(!QFileInfo::exists(leftover));
 }
 
-QTEST_GUILESS_MAIN(TestSheetFile)
-#include "test_sheet_file.moc"
+QTEST_GUILESS_MAIN(TestOutputFile)
+#include "test_output_file.moc"
