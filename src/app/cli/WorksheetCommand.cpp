@@ -69,7 +69,7 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
         // A key over its own sheet would leave only the key.
         if (keyFile)
             keyFile->Open({file.Identity()},
-                          QCoreApplication::translate("Worksheet", "it is the sheet's own file %1")
+                          QCoreApplication::translate("Worksheet", "it is the same file as the sheet %1")
                               .arg(file.ShownName()));
     } catch (const OutputFileError& e) {
         return ReportCommandFailure(QString::fromStdString(e.what()));
