@@ -113,6 +113,10 @@ class TestOutputFile : public QObject {
     void anotherUsersLeftoverIsKept();
     void aSheetAndItsKeyAreBothPutInPlaceOrNeither_data();
     void aSheetAndItsKeyAreBothPutInPlaceOrNeither();
+    void aNewFileTakesItsModeFromTheUmask_data();
+    void aNewFileTakesItsModeFromTheUmask();
+    void aRelativeLinkIsReadFromItsOwnFolder_data();
+    void aRelativeLinkIsReadFromItsOwnFolder();
 };
 
 QByteArray Contents(const QString& path) {
@@ -261,6 +265,77 @@ void TestOutputFile::anotherUsersLeftoverIsKept() {
     QCOMPARE(::chown(leftover.toLocal8Bit().constData(), 0, 0), 0);
     WriteSheet(dir.filePath(QStringLiteral("sheet.pdf")), "sheet");
     QVERIFY(!QFileInfo::exists(leftover));
+}
+
+void TestOutputFile::aNewFileTakesItsModeFromTheUmask_data() {
+    QTest::addColumn<bool>("unnamed");
+    QTest::addColumn<unsigned>("umask");
+    QTest::addColumn<unsigned>("mode");
+    for (bool unnamed : {true, false}) {
+        const char* how = unnamed ? "unnamed" : "named";
+        QTest::addRow("%s, umask 022", how) << unnamed << 022u << 0644u;
+        QTest::addRow("%s, umask 077", how) << unnamed << 077u << 0600u;
+        QTest::addRow("%s, umask 002", how) << unnamed << 002u << 0664u;
+    }
+}
+
+// A new sheet is the player's to share as the umask says, never writable
+// by everyone.
+void TestOutputFile::aNewFileTakesItsModeFromTheUmask() {
+    QFETCH(bool, unnamed);
+    QFETCH(unsigned, umask);
+    QFETCH(unsigned, mode);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("sheet.pdf"));
+    const mode_t saved = ::umask(umask);
+    SetUnnamedTempFilesForTesting(unnamed);
+    {
+        OutputFile file(target);
+        file.Open();
+        file.Device().write("sheet");
+        file.Commit();
+    }
+    SetUnnamedTempFilesForTesting(true);
+    ::umask(saved);
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+    QCOMPARE(static_cast<unsigned>(info.st_mode & 07777), mode);
+}
+
+void TestOutputFile::aRelativeLinkIsReadFromItsOwnFolder_data() {
+    QTest::addColumn<QString>("link");   // in dir/sub
+    QTest::addColumn<QString>("points"); // what it holds
+    QTest::addColumn<QString>("lands");  // where the sheet must go, under dir
+    QTest::newRow("dangling, beside it") << "out.pdf" << "real.pdf" << "sub/real.pdf";
+    QTest::newRow("dangling, one folder up") << "out.pdf" << "../real.pdf" << "real.pdf";
+    QTest::newRow("to a link beside it") << "out.pdf" << "next.pdf" << "sub/last.pdf";
+}
+
+// Run from another folder, a relative link still means what it says in its
+// own folder: the sheet lands where it points and the link stays.
+void TestOutputFile::aRelativeLinkIsReadFromItsOwnFolder() {
+    QFETCH(QString, link);
+    QFETCH(QString, points);
+    QFETCH(QString, lands);
+    QTemporaryDir dir, elsewhere;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString linkPath = dir.filePath(QStringLiteral("sub/") + link);
+    QVERIFY(QFile::link(points, linkPath));
+    QVERIFY(QFile::link(QStringLiteral("last.pdf"), dir.filePath(QStringLiteral("sub/next.pdf"))));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    {
+        OutputFile file(linkPath);
+        file.Open();
+        file.Device().write("sheet");
+        file.Commit();
+    }
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(Contents(dir.filePath(lands)), QByteArray("sheet"));
+    QVERIFY(QFileInfo(linkPath).isSymLink());
+    QCOMPARE(QFileInfo(linkPath).canonicalFilePath(),
+             QFileInfo(dir.filePath(lands)).canonicalFilePath());
+    QCOMPARE(Entries(elsewhere.path()), QStringList{});
 }
 
 QTEST_GUILESS_MAIN(TestOutputFile)
