@@ -1,6 +1,6 @@
-// The temporary files of the one writer (sheets, keys, reports, exports): what a killed writer leaves, with and
-// without unnamed files (O_TMPFILE), and which leftovers the next write
-// removes. Writers run in child processes so that they can really be killed.
+// The temporary files of the one writer (sheets, keys, reports, exports): what a killed writer
+// leaves, with and without unnamed files (O_TMPFILE), and which leftovers the next write removes.
+// Writers run in child processes so that they can really be killed.
 #include "OutputFile.h"
 
 #include <QDir>
@@ -237,8 +237,7 @@ void TestOutputFile::liveWritersFileAndOtherFilesAreKept() {
     // Names near the pattern that are not of it: a short random part, no dot.
     const QStringList others{QStringLiteral(".sheet.pdf.1-0.tmp"),
                              QStringLiteral("sheet.pdf.1-0-1.tmp"),
-                             QStringLiteral(".sheet.pdf.1-0-1x.tmp"),
-                             QStringLiteral("notes.tmp")};
+                             QStringLiteral(".sheet.pdf.1-0-1x.tmp"), QStringLiteral("notes.tmp")};
     for (const QString& name : others)
         Touch(dir.filePath(name));
     Writer live(target, false);
@@ -306,9 +305,15 @@ void TestOutputFile::aRelativeLinkIsReadFromItsOwnFolder_data() {
     QTest::addColumn<QString>("link");   // in dir/sub
     QTest::addColumn<QString>("points"); // what it holds
     QTest::addColumn<QString>("lands");  // where the sheet must go, under dir
-    QTest::newRow("dangling, beside it") << "out.pdf" << "real.pdf" << "sub/real.pdf";
-    QTest::newRow("dangling, one folder up") << "out.pdf" << "../real.pdf" << "real.pdf";
-    QTest::newRow("to a link beside it") << "out.pdf" << "next.pdf" << "sub/last.pdf";
+    QTest::newRow("dangling, beside it") << "out.pdf"
+                                         << "real.pdf"
+                                         << "sub/real.pdf";
+    QTest::newRow("dangling, one folder up") << "out.pdf"
+                                             << "../real.pdf"
+                                             << "real.pdf";
+    QTest::newRow("to a link beside it") << "out.pdf"
+                                         << "next.pdf"
+                                         << "sub/last.pdf";
 }
 
 // Run from another folder, a relative link still means what it says in its

@@ -2,11 +2,11 @@
 
 #include "CsvField.h"
 #include "FileName.h"
+#include "FolderEntries.h"
 #include "LevelNames.h"
 #include "Levels.h"
-#include "ProgressReportName.h"
-#include "FolderEntries.h"
 #include "OutputFile.h"
+#include "ProgressReportName.h"
 #include "RegularFile.h"
 #include "Translations.h"
 #include "UserError.h"
@@ -171,8 +171,8 @@ void ReadOne(const QString& folder, const FolderEntry& entry, ClassSummary& summ
              std::vector<double>& all) {
     const QString name = FileNameFromBytes(QByteArray::fromStdString(entry.Name));
     if (entry.Kind != EntryKind::Regular) {
-        summary.Skipped.push_back({name, CauseOf(entry.Kind), 0,
-                                   QString::fromLocal8Bit(std::strerror(entry.Error))});
+        summary.Skipped.push_back(
+            {name, CauseOf(entry.Kind), 0, QString::fromLocal8Bit(std::strerror(entry.Error))});
         return;
     }
     if (!IsUtf8(entry.Name)) {
@@ -408,8 +408,8 @@ std::vector<FileIdentity> Inputs(const std::vector<FolderEntry>& entries) {
 void WriteReport(OutputFile& file, const QString& folder, const QString& output,
                  const std::vector<FolderEntry>& entries) {
     // The report may not be one of the files it reads.
-    file.Open(Inputs(entries), Tr(QT_TRANSLATE_NOOP("ClassReport",
-                                                    "it is one of the files the report reads")));
+    file.Open(Inputs(entries),
+              Tr(QT_TRANSLATE_NOOP("ClassReport", "it is one of the files the report reads")));
     const ClassSummary summary = ReadEntries(folder, entries);
     if (QFileInfo(output).suffix().toLower() == QLatin1String("csv"))
         file.Device().write(ClassCsv(summary));

@@ -4,8 +4,8 @@
 // its own at the end or in a file of its own.
 #pragma once
 
-#include "Settings.h"
 #include "OutputFile.h"
+#include "Settings.h"
 #include "WorksheetProblems.h"
 
 #include <QLocale>

@@ -68,9 +68,9 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
         file.Open();
         // A key over its own sheet would leave only the key.
         if (keyFile)
-            keyFile->Open({file.Identity()},
-                          QCoreApplication::translate("Worksheet", "it is the same file as the sheet %1")
-                              .arg(file.ShownName()));
+            keyFile->Open({file.Identity()}, QCoreApplication::translate(
+                                                 "Worksheet", "it is the same file as the sheet %1")
+                                                 .arg(file.ShownName()));
     } catch (const OutputFileError& e) {
         return ReportCommandFailure(QString::fromStdString(e.what()));
     }

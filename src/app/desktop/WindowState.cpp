@@ -95,9 +95,9 @@ void SaveWindowState(const WindowState& state) {
     MakePrivateFolder(QFileInfo(*file).absolutePath());
     const std::string width = std::to_string(state.Client.width());
     const std::string height = std::to_string(state.Client.height());
-    const std::array<ProfileEntry, 3> entries{ProfileEntry{Keys[0], width},
-                                              ProfileEntry{Keys[1], height},
-                                              ProfileEntry{Keys[2], state.Maximized ? "true" : "false"}};
+    const std::array<ProfileEntry, 3> entries{
+        ProfileEntry{Keys[0], width}, ProfileEntry{Keys[1], height},
+        ProfileEntry{Keys[2], state.Maximized ? "true" : "false"}};
     // Other lines of the file stay as they are.
     const std::string text = WriteProfileStrings(WindowFileText(*file), Section, entries);
     OutputFile out(*file);

@@ -87,8 +87,8 @@ void FileReplacement::CheckTarget() {
         Fail("cannot follow the name", error);
     const FileKind kind = exists_ ? KindOfMode(info.st_mode) : FileKind::Unknown;
     if (exists_ && !S_ISREG(info.st_mode))
-        throw FileError(kind == FileKind::Folder ? FileFailure::Folder : FileFailure::NotRegular,
-                        0, "Unable to write to " + path_ + ": it is not a regular file", kind);
+        throw FileError(kind == FileKind::Folder ? FileFailure::Folder : FileFailure::NotRegular, 0,
+                        "Unable to write to " + path_ + ": it is not a regular file", kind);
     if (target_.ends_with('/'))
         Fail("it is not a file", ENOENT);
     if (!exists_) {

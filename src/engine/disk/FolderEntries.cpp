@@ -34,7 +34,8 @@ FolderEntry Examine(const std::string& folder, std::string name) {
     const std::string path = folder + "/" + entry.Name;
     struct stat info {};
     if (::stat(path.c_str(), &info) == 0) {
-        entry.Kind = S_ISREG(info.st_mode) ? EntryKind::Regular : KindOfEntry(KindOfMode(info.st_mode));
+        entry.Kind =
+            S_ISREG(info.st_mode) ? EntryKind::Regular : KindOfEntry(KindOfMode(info.st_mode));
         entry.Identity = {info.st_dev, info.st_ino, {}};
         return entry;
     }

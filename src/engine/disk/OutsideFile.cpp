@@ -4,7 +4,6 @@
 #include "Paths.h"
 
 #include <algorithm>
-
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>

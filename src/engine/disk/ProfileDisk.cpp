@@ -201,11 +201,13 @@ void Replace(const std::string& path, const FileUpdate& update, bool readOld) {
 } // namespace
 
 void RewriteFileInPlace(const std::string& path, std::string_view contents) {
-    RewriteInPlace(path, [contents](const std::string&) { return std::string(contents); }, false);
+    RewriteInPlace(
+        path, [contents](const std::string&) { return std::string(contents); }, false);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view contents) {
-    Replace(path, [contents](const std::string&) { return std::string(contents); }, false);
+    Replace(
+        path, [contents](const std::string&) { return std::string(contents); }, false);
 }
 
 void UpdateFileAtomically(const std::string& path, const FileUpdate& update) {
