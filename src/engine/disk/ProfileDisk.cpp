@@ -202,12 +202,12 @@ void Replace(const std::string& path, const FileUpdate& update, bool readOld) {
 
 void RewriteFileInPlace(const std::string& path, std::string_view contents) {
     RewriteInPlace(
-        path, [contents](const std::string&) { return std::string(contents); }, false);
+        path, [contents](std::string) { return std::string(contents); }, false);
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view contents) {
     Replace(
-        path, [contents](const std::string&) { return std::string(contents); }, false);
+        path, [contents](std::string) { return std::string(contents); }, false);
 }
 
 void UpdateFileAtomically(const std::string& path, const FileUpdate& update) {

@@ -43,7 +43,7 @@ std::string ReadFileForUpdate(const std::string& path);
 void WriteFileAtomically(const std::string& path, std::string_view contents);
 
 // The new text of a file made from its old text ("" for a new file).
-using FileUpdate = std::function<std::string(const std::string& old)>;
+using FileUpdate = std::function<std::string(std::string old)>;
 
 // WriteFileAtomically of update(the file's text). The old text is read as
 // ReadFileForUpdate reads it; rewritten in place, it is read under the

@@ -171,8 +171,8 @@ std::string SettingsFileWithOptions(std::string fileBytes, const OptionValues& o
 void SaveOptions(const std::string& path, const OptionValues& options,
                  std::string_view decimalSeparator) {
     try {
-        UpdateFileAtomically(path, [&](const std::string& old) {
-            return SettingsFileWithOptions(old, options, decimalSeparator);
+        UpdateFileAtomically(path, [&](std::string old) {
+            return SettingsFileWithOptions(std::move(old), options, decimalSeparator);
         });
     } catch (const FileError& e) {
         throw SettingsWriteError(e.Failure(), e.Errno(), e.what());
