@@ -19,11 +19,11 @@ add_test(NAME worksheet_targets
                  $<TARGET_FILE:Quorvale>)
 set_tests_properties(worksheet_targets PROPERTIES TIMEOUT 180)
 
-# The sheet's temporary files: killed and live writers in child processes.
-add_executable(test_sheet_file ${CMAKE_CURRENT_SOURCE_DIR}/worksheet/test_sheet_file.cpp)
-target_link_libraries(test_sheet_file PRIVATE quorvale_cli Qt6::Test)
-add_test(NAME test_sheet_file COMMAND test_sheet_file)
-set_tests_properties(test_sheet_file PROPERTIES TIMEOUT 60)
+# The one writer's temporary files: killed and live writers in child processes.
+add_executable(test_output_file ${CMAKE_CURRENT_SOURCE_DIR}/worksheet/test_output_file.cpp)
+target_link_libraries(test_output_file PRIVATE quorvale_cli Qt6::Test)
+add_test(NAME test_output_file COMMAND test_output_file)
+set_tests_properties(test_output_file PROPERTIES TIMEOUT 60)
 
 # The class report over a folder of good, foreign and damaged exports.
 add_test(NAME class_report

@@ -64,8 +64,40 @@
         <translation>Ausgelassene Dateien:</translation>
     </message>
     <message>
-        <source>cannot read the folder %1</source>
-        <translation>der Ordner %1 kann nicht gelesen werden</translation>
+        <source>a named pipe (FIFO), not a file, left out</source>
+        <translation>eine benannte Pipe (FIFO), keine Datei, ausgelassen</translation>
+    </message>
+    <message>
+        <source>a device, not a file, left out</source>
+        <translation>ein Gerät, keine Datei, ausgelassen</translation>
+    </message>
+    <message>
+        <source>a socket, not a file, left out</source>
+        <translation>ein Socket, keine Datei, ausgelassen</translation>
+    </message>
+    <message>
+        <source>its symbolic links form a loop, left out</source>
+        <translation>seine symbolischen Links bilden eine Schleife, ausgelassen</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing, left out</source>
+        <translation>ein symbolischer Link ins Leere, ausgelassen</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, left out</source>
+        <translation>der Name ist kein gültiges UTF-8, ausgelassen</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1), left out</source>
+        <translation>nicht lesbar (%1), ausgelassen</translation>
+    </message>
+    <message>
+        <source>it is one of the files the report reads</source>
+        <translation>das ist eine der Dateien, die der Bericht liest</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1: %2</source>
+        <translation>der Ordner %1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -330,10 +362,6 @@
         <translation>die Aufzeichnung %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>cannot write %1: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
         <source>Addition (+)</source>
         <translation>Addition (+)</translation>
     </message>
@@ -472,6 +500,10 @@
     <message>
         <source>Score (%)</source>
         <translation>Punkte (%)</translation>
+    </message>
+    <message>
+        <source>it is the record of play itself</source>
+        <translation>das ist die Aufzeichnung selbst</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1155,10 @@
     <message>
         <source>Example, solved:</source>
         <translation>Beispiel, gelöst:</translation>
+    </message>
+    <message>
+        <source>it is the same file as the sheet %1</source>
+        <translation>das ist dieselbe Datei wie das Arbeitsblatt %1</translation>
     </message>
 </context>
 <context>

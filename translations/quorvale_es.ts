@@ -64,8 +64,40 @@
         <translation>Archivos omitidos:</translation>
     </message>
     <message>
-        <source>cannot read the folder %1</source>
-        <translation>no se puede leer la carpeta %1</translation>
+        <source>a named pipe (FIFO), not a file, left out</source>
+        <translation>una tubería con nombre (FIFO), no un archivo, omitido</translation>
+    </message>
+    <message>
+        <source>a device, not a file, left out</source>
+        <translation>un dispositivo, no un archivo, omitido</translation>
+    </message>
+    <message>
+        <source>a socket, not a file, left out</source>
+        <translation>un socket, no un archivo, omitido</translation>
+    </message>
+    <message>
+        <source>its symbolic links form a loop, left out</source>
+        <translation>sus enlaces simbólicos forman un bucle, omitido</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing, left out</source>
+        <translation>un enlace simbólico que no lleva a nada, omitido</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, left out</source>
+        <translation>su nombre no es UTF-8 válido, omitido</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1), left out</source>
+        <translation>no se puede leer (%1), omitido</translation>
+    </message>
+    <message>
+        <source>it is one of the files the report reads</source>
+        <translation>es uno de los archivos que lee el informe</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1: %2</source>
+        <translation>no se puede leer la carpeta %1: %2</translation>
     </message>
 </context>
 <context>
@@ -330,10 +362,6 @@
         <translation>no se puede leer el registro %1: %2</translation>
     </message>
     <message>
-        <source>cannot write %1: %2</source>
-        <translation>no se puede escribir %1: %2</translation>
-    </message>
-    <message>
         <source>Addition (+)</source>
         <translation>Suma (+)</translation>
     </message>
@@ -472,6 +500,10 @@
     <message>
         <source>Score (%)</source>
         <translation>Puntos (%)</translation>
+    </message>
+    <message>
+        <source>it is the record of play itself</source>
+        <translation>es el propio registro</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1155,10 @@
     <message>
         <source>Example, solved:</source>
         <translation>Ejemplo resuelto:</translation>
+    </message>
+    <message>
+        <source>it is the same file as the sheet %1</source>
+        <translation>es el mismo archivo que la hoja de ejercicios %1</translation>
     </message>
 </context>
 <context>

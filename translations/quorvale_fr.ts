@@ -64,8 +64,40 @@
         <translation>Fichiers laissés de côté&#xa0;:</translation>
     </message>
     <message>
-        <source>cannot read the folder %1</source>
-        <translation>impossible de lire le dossier %1</translation>
+        <source>a named pipe (FIFO), not a file, left out</source>
+        <translation>un tube nommé (FIFO), pas un fichier, laissé de côté</translation>
+    </message>
+    <message>
+        <source>a device, not a file, left out</source>
+        <translation>un périphérique, pas un fichier, laissé de côté</translation>
+    </message>
+    <message>
+        <source>a socket, not a file, left out</source>
+        <translation>un socket, pas un fichier, laissé de côté</translation>
+    </message>
+    <message>
+        <source>its symbolic links form a loop, left out</source>
+        <translation>ses liens symboliques forment une boucle, laissé de côté</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing, left out</source>
+        <translation>un lien symbolique vers rien, laissé de côté</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, left out</source>
+        <translation>son nom n’est pas de l’UTF-8 valide, laissé de côté</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1), left out</source>
+        <translation>illisible (%1), laissé de côté</translation>
+    </message>
+    <message>
+        <source>it is one of the files the report reads</source>
+        <translation>c’est l’un des fichiers que le bilan lit</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1: %2</source>
+        <translation>impossible de lire le dossier %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -330,10 +362,6 @@
         <translation>impossible de lire l’historique %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>Addition (+)</source>
         <translation>Addition (+)</translation>
     </message>
@@ -472,6 +500,10 @@
     <message>
         <source>Score (%)</source>
         <translation>Points (%)</translation>
+    </message>
+    <message>
+        <source>it is the record of play itself</source>
+        <translation>c’est l’historique lui-même</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1155,10 @@
     <message>
         <source>Example, solved:</source>
         <translation>Exemple résolu&#xa0;:</translation>
+    </message>
+    <message>
+        <source>it is the same file as the sheet %1</source>
+        <translation>c’est le même fichier que la fiche d’exercices %1</translation>
     </message>
 </context>
 <context>

@@ -64,8 +64,40 @@
         <translation>File esclusi:</translation>
     </message>
     <message>
-        <source>cannot read the folder %1</source>
-        <translation>impossibile leggere la cartella %1</translation>
+        <source>a named pipe (FIFO), not a file, left out</source>
+        <translation>una pipe con nome (FIFO), non un file, escluso</translation>
+    </message>
+    <message>
+        <source>a device, not a file, left out</source>
+        <translation>un dispositivo, non un file, escluso</translation>
+    </message>
+    <message>
+        <source>a socket, not a file, left out</source>
+        <translation>un socket, non un file, escluso</translation>
+    </message>
+    <message>
+        <source>its symbolic links form a loop, left out</source>
+        <translation>i suoi collegamenti simbolici formano un ciclo, escluso</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing, left out</source>
+        <translation>un collegamento simbolico che non porta a nulla, escluso</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, left out</source>
+        <translation>il nome non è UTF-8 valido, escluso</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1), left out</source>
+        <translation>non leggibile (%1), escluso</translation>
+    </message>
+    <message>
+        <source>it is one of the files the report reads</source>
+        <translation>è uno dei file che il resoconto legge</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1: %2</source>
+        <translation>impossibile leggere la cartella %1: %2</translation>
     </message>
 </context>
 <context>
@@ -330,10 +362,6 @@
         <translation>impossibile leggere il registro %1: %2</translation>
     </message>
     <message>
-        <source>cannot write %1: %2</source>
-        <translation>impossibile scrivere %1: %2</translation>
-    </message>
-    <message>
         <source>Addition (+)</source>
         <translation>Addizione (+)</translation>
     </message>
@@ -472,6 +500,10 @@
     <message>
         <source>Score (%)</source>
         <translation>Punti (%)</translation>
+    </message>
+    <message>
+        <source>it is the record of play itself</source>
+        <translation>è il registro stesso</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1155,10 @@
     <message>
         <source>Example, solved:</source>
         <translation>Esempio risolto:</translation>
+    </message>
+    <message>
+        <source>it is the same file as the sheet %1</source>
+        <translation>è lo stesso file della scheda di esercizi %1</translation>
     </message>
 </context>
 <context>

@@ -64,8 +64,40 @@
         <translation>Weggelaten bestanden:</translation>
     </message>
     <message>
-        <source>cannot read the folder %1</source>
-        <translation>de map %1 kan niet worden gelezen</translation>
+        <source>a named pipe (FIFO), not a file, left out</source>
+        <translation>een benoemde pipe (FIFO), geen bestand, weggelaten</translation>
+    </message>
+    <message>
+        <source>a device, not a file, left out</source>
+        <translation>een apparaat, geen bestand, weggelaten</translation>
+    </message>
+    <message>
+        <source>a socket, not a file, left out</source>
+        <translation>een socket, geen bestand, weggelaten</translation>
+    </message>
+    <message>
+        <source>its symbolic links form a loop, left out</source>
+        <translation>de symbolische koppelingen vormen een lus, weggelaten</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing, left out</source>
+        <translation>een symbolische koppeling naar niets, weggelaten</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, left out</source>
+        <translation>de naam is geen geldige UTF-8, weggelaten</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1), left out</source>
+        <translation>niet leesbaar (%1), weggelaten</translation>
+    </message>
+    <message>
+        <source>it is one of the files the report reads</source>
+        <translation>het is een van de bestanden die het overzicht leest</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1: %2</source>
+        <translation>de map %1 kan niet worden gelezen: %2</translation>
     </message>
 </context>
 <context>
@@ -330,10 +362,6 @@
         <translation>de geschiedenis %1 kan niet worden gelezen: %2</translation>
     </message>
     <message>
-        <source>cannot write %1: %2</source>
-        <translation>%1 kan niet worden geschreven: %2</translation>
-    </message>
-    <message>
         <source>Addition (+)</source>
         <translation>Optellen (+)</translation>
     </message>
@@ -472,6 +500,10 @@
     <message>
         <source>Score (%)</source>
         <translation>Punten (%)</translation>
+    </message>
+    <message>
+        <source>it is the record of play itself</source>
+        <translation>het is de geschiedenis zelf</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1155,10 @@
     <message>
         <source>Example, solved:</source>
         <translation>Voorbeeld, opgelost:</translation>
+    </message>
+    <message>
+        <source>it is the same file as the sheet %1</source>
+        <translation>het is hetzelfde bestand als het werkblad %1</translation>
     </message>
 </context>
 <context>

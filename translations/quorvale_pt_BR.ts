@@ -64,8 +64,40 @@
         <translation>Arquivos deixados de fora:</translation>
     </message>
     <message>
-        <source>cannot read the folder %1</source>
-        <translation>não é possível ler a pasta %1</translation>
+        <source>a named pipe (FIFO), not a file, left out</source>
+        <translation>um pipe nomeado (FIFO), não um arquivo, deixado de fora</translation>
+    </message>
+    <message>
+        <source>a device, not a file, left out</source>
+        <translation>um dispositivo, não um arquivo, deixado de fora</translation>
+    </message>
+    <message>
+        <source>a socket, not a file, left out</source>
+        <translation>um socket, não um arquivo, deixado de fora</translation>
+    </message>
+    <message>
+        <source>its symbolic links form a loop, left out</source>
+        <translation>os links simbólicos formam um laço, deixado de fora</translation>
+    </message>
+    <message>
+        <source>a symbolic link to nothing, left out</source>
+        <translation>um link simbólico para nada, deixado de fora</translation>
+    </message>
+    <message>
+        <source>its name is not valid UTF-8, left out</source>
+        <translation>o nome não é UTF-8 válido, deixado de fora</translation>
+    </message>
+    <message>
+        <source>cannot be read (%1), left out</source>
+        <translation>não pode ser lido (%1), deixado de fora</translation>
+    </message>
+    <message>
+        <source>it is one of the files the report reads</source>
+        <translation>é um dos arquivos que o relatório lê</translation>
+    </message>
+    <message>
+        <source>cannot read the folder %1: %2</source>
+        <translation>não é possível ler a pasta %1: %2</translation>
     </message>
 </context>
 <context>
@@ -330,10 +362,6 @@
         <translation>não é possível ler o registro %1: %2</translation>
     </message>
     <message>
-        <source>cannot write %1: %2</source>
-        <translation>não é possível gravar %1: %2</translation>
-    </message>
-    <message>
         <source>Addition (+)</source>
         <translation>Adição (+)</translation>
     </message>
@@ -472,6 +500,10 @@
     <message>
         <source>Score (%)</source>
         <translation>Pontos (%)</translation>
+    </message>
+    <message>
+        <source>it is the record of play itself</source>
+        <translation>é o próprio registro</translation>
     </message>
 </context>
 <context>
@@ -1123,6 +1155,10 @@
     <message>
         <source>Example, solved:</source>
         <translation>Exemplo resolvido:</translation>
+    </message>
+    <message>
+        <source>it is the same file as the sheet %1</source>
+        <translation>é o mesmo arquivo que a folha de exercícios %1</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@ Usage: class_report_check.py PATH-TO-Quorvale
 import hashlib
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -106,6 +107,44 @@ try:
 
     if snapshot(folder) != before:
         fail("the folder changed")
+
+    # Entries that are not files, or not files to read whole, are each named
+    # with the reason in the report and on standard error; none makes the
+    # report wait, or take the memory a device or /proc would give it.
+    hostile = os.path.join(scratch, "hostile")
+    os.mkdir(hostile)
+    with open(os.path.join(hostile, "anna.csv"), "w") as f:
+        f.write(files["anna.csv"])
+    os.mkfifo(os.path.join(hostile, "pipe.csv"))
+    listening = socket.socket(socket.AF_UNIX)
+    listening.bind(os.path.join(hostile, "socket.csv"))
+    os.symlink("loop.csv", os.path.join(hostile, "loop.csv"))
+    os.symlink("nowhere.csv", os.path.join(hostile, "dangling.csv"))
+    os.symlink("/dev/zero", os.path.join(hostile, "zero.csv"))
+    os.symlink("/proc/self/pagemap", os.path.join(hostile, "pagemap.csv"))
+    open(os.path.join(os.fsencode(hostile), b"bad\xff.csv"), "w").close()
+    want_notes = {
+        "pipe.csv": "skipped: fifo",
+        "socket.csv": "skipped: socket",
+        "loop.csv": "skipped: link loop",
+        "dangling.csv": "skipped: dangling link",
+        "zero.csv": "skipped: device",
+        "pagemap.csv": "skipped: unreadable",
+        "bad\\xFF.csv": "skipped: name not utf-8",
+    }
+    if os.geteuid() == 0:
+        os.symlink("/proc/kmsg", os.path.join(hostile, "kmsg.csv"))
+        want_notes["kmsg.csv"] = "skipped: unreadable"
+    r = subprocess.run([EXE, "--class-report", hostile, "-o", csv_out], env=env,
+                       capture_output=True, text=True, timeout=60)
+    lines = open(csv_out, encoding="utf-8").read().splitlines() if r.returncode == 0 else []
+    notes = {l.split(",")[0]: l.split(",")[-1] for l in lines if ",skipped: " in l}
+    if r.returncode != 0 or notes != want_notes or "anna,6,75.0,up,starter," not in lines:
+        fail(f"hostile folder: status {r.returncode} {r.stderr!r}, notes {notes}, want {want_notes}")
+    told = [l for l in r.stderr.splitlines() if l.startswith("Quorvale: ")]
+    if len(told) != len(want_notes) or not any("pipe.csv: a named pipe (FIFO)" in l for l in told):
+        fail(f"hostile folder: standard error says {told}")
+    listening.close()
     # Bad requests: one line, status 2, nothing written.
     for args in (["--class-report", os.path.join(scratch, "no such folder"), "-o", csv_out + "x.csv"],
                  ["--class-report", folder, "-o", os.path.join(scratch, "report.txt")],

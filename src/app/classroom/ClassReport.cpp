@@ -2,10 +2,12 @@
 
 #include "CsvField.h"
 #include "FileName.h"
+#include "FolderEntries.h"
 #include "LevelNames.h"
 #include "Levels.h"
+#include "OutputFile.h"
 #include "ProgressReportName.h"
-#include "SheetFile.h"
+#include "RegularFile.h"
 #include "Translations.h"
 #include "UserError.h"
 #include "WorksheetPdf.h"
@@ -13,7 +15,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -21,6 +22,8 @@
 #include <QPdfWriter>
 #include <QStringConverter>
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <numeric>
 
 namespace quorvale {
@@ -134,28 +137,95 @@ bool ReadExport(const QByteArray& text, LearnerLine& learner, std::vector<double
     return true;
 }
 
-ClassSummary ReadClass(const QString& folder) {
+namespace {
+
+// Whether the folder's name bytes are text: a learner is named by them.
+bool IsUtf8(const std::string& name) {
+    auto decode = QStringDecoder(QStringConverter::Utf8);
+    [[maybe_unused]] const QString text = decode(QByteArray::fromStdString(name));
+    return !decode.hasError();
+}
+
+SkipCause CauseOf(EntryKind kind) {
+    switch (kind) {
+    case EntryKind::Fifo:
+        return SkipCause::Fifo;
+    case EntryKind::Device:
+        return SkipCause::Device;
+    case EntryKind::Socket:
+        return SkipCause::Socket;
+    case EntryKind::LinkLoop:
+        return SkipCause::LinkLoop;
+    case EntryKind::DanglingLink:
+        return SkipCause::DanglingLink;
+    case EntryKind::Regular:
+    case EntryKind::Folder:
+    case EntryKind::Unknown:
+        break;
+    }
+    return SkipCause::Unreadable;
+}
+
+// One export read into the summary, or the reason it is left out.
+void ReadOne(const QString& folder, const FolderEntry& entry, ClassSummary& summary,
+             std::vector<double>& all) {
+    const QString name = FileNameFromBytes(QByteArray::fromStdString(entry.Name));
+    if (entry.Kind != EntryKind::Regular) {
+        summary.Skipped.push_back(
+            {name, CauseOf(entry.Kind), 0, QString::fromLocal8Bit(std::strerror(entry.Error))});
+        return;
+    }
+    if (!IsUtf8(entry.Name)) {
+        summary.Skipped.push_back({name, SkipCause::NameNotUtf8, 0, QString()});
+        return;
+    }
+    QByteArray text;
+    try {
+        text = ReadPlayerFile(folder + QLatin1Char('/') + name, LargestExport);
+    } catch (const FileReadError& e) {
+        summary.Skipped.push_back({name, SkipCause::Unreadable, 0, e.Text()});
+        return;
+    }
+    LearnerLine learner;
+    learner.Learner = QFileInfo(name).completeBaseName();
+    std::vector<double> percents;
+    int damaged = 0;
+    if (!ReadExport(text, learner, percents, damaged)) {
+        summary.Skipped.push_back(
+            {name, damaged > 0 ? SkipCause::Damaged : SkipCause::NotAnExport, damaged, QString()});
+        return;
+    }
+    all.insert(all.end(), percents.begin(), percents.end());
+    summary.Learners.push_back(learner);
+}
+
+std::vector<FolderEntry> SortedEntries(const QString& folder) {
+    std::vector<FolderEntry> entries = ListFolder(FileNameToBytes(folder).toStdString());
+    const auto shown = [](const FolderEntry& e) {
+        return FileNameFromBytes(QByteArray::fromStdString(e.Name));
+    };
+    std::sort(entries.begin(), entries.end(), [&](const FolderEntry& a, const FolderEntry& b) {
+        const int order = shown(a).compare(shown(b), Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.Name < b.Name;
+    });
+    return entries;
+}
+
+ClassSummary ReadEntries(const QString& folder, const std::vector<FolderEntry>& entries) {
     ClassSummary summary;
     std::vector<double> all;
-    const QFileInfoList files =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    for (const QFileInfo& info : files) {
-        QFile file(info.filePath());
-        const bool readable = info.size() <= LargestExport && file.open(QIODevice::ReadOnly);
-        LearnerLine learner;
-        learner.Learner = info.completeBaseName();
-        std::vector<double> percents;
-        int damaged = 0;
-        if (!readable || !ReadExport(file.readAll(), learner, percents, damaged)) {
-            summary.Skipped.push_back({info.fileName(), damaged > 0, damaged});
-            continue;
-        }
-        all.insert(all.end(), percents.begin(), percents.end());
-        summary.Learners.push_back(learner);
-    }
+    for (const FolderEntry& entry : entries)
+        if (entry.Kind != EntryKind::Folder)
+            ReadOne(folder, entry, summary, all);
     summary.Sets = static_cast<int>(all.size());
     summary.AveragePercent = Mean(all.begin(), all.end());
     return summary;
+}
+
+} // namespace
+
+ClassSummary ReadClass(const QString& folder) {
+    return ReadEntries(folder, SortedEntries(folder));
 }
 
 } // namespace quorvale
@@ -179,9 +249,52 @@ QString LevelText(const QString& key) {
 }
 
 QString SkipReason(const SkippedFile& s) {
-    return s.Damaged
-               ? Tr(QT_TRANSLATE_NOOP("ClassReport", "damaged at line %1, left out")).arg(s.Line)
-               : Tr(QT_TRANSLATE_NOOP("ClassReport", "not a progress export, left out"));
+    switch (s.Cause) {
+    case SkipCause::NotAnExport:
+        break;
+    case SkipCause::Damaged:
+        return Tr(QT_TRANSLATE_NOOP("ClassReport", "damaged at line %1, left out")).arg(s.Line);
+    case SkipCause::Fifo:
+        return Tr(QT_TRANSLATE_NOOP("ClassReport", "a named pipe (FIFO), not a file, left out"));
+    case SkipCause::Device:
+        return Tr(QT_TRANSLATE_NOOP("ClassReport", "a device, not a file, left out"));
+    case SkipCause::Socket:
+        return Tr(QT_TRANSLATE_NOOP("ClassReport", "a socket, not a file, left out"));
+    case SkipCause::LinkLoop:
+        return Tr(QT_TRANSLATE_NOOP("ClassReport", "its symbolic links form a loop, left out"));
+    case SkipCause::DanglingLink:
+        return Tr(QT_TRANSLATE_NOOP("ClassReport", "a symbolic link to nothing, left out"));
+    case SkipCause::NameNotUtf8:
+        return Tr(QT_TRANSLATE_NOOP("ClassReport", "its name is not valid UTF-8, left out"));
+    case SkipCause::Unreadable:
+        return Tr(QT_TRANSLATE_NOOP("ClassReport", "cannot be read (%1), left out")).arg(s.Detail);
+    }
+    return Tr(QT_TRANSLATE_NOOP("ClassReport", "not a progress export, left out"));
+}
+
+// The report's note for a skipped entry: plain keys, the same in every language.
+QString SkipNote(const SkippedFile& s) {
+    switch (s.Cause) {
+    case SkipCause::NotAnExport:
+        break;
+    case SkipCause::Damaged:
+        return QStringLiteral("skipped: damaged at line %1").arg(s.Line);
+    case SkipCause::Fifo:
+        return QStringLiteral("skipped: fifo");
+    case SkipCause::Device:
+        return QStringLiteral("skipped: device");
+    case SkipCause::Socket:
+        return QStringLiteral("skipped: socket");
+    case SkipCause::LinkLoop:
+        return QStringLiteral("skipped: link loop");
+    case SkipCause::DanglingLink:
+        return QStringLiteral("skipped: dangling link");
+    case SkipCause::NameNotUtf8:
+        return QStringLiteral("skipped: name not utf-8");
+    case SkipCause::Unreadable:
+        return QStringLiteral("skipped: unreadable");
+    }
+    return QStringLiteral("skipped: not an export");
 }
 
 // Plain keys and numbers, the same in every language, for spreadsheets.
@@ -199,10 +312,7 @@ QByteArray ClassCsv(const ClassSummary& summary) {
                .arg(QString::number(summary.AveragePercent, 'f', 1))
                .arg(summary.Learners.size());
     for (const SkippedFile& s : summary.Skipped)
-        out += QStringLiteral("%1,,,,,%2\r\n")
-                   .arg(CsvField(s.Name),
-                        s.Damaged ? QStringLiteral("skipped: damaged at line %1").arg(s.Line)
-                                  : QStringLiteral("skipped: not an export"));
+        out += QStringLiteral("%1,,,,,%2\r\n").arg(CsvField(DisplayFileName(s.Name)), SkipNote(s));
     return out.toUtf8();
 }
 
@@ -275,27 +385,60 @@ void ClassPdf(QIODevice& device, const ClassSummary& summary, const QString& fol
 
 } // namespace
 
+namespace {
+
+// Each entry left out, on standard error as well as in the report.
+void TellSkipped(const ClassSummary& summary) {
+    for (const SkippedFile& s : summary.Skipped)
+        std::fputs(QStringLiteral("Quorvale: %1: %2\n")
+                       .arg(DisplayFileName(s.Name), SkipReason(s))
+                       .toLocal8Bit()
+                       .constData(),
+                   stderr);
+}
+
+std::vector<FileIdentity> Inputs(const std::vector<FolderEntry>& entries) {
+    std::vector<FileIdentity> inputs;
+    for (const FolderEntry& entry : entries)
+        if (entry.Kind == EntryKind::Regular)
+            inputs.push_back(entry.Identity);
+    return inputs;
+}
+
+void WriteReport(OutputFile& file, const QString& folder, const QString& output,
+                 const std::vector<FolderEntry>& entries) {
+    // The report may not be one of the files it reads.
+    file.Open(Inputs(entries),
+              Tr(QT_TRANSLATE_NOOP("ClassReport", "it is one of the files the report reads")));
+    const ClassSummary summary = ReadEntries(folder, entries);
+    if (QFileInfo(output).suffix().toLower() == QLatin1String("csv"))
+        file.Device().write(ClassCsv(summary));
+    else
+        ClassPdf(file.Device(), summary, folder);
+    file.Commit();
+    TellSkipped(summary);
+}
+
+} // namespace
+
 int RunClassReport(const QString& folder, const QString& output, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int appArgc = 1;
     char* appArgv[] = {argv[0], nullptr};
     QGuiApplication app(appArgc, appArgv);
     InstallTranslations();
-    if (!QFileInfo(folder).isDir())
-        return ReportCommandFailure(
-            Tr(QT_TRANSLATE_NOOP("ClassReport", "cannot read the folder %1"))
-                .arg(DisplayFileName(folder)));
-    // The report may not be one of the files it reads.
-    SheetFile file(output);
+    std::vector<FolderEntry> entries;
     try {
-        file.Open();
-        const ClassSummary summary = ReadClass(folder);
-        if (QFileInfo(output).suffix().toLower() == QLatin1String("csv"))
-            file.Device().write(ClassCsv(summary));
-        else
-            ClassPdf(file.Device(), summary, folder);
-        file.Commit();
-    } catch (const WorksheetWriteError& e) {
+        entries = SortedEntries(folder);
+    } catch (const FileError& e) {
+        return ReportCommandFailure(
+            Tr(QT_TRANSLATE_NOOP("ClassReport", "cannot read the folder %1: %2"))
+                .arg(DisplayFileName(folder), WriteFailureReason(e.Errno())));
+    }
+    OutputFile file(output);
+    try {
+        WriteReport(file, folder, output, entries);
+    } catch (const OutputFileError& e) {
         return ReportCommandFailure(QString::fromStdString(e.what()));
     }
     return 0;

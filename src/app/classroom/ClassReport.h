@@ -1,7 +1,9 @@
 // quorvale --class-report FOLDER -o FILE: the progress exports that learners
 // saved into one folder (--progress -o NAME.csv), one line per learner and
-// the class's totals, as a PDF to print or a CSV for a spreadsheet. A file
-// that is not an export, or a damaged one, is named and left out; the
+// the class's totals, as a PDF to print or a CSV for a spreadsheet. Every
+// entry that is not read (a file that is not an export or is damaged, a
+// FIFO, a device, a socket, a broken link, a name that is not UTF-8) is
+// named and left out, with the reason; subfolders are passed over. The
 // folder is only read.
 #pragma once
 
@@ -21,10 +23,24 @@ struct LearnerLine {
     QString LevelKey; // the level of the last set, as the export keeps it; may be empty
 };
 
+// Why an entry of the folder was not read.
+enum class SkipCause {
+    NotAnExport,
+    Damaged,
+    Fifo,
+    Device,
+    Socket,
+    LinkLoop,
+    DanglingLink,
+    NameNotUtf8,
+    Unreadable,
+};
+
 struct SkippedFile {
-    QString Name;
-    bool Damaged = false; // else: not a progress export at all
-    int Line = 0;         // where a damaged file goes wrong
+    QString Name; // as FileName.h keeps it
+    SkipCause Cause = SkipCause::NotAnExport;
+    int Line = 0;   // where a damaged file goes wrong
+    QString Detail; // why an unreadable file could not be read
 };
 
 struct ClassSummary {
@@ -34,7 +50,8 @@ struct ClassSummary {
     double AveragePercent = 0; // over every set of the class
 };
 
-// Reads every regular file in folder. Throws nothing: what cannot be read is skipped.
+// Reads every regular file in folder; what cannot be read is skipped.
+// Throws FileError when the folder cannot be listed.
 ClassSummary ReadClass(const QString& folder);
 
 // Parses one export's text; false when it is not one (damagedLine 0) or is

@@ -424,13 +424,13 @@ class SheetPainter {
 
 void NewPage(QPdfWriter& writer, bool& first) {
     if (!first && !writer.newPage())
-        throw WorksheetWriteError(
+        throw OutputFileError(
             Tr(QT_TRANSLATE_NOOP("Worksheet", "cannot start a new page")).toStdString());
     first = false;
 }
 
 // One PDF on an opened file, painted by paint(writer, painter, first).
-template <typename Paint> void WritePdf(SheetFile& file, const QPageSize& paper, Paint&& paint) {
+template <typename Paint> void WritePdf(OutputFile& file, const QPageSize& paper, Paint&& paint) {
     QPdfWriter writer(&file.Device());
     writer.setResolution(Resolution);
     writer.setPageLayout(LayoutFor(paper));
@@ -502,7 +502,7 @@ QPageSize LocalePaperSize(const QLocale& locale) {
                                                                    : QPageSize(QPageSize::A4);
 }
 
-void WriteWorksheetPdf(SheetFile& file, SheetFile* keyFile, const WorksheetContent& content,
+void WriteWorksheetPdf(OutputFile& file, OutputFile* keyFile, const WorksheetContent& content,
                        const QPageSize& paper) {
     const int count = static_cast<int>(content.Problems.size());
     const auto pages = ProblemsOnPages(paper, count);

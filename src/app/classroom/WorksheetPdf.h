@@ -4,8 +4,8 @@
 // its own at the end or in a file of its own.
 #pragma once
 
+#include "OutputFile.h"
 #include "Settings.h"
-#include "SheetFile.h"
 #include "WorksheetProblems.h"
 
 #include <QLocale>
@@ -36,8 +36,8 @@ QPageSize LocalePaperSize(const QLocale& locale);
 
 // Writes the sheet as a PDF into an opened file, with the key on its last
 // pages or, given keyFile, into that one; and commits both or neither.
-// Raises WorksheetWriteError, with a one-line reason; no file is then left.
-void WriteWorksheetPdf(SheetFile& file, SheetFile* keyFile, const WorksheetContent& content,
+// Raises OutputFileError, with a one-line reason; no file is then left.
+void WriteWorksheetPdf(OutputFile& file, OutputFile* keyFile, const WorksheetContent& content,
                        const QPageSize& paper);
 
 } // namespace quorvale

@@ -60,15 +60,18 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
     QGuiApplication app(appArgc, appArgv);
     // Before the file is opened, so that its errors are translated too.
     InstallTranslations();
-    SheetFile file(request.Output);
-    std::optional<SheetFile> keyFile;
+    OutputFile file(request.Output);
+    std::optional<OutputFile> keyFile;
     if (!request.KeyOutput.isEmpty())
         keyFile.emplace(request.KeyOutput);
     try {
         file.Open();
+        // A key over its own sheet would leave only the key.
         if (keyFile)
-            keyFile->Open();
-    } catch (const WorksheetWriteError& e) {
+            keyFile->Open({file.Identity()}, QCoreApplication::translate(
+                                                 "Worksheet", "it is the same file as the sheet %1")
+                                                 .arg(file.ShownName()));
+    } catch (const OutputFileError& e) {
         return ReportCommandFailure(QString::fromStdString(e.what()));
     }
 
@@ -89,7 +92,7 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
     }
     try {
         WriteWorksheetPdf(file, keyFile ? &*keyFile : nullptr, content, LocalePaperSize(QLocale()));
-    } catch (const WorksheetWriteError& e) {
+    } catch (const OutputFileError& e) {
         return ReportCommandFailure(QString::fromStdString(e.what()));
     }
     return 0;

@@ -2,12 +2,15 @@
 
 #include "Centring.h"
 #include "Install.h"
+#include "OutputFile.h"
 #include "PrivateFolder.h"
+#include "ProfileFile.h"
+#include "RegularFile.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace quorvale {
@@ -45,18 +48,43 @@ std::optional<QString> WindowStateFile() {
     return UserFoldersFromEnvironment().ConfigHome + QStringLiteral("/quorvale/window.ini");
 }
 
+namespace {
+
+// window.ini holds three short lines; anything larger is not ours.
+constexpr qint64 LargestWindowFile = 64 * 1024;
+constexpr std::string_view Section = "Window";
+constexpr std::array<std::string_view, 3> Keys{"Width", "Height", "Maximized"};
+
+// The file's text; "" when it is missing or not a file that may be read.
+std::string WindowFileText(const QString& file) {
+    try {
+        return ReadPlayerFile(file, LargestWindowFile).toStdString();
+    } catch (const FileReadError&) {
+        return {};
+    }
+}
+
+std::optional<int> Positive(const std::optional<std::string>& text) {
+    bool ok = false;
+    const int value = text ? QString::fromStdString(*text).toInt(&ok) : 0;
+    return ok && value > 0 ? std::optional<int>(value) : std::nullopt;
+}
+
+} // namespace
+
 std::optional<WindowState> LoadWindowState() {
     const std::optional<QString> file = WindowStateFile();
-    if (!file || !QFileInfo::exists(*file))
+    if (!file)
         return std::nullopt;
-    const QSettings s(*file, QSettings::IniFormat);
-    bool wide = false;
-    bool high = false;
-    const int width = s.value(QStringLiteral("Window/Width")).toInt(&wide);
-    const int height = s.value(QStringLiteral("Window/Height")).toInt(&high);
-    if (!wide || !high || width <= 0 || height <= 0)
+    const auto values = FindProfileStrings(WindowFileText(*file), Section, Keys);
+    const std::optional<int> width = Positive(values[0]);
+    const std::optional<int> height = Positive(values[1]);
+    if (!width || !height)
         return std::nullopt;
-    return WindowState{QSize(width, height), s.value(QStringLiteral("Window/Maximized")).toBool()};
+    const QString maximized = QString::fromStdString(values[2].value_or(std::string()));
+    return WindowState{QSize(*width, *height),
+                       maximized.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+                           maximized == QLatin1String("1")};
 }
 
 void SaveWindowState(const WindowState& state) {
@@ -65,10 +93,21 @@ void SaveWindowState(const WindowState& state) {
         return;
     // The settings folder, private as the settings' own save makes it.
     MakePrivateFolder(QFileInfo(*file).absolutePath());
-    QSettings s(*file, QSettings::IniFormat);
-    s.setValue(QStringLiteral("Window/Width"), state.Client.width());
-    s.setValue(QStringLiteral("Window/Height"), state.Client.height());
-    s.setValue(QStringLiteral("Window/Maximized"), state.Maximized);
+    const std::string width = std::to_string(state.Client.width());
+    const std::string height = std::to_string(state.Client.height());
+    const std::array<ProfileEntry, 3> entries{
+        ProfileEntry{Keys[0], width}, ProfileEntry{Keys[1], height},
+        ProfileEntry{Keys[2], state.Maximized ? "true" : "false"}};
+    // Other lines of the file stay as they are.
+    const std::string text = WriteProfileStrings(WindowFileText(*file), Section, entries);
+    OutputFile out(*file);
+    try {
+        out.Open();
+        out.Device().write(text.data(), static_cast<qint64>(text.size()));
+        out.Commit();
+    } catch (const OutputFileError&) {
+        // Only a convenience: the window opens at its designed size next time.
+    }
 }
 
 Placement PlaceWindow(QSize designed, QSize frame, QRect available,

@@ -38,11 +38,12 @@ QString Cause(const FileError& e) {
 QByteArray ReadPlayerFile(const QString& path, qint64 maxBytes) {
     const std::string name = FileNameToBytes(path).toStdString();
     try {
-        const OpenedFile file =
-            OpenRegularFile(name, maxBytes < 0 ? 0 : static_cast<std::uint64_t>(maxBytes));
-        QByteArray bytes(static_cast<qsizetype>(file.size), Qt::Uninitialized);
-        bytes.truncate(static_cast<qsizetype>(
-            ReadOpenedFile(file, bytes.data(), static_cast<std::size_t>(bytes.size()), name)));
+        QByteArray bytes;
+        ReadRegularFile(name, maxBytes < 0 ? 0 : static_cast<std::uint64_t>(maxBytes),
+                        [&bytes](std::size_t size) {
+                            bytes.resize(static_cast<qsizetype>(size));
+                            return bytes.data();
+                        });
         return bytes;
     } catch (const FileError& e) {
         throw FileReadError(Cause(e));

@@ -1,6 +1,7 @@
 // Reading a whole file that must be a regular file, so that a FIFO, a device
-// or a folder that happens to carry a picture's or sound's name never blocks
-// or crashes the game.
+// or a folder that happens to carry a picture's, sound's, translation's or
+// export's name never blocks or crashes the game: the disk layer's one
+// reader, its failures in the player's words.
 #pragma once
 
 #include "UserError.h"
@@ -16,7 +17,7 @@ class FileReadError : public UserError {
     using UserError::UserError;
 };
 
-// The whole content of a picture or sound at path (a name as FileName.h
+// The whole content of a file read from outside at path (a name as FileName.h
 // keeps it): the engine's ReadRegularFile with its failure put in words for
 // the player. Throws FileReadError when the file is missing, not a regular
 // file, unreadable or larger than maxBytes.

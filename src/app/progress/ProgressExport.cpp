@@ -1,6 +1,8 @@
 #include "ProgressExport.h"
 
 #include "CsvField.h"
+#include "FileName.h"
+#include "OutputFile.h"
 #include "ProgressFigures.h"
 #include "ProgressReportName.h"
 
@@ -12,7 +14,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace quorvale {
@@ -68,6 +69,14 @@ class PdfPages {
     QPainter& p_;
     int width_ = 0, height_ = 0, y_ = 0;
 };
+
+// The record an export reads, which it may not write over.
+std::vector<FileIdentity> RecordFile(const QString& path) {
+    const std::optional<FileIdentity> record = IdentityOf(FileNameToBytes(path).toStdString());
+    if (!record || !record->newName.empty())
+        return {};
+    return {*record};
+}
 
 } // namespace
 
@@ -152,19 +161,18 @@ bool ExportProgress(const QString& path, const QString& output, QString& error) 
                     .arg(path, status.Detail);
         return false;
     }
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = ProgressText(QT_TRANSLATE_NOOP("Progress", "cannot write %1: %2"))
-                    .arg(output, file.errorString());
-        return false;
-    }
-    if (suffix == QLatin1String("csv"))
-        WriteProgressCsv(file, summary);
-    else
-        WriteProgressPdf(file, summary);
-    if (!file.commit()) {
-        error = ProgressText(QT_TRANSLATE_NOOP("Progress", "cannot write %1: %2"))
-                    .arg(output, file.errorString());
+    OutputFile file(output);
+    try {
+        // An export over the record itself would lose it.
+        file.Open(RecordFile(path),
+                  ProgressText(QT_TRANSLATE_NOOP("Progress", "it is the record of play itself")));
+        if (suffix == QLatin1String("csv"))
+            WriteProgressCsv(file.Device(), summary);
+        else
+            WriteProgressPdf(file.Device(), summary);
+        file.Commit();
+    } catch (const OutputFileError& e) {
+        error = QString::fromStdString(e.what());
         return false;
     }
     return true;

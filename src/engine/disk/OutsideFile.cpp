@@ -1,5 +1,9 @@
 #include "OutsideFile.h"
 
+#include "DiskKinds.h"
+#include "Paths.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -33,11 +37,11 @@ bool FileDescriptor::Close() {
 namespace {
 
 [[noreturn]] void Throw(FileFailure failure, int error, const std::string& path,
-                        const std::string& what) {
+                        const std::string& what, FileKind kind = FileKind::Unknown) {
     std::string text = "Cannot read " + path + ": " + what;
     if (error != 0)
         text += std::string(": ") + std::strerror(error);
-    throw FileError(failure, error, text);
+    throw FileError(failure, error, text, kind);
 }
 
 [[noreturn]] void ThrowOpenError(int error, const std::string& path) {
@@ -55,6 +59,27 @@ namespace {
 
 } // namespace
 
+FileKind KindOfMode(unsigned mode) {
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(mode))
+        return FileKind::Fifo;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileKind::Device;
+    if (S_ISSOCK(mode))
+        return FileKind::Socket;
+    return FileKind::Other;
+}
+
+std::optional<FileIdentity> IdentityOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0)
+        return FileIdentity{info.st_dev, info.st_ino, {}};
+    if (errno != ENOENT || path.ends_with('/') || ::stat(FolderOf(path).c_str(), &info) != 0)
+        return std::nullopt;
+    return FileIdentity{info.st_dev, info.st_ino, BaseOf(path)};
+}
+
 OpenedFile OpenRegularFile(const std::string& path, std::uint64_t maxBytes) {
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
     // writer; O_NOCTTY: a terminal never becomes ours.
@@ -66,36 +91,60 @@ OpenedFile OpenRegularFile(const std::string& path, std::uint64_t maxBytes) {
     if (::fstat(file.fd.get(), &info) != 0)
         Throw(FileFailure::ReadFailed, errno, path, "cannot examine the file");
     if (S_ISDIR(info.st_mode))
-        Throw(FileFailure::Folder, 0, path, "it is a folder, not a file");
+        Throw(FileFailure::Folder, 0, path, "it is a folder, not a file", FileKind::Folder);
     if (!S_ISREG(info.st_mode))
-        Throw(FileFailure::NotRegular, 0, path, "it is not a regular file");
+        Throw(FileFailure::NotRegular, 0, path, "it is not a regular file",
+              KindOfMode(info.st_mode));
     if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > maxBytes)
         Throw(FileFailure::TooLarge, 0, path, "the file is too large");
     file.size = static_cast<std::uint64_t>(info.st_size);
     return file;
 }
 
-std::size_t ReadOpenedFile(const OpenedFile& file, char* buffer, std::size_t size,
-                           const std::string& path) {
+namespace {
+
+// Room for the next read: the size the file gave, or a step for one that
+// gives none (/proc), and one byte more to find a file beyond the bound.
+std::size_t NextRoom(std::size_t done, std::uint64_t said, std::uint64_t maxBytes) {
+    constexpr std::uint64_t Step = 64 * 1024;
+    const std::uint64_t wanted = done < said ? said : std::max<std::uint64_t>(done * 2, Step);
+    return static_cast<std::size_t>(std::min(wanted, maxBytes) + 1);
+}
+
+} // namespace
+
+void ReadOpenedFile(const OpenedFile& file, std::uint64_t maxBytes, const std::string& path,
+                    const ResizeBuffer& resize) {
     std::size_t done = 0;
-    while (done < size) {
-        const ssize_t got = ::read(file.fd.get(), buffer + done, size - done);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
+    std::size_t room = NextRoom(0, file.size, maxBytes);
+    char* buffer = resize(room);
+    for (;;) {
+        const ssize_t got = ::read(file.fd.get(), buffer + done, room - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) // EAGAIN too: a file that would make the game wait
             Throw(FileFailure::ReadFailed, errno, path, "cannot read the file");
-        }
-        if (got == 0) // the file shrank while it was read
+        if (got == 0)
             break;
         done += static_cast<std::size_t>(got);
+        if (done > maxBytes)
+            Throw(FileFailure::TooLarge, 0, path, "the file is too large");
+        if (done == room)
+            buffer = resize(room = NextRoom(done, file.size, maxBytes));
     }
-    return done;
+    resize(done);
+}
+
+void ReadRegularFile(const std::string& path, std::uint64_t maxBytes, const ResizeBuffer& resize) {
+    ReadOpenedFile(OpenRegularFile(path, maxBytes), maxBytes, path, resize);
 }
 
 std::string ReadRegularFile(const std::string& path, std::uint64_t maxBytes) {
-    const OpenedFile file = OpenRegularFile(path, maxBytes);
-    std::string bytes(static_cast<std::size_t>(file.size), '\0');
-    bytes.resize(ReadOpenedFile(file, bytes.data(), bytes.size(), path));
+    std::string bytes;
+    ReadRegularFile(path, maxBytes, [&bytes](std::size_t size) {
+        bytes.resize(size);
+        return bytes.data();
+    });
     return bytes;
 }
 

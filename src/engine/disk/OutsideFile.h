@@ -1,10 +1,15 @@
 // Files that come from outside the program (the settings file, the pictures
-// and sounds beside it): opened so that nothing but a regular file of a
-// bounded size is ever read, and nothing blocks on the way.
+// and sounds beside it, window.ini, the exports a class report reads): the
+// one reader. A name is opened without waiting, checked on its descriptor to
+// be a regular file before a byte is read, and read up to its bound plus one
+// byte from that descriptor, so that a file that grows, lies about its size
+// (/proc) or never ends (a device behind a link) costs at most the bound.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -21,19 +26,37 @@ enum class FileFailure {
     WriteFailed,  // any failure to write, flush, rename
 };
 
+// What a name turned out to be, where that is the reason it was refused.
+enum class FileKind { Unknown, Folder, Fifo, Device, Socket, Other };
+
 // The file layer's one error. what() is a plain ASCII/UTF-8 text for logs
 // and message boxes; Failure() and Errno() let a caller word it its own way.
 class FileError : public std::runtime_error {
   public:
-    FileError(FileFailure failure, int error, const std::string& text)
-        : std::runtime_error(text), failure_(failure), errno_(error) {}
+    FileError(FileFailure failure, int error, const std::string& text,
+              FileKind kind = FileKind::Unknown)
+        : std::runtime_error(text), failure_(failure), errno_(error), kind_(kind) {}
     FileFailure Failure() const { return failure_; }
     int Errno() const { return errno_; }
+    FileKind Kind() const { return kind_; }
 
   private:
     FileFailure failure_;
     int errno_;
+    FileKind kind_;
 };
+
+// Where a file is: its device and inode once links are followed. A name
+// that does not exist yet is known by its folder's and its own last name,
+// so that two names of one new file are the same too.
+struct FileIdentity {
+    std::uint64_t device = 0, inode = 0;
+    std::string newName; // empty for an existing file
+    bool operator==(const FileIdentity&) const = default;
+};
+
+// The identity of path; nullopt when neither it nor its folder can be found.
+std::optional<FileIdentity> IdentityOf(const std::string& path);
 
 // An open file descriptor, closed on every way out.
 class FileDescriptor {
@@ -63,16 +86,22 @@ struct OpenedFile {
 
 // Opens path for reading. A FIFO, a device or a folder is refused without
 // waiting for a writer and without reading a byte, and so is a regular file
-// larger than maxBytes. Throws FileError.
+// that says it is larger than maxBytes. Throws FileError.
 OpenedFile OpenRegularFile(const std::string& path, std::uint64_t maxBytes);
 
-// Reads up to size bytes of the opened file into buffer; the count read,
-// less than size when the file shrank meanwhile. Throws FileError.
-std::size_t ReadOpenedFile(const OpenedFile& file, char* buffer, std::size_t size,
-                           const std::string& path);
+// Makes the caller's buffer size bytes long and returns where they start.
+using ResizeBuffer = std::function<char*(std::size_t size)>;
 
-// The whole of the regular file at path, at most maxBytes of it; never more
-// memory than the file's size. Throws FileError.
+// Reads the opened file from where it stands to its end into the buffer
+// (resized as it fills, and to the count read at the end), whatever size it
+// said it had; more than maxBytes is TooLarge, found by reading one byte
+// more. Throws FileError.
+void ReadOpenedFile(const OpenedFile& file, std::uint64_t maxBytes, const std::string& path,
+                    const ResizeBuffer& resize);
+
+// The whole of the regular file at path, at most maxBytes of it, into the
+// caller's buffer or as a string. Throws FileError.
+void ReadRegularFile(const std::string& path, std::uint64_t maxBytes, const ResizeBuffer& resize);
 std::string ReadRegularFile(const std::string& path, std::uint64_t maxBytes);
 
 // Locks the whole of the open file fd for reading (F_RDLCK, shared) or for

@@ -1,6 +1,8 @@
 // The settings file on disk: bounded reads, atomic and in-place rewrites.
 #include "ProfileDisk.h"
 
+#include "DiskKinds.h"
+#include "FileReplacement.h"
 #include "OutsideFile.h"
 #include "Paths.h"
 #include "TempFiles.h"
@@ -12,6 +14,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace quorvale {
@@ -23,39 +26,33 @@ namespace {
                     "Unable to write to " + path + ": " + what + ": " + std::strerror(err));
 }
 
+// How long a read waits for a rewrite in place of the same file to end. An
+// honest rewrite holds its lock for one write and one truncation, far less
+// than this; past it the file is read as it stands, so that a program that
+// holds a lock for good cannot make every start of the game wait.
+constexpr std::chrono::milliseconds ReadLockWait{100};
+// How long a rewrite in place waits for another writer's lock, the only
+// lock that may keep it back.
+constexpr std::chrono::milliseconds RewriteLockWait{5000};
+// How long a rewrite waits for readers' shared locks: they read for
+// microseconds, and a reader that holds on cannot stop a writer.
+constexpr std::chrono::milliseconds ReaderGrace{200};
 
-// What a symbolic link at path points at, or path itself.
-std::string ResolveTarget(const std::string& path) {
-    struct stat linkInfo {};
-    if (::lstat(path.c_str(), &linkInfo) == 0 && S_ISLNK(linkInfo.st_mode)) {
-        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            std::string target = resolved;
-            std::free(resolved);
-            return target;
-        }
-    }
-    return path;
+// A regular file of at most MaxProfileFileBytes, read whole from the start
+// of fd's open file.
+std::string ReadProfileFrom(const OpenedFile& file, const std::string& path) {
+    std::string bytes;
+    ReadOpenedFile(file, MaxProfileFileBytes, path, [&bytes](std::size_t size) {
+        bytes.resize(size);
+        return bytes.data();
+    });
+    return bytes;
 }
 
-// How long a save or a read waits for another game's rewrite in place of
-// the same file: such a rewrite takes milliseconds, so only a program that
-// holds the file for good waits this out.
-constexpr std::chrono::milliseconds RewriteLockWait{5000};
-
-// A regular file of at most MaxProfileFileBytes, read whole while no game
-// rewrites it in place. Where the file system keeps no locks, or a lock
-// cannot be had within the wait, it is read as it stands.
 std::string ReadProfileBytes(const std::string& path) {
     const OpenedFile file = OpenRegularFile(path, MaxProfileFileBytes);
-    [[maybe_unused]] const int unlocked = LockWholeFile(file.fd.get(), F_RDLCK, RewriteLockWait);
-    struct stat info {};
-    std::uint64_t size = file.size;
-    if (::fstat(file.fd.get(), &info) == 0 && info.st_size >= 0 &&
-        static_cast<std::uint64_t>(info.st_size) <= MaxProfileFileBytes)
-        size = static_cast<std::uint64_t>(info.st_size); // as the rewrite left it
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    bytes.resize(ReadOpenedFile(file, bytes.data(), bytes.size(), path));
-    return bytes;
+    [[maybe_unused]] const int unlocked = LockWholeFile(file.fd.get(), F_RDLCK, ReadLockWait);
+    return ReadProfileFrom(file, path);
 }
 
 } // namespace
@@ -76,7 +73,8 @@ std::string ReadFileForUpdate(const std::string& path) {
             return {};
         throw FileError(e.Failure(), e.Errno(),
                         "Unable to write to " + path +
-                            ": cannot read the file to update it: " + e.what());
+                            ": cannot read the file to update it: " + e.what(),
+                        e.Kind());
     }
 }
 
@@ -85,138 +83,135 @@ namespace {
 // Takes the room for newSize bytes before the first byte changes: a full
 // disk, a quota or a file-size limit must fail here, while the old bytes
 // are still untouched. The blocks are allocated without changing the
-// length, so a kill meanwhile leaves the old file as it was.
-void ReserveRoom(int fd, off_t oldSize, off_t newSize, const std::string& path) {
+// length, so a kill meanwhile leaves the old file as it was; a file system
+// that cannot do that gets no reservation rather than zero bytes after the
+// old text.
+void ReserveRoom(int fd, off_t newSize, const std::string& path) {
     rlimit limit{};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
         static_cast<rlim_t>(newSize) > limit.rlim_cur)
         ThrowWriteError(path, "not enough room for the file", EFBIG);
-    int err = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, newSize) == 0 ? 0 : errno;
-    if (err == EOPNOTSUPP) {
-        // A file system that cannot allocate ahead: the length grows with
-        // the room (zero bytes after the old text until the write).
-        err = ::posix_fallocate(fd, 0, newSize);
-        if (err != 0) {
-            [[maybe_unused]] const int ignored = ::ftruncate(fd, oldSize);
-        }
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, newSize) != 0 && errno != EOPNOTSUPP)
+        ThrowWriteError(path, "not enough room for the file", errno);
+}
+
+// The kind of lock that keeps fd's file from a write lock now: F_RDLCK,
+// F_WRLCK, or F_UNLCK when none does any more.
+short ConflictingLock(int fd) {
+    struct flock probe {};
+    probe.l_type = F_WRLCK;
+    probe.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_GETLK, &probe) == 0 ? probe.l_type : static_cast<short>(F_UNLCK);
+}
+
+// Keeps another rewrite in place of the same file out from the write to the
+// new length: two of them interleaved would leave a mix of both texts. A
+// writer's lock is waited for within RewriteLockWait; readers' shared locks
+// only for ReaderGrace, after which the rewrite goes on without a lock. True
+// when the lock is held.
+bool LockForRewrite(int fd, const std::string& path) {
+    const auto start = std::chrono::steady_clock::now();
+    auto readersSince = start;
+    for (;;) {
+        const int err = LockWholeFile(fd, F_WRLCK, std::chrono::milliseconds(0));
+        if (err == 0)
+            return true;
+        if (err != EAGAIN && err != EACCES)
+            return false; // a file system without locks: rewritten as before locks
+        const auto now = std::chrono::steady_clock::now();
+        if (ConflictingLock(fd) != F_RDLCK)
+            readersSince = now;
+        else if (now - readersSince >= ReaderGrace)
+            return false;
+        if (now - start >= RewriteLockWait)
+            ThrowWriteError(path, "another program holds the file", EAGAIN);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (err != 0)
-        ThrowWriteError(path, "not enough room for the file", err);
 }
 
-// Keeps another game's rewrite of the same file out from the write to the
-// new length: two of them interleaved would leave a mix of both texts.
-void LockForRewrite(int fd, const std::string& path) {
-    const int err = LockWholeFile(fd, F_WRLCK, RewriteLockWait);
-    if (err == EAGAIN || err == EACCES)
-        ThrowWriteError(path, "another program holds the file", err);
-    // Any other error: a file system without locks, rewritten as before.
-}
-
-} // namespace
-
-void RewriteFileInPlace(const std::string& path, std::string_view contents) {
+// The open, regular file at path, for a rewrite in place.
+FileDescriptor OpenForRewrite(const std::string& path) {
     // No O_TRUNC: if anything fails before the write the file is as it was.
     // O_NONBLOCK: a FIFO put in the file's place must not hold the game.
-    FileDescriptor fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    FileDescriptor fd(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.IsOpen())
         ThrowWriteError(path, "cannot open the file", errno);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0)
         ThrowWriteError(path, "cannot examine the file", errno);
     if (!S_ISREG(info.st_mode))
-        ThrowWriteError(path, "it is not a regular file", EINVAL);
-    LockForRewrite(fd.get(), path);
-    if (::fstat(fd.get(), &info) != 0) // the length another rewrite left
+        throw FileError(FileFailure::NotRegular, 0,
+                        "Unable to write to " + path + ": it is not a regular file",
+                        KindOfMode(info.st_mode));
+    return fd;
+}
+
+// The old text read under the rewrite's lock, the new one written over it.
+void WriteOver(int fd, const std::string& path, const FileUpdate& update, bool readOld) {
+    OpenedFile file{FileDescriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0)), 0};
+    if (!file.fd.IsOpen() || ::lseek(fd, 0, SEEK_SET) != 0)
+        ThrowWriteError(path, "cannot read the file", errno);
+    const std::string text = update(readOld ? ReadProfileFrom(file, path) : std::string());
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
         ThrowWriteError(path, "cannot examine the file", errno);
-    const auto oldSize = static_cast<off_t>(info.st_size);
-    const auto newSize = static_cast<off_t>(contents.size());
-    if (newSize > oldSize)
-        ReserveRoom(fd.get(), oldSize, newSize, path);
-    if (::lseek(fd.get(), 0, SEEK_SET) != 0)
+    const auto newSize = static_cast<off_t>(text.size());
+    if (newSize > info.st_size)
+        ReserveRoom(fd, newSize, path);
+    if (::lseek(fd, 0, SEEK_SET) != 0 || !WriteAll(fd, text.data(), text.size()))
         ThrowWriteError(path, "cannot write the file", errno);
-    if (!WriteAll(fd.get(), contents.data(), contents.size()))
-        ThrowWriteError(path, "cannot write the file", errno);
-    if (newSize != oldSize && ::ftruncate(fd.get(), newSize) != 0)
+    // Only now: a shorter text is cut to its length after it is whole.
+    if (newSize != info.st_size && ::ftruncate(fd, newSize) != 0)
         ThrowWriteError(path, "cannot set the file's length", errno);
+}
+
+void RewriteInPlace(const std::string& path, const FileUpdate& update, bool readOld) {
+    FileDescriptor fd = OpenForRewrite(path);
+    if (LockForRewrite(fd.get(), path)) {
+        WriteOver(fd.get(), path, update, readOld);
+        [[maybe_unused]] const int unlocked = LockWholeFile(fd.get(), F_UNLCK, {});
+    } else {
+        WriteOver(fd.get(), path, update, readOld);
+    }
     if (::fsync(fd.get()) != 0)
         ThrowWriteError(path, "cannot flush the file", errno);
     if (!fd.Close())
         ThrowWriteError(path, "cannot close the file", errno);
 }
 
-namespace {
-
-// The target as it stands: nothing but a writable regular file is replaced,
-// even where the folder would let a rename replace a read-only one.
-bool CheckExistingTarget(const std::string& path, const std::string& target, struct stat& info) {
-    if (::stat(target.c_str(), &info) != 0)
-        return false;
-    if (!S_ISREG(info.st_mode))
-        ThrowWriteError(path, "it is not a regular file", EINVAL);
-    FileDescriptor probe(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!probe.IsOpen())
-        ThrowWriteError(path, "the file is not writable", errno);
-    return true;
-}
-
-// Writes the temporary file and renames it over target. The temporary
-// file's lock is held until the rename is done (by a second descriptor of
-// the same open file, as the first is closed to learn of a failing close),
-// so no cleanup takes the file of this save.
-void ReplaceByRename(const std::string& path, const std::string& target, const struct stat* old,
-                     FileDescriptor fd, const std::string& tempName, std::string_view contents) {
-    const FileDescriptor lockHolder(::fcntl(fd.get(), F_DUPFD_CLOEXEC, 0));
-    const auto fail = [&](const std::string& what, int err) {
-        fd.Close();
-        ::unlink(tempName.c_str());
-        ThrowWriteError(path, what, err);
-    };
-    if (old) {
-        if (::fchmod(fd.get(), old->st_mode & 07777) != 0)
-            fail("cannot copy the file's permissions", errno);
-        // Keeping the owner only works with the right to do so; it is not essential.
-        if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
-            [[maybe_unused]] const int ignored = ::fchown(fd.get(), old->st_uid, old->st_gid);
-        }
+// Replaces the file through a temporary file, or in place where the folder
+// forbids new files but the file may be written.
+void Replace(const std::string& path, const FileUpdate& update, bool readOld) {
+    FileReplacement out(path);
+    out.CheckTarget();
+    try {
+        out.OpenTemp();
+    } catch (const FileError& e) {
+        const int err = e.Errno();
+        if (!out.Exists() || (err != EACCES && err != EPERM && err != EROFS))
+            throw;
+        RewriteInPlace(out.Target(), update, readOld);
+        return;
     }
-    if (!WriteAll(fd.get(), contents.data(), contents.size()))
-        fail("cannot write the temporary file", errno);
-    if (::fsync(fd.get()) != 0)
-        fail("cannot flush the temporary file", errno);
-    if (!fd.Close())
-        fail("cannot close the temporary file", errno);
-    if (::rename(tempName.c_str(), target.c_str()) != 0)
-        fail("cannot replace the file", errno);
+    const std::string text = update(readOld ? ReadFileForUpdate(out.Target()) : std::string());
+    out.Write(text.data(), text.size());
+    out.Commit();
 }
 
 } // namespace
 
+void RewriteFileInPlace(const std::string& path, std::string_view contents) {
+    RewriteInPlace(
+        path, [contents](std::string) { return std::string(contents); }, false);
+}
+
 void WriteFileAtomically(const std::string& path, std::string_view contents) {
-    if (path.empty())
-        throw FileError(FileFailure::WriteFailed, ENOENT, "Unable to write: empty file name");
+    Replace(
+        path, [contents](std::string) { return std::string(contents); }, false);
+}
 
-    // Replace what a symbolic link points at, not the link itself.
-    const std::string target = ResolveTarget(path);
-    struct stat info {};
-    const bool exists = CheckExistingTarget(path, target, info);
-
-    RemoveStaleTempFiles(target);
-    std::string tempName;
-    FileDescriptor fd = CreateLockedTempFile(target, tempName);
-    if (!fd.IsOpen()) {
-        const int err = errno;
-        if ((err == EACCES || err == EPERM || err == EROFS) && exists) {
-            RewriteFileInPlace(target, contents);
-            return;
-        }
-        ThrowWriteError(path, "cannot create a file in " + FolderOf(target), err);
-    }
-    ReplaceByRename(path, target, exists ? &info : nullptr, std::move(fd), tempName, contents);
-    // Make the rename itself durable; the data is already safe, so errors here are not fatal.
-    FileDescriptor folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.IsOpen())
-        ::fsync(folder.get());
+void UpdateFileAtomically(const std::string& path, const FileUpdate& update) {
+    Replace(path, update, true);
 }
 
 } // namespace quorvale

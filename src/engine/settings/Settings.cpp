@@ -171,11 +171,9 @@ std::string SettingsFileWithOptions(std::string fileBytes, const OptionValues& o
 void SaveOptions(const std::string& path, const OptionValues& options,
                  std::string_view decimalSeparator) {
     try {
-        // Steps of a save, each its own: read what is there, make the new
-        // text, replace the file.
-        std::string old = ReadFileForUpdate(path);
-        const std::string text = SettingsFileWithOptions(std::move(old), options, decimalSeparator);
-        WriteFileAtomically(path, text);
+        UpdateFileAtomically(path, [&](std::string old) {
+            return SettingsFileWithOptions(std::move(old), options, decimalSeparator);
+        });
     } catch (const FileError& e) {
         throw SettingsWriteError(e.Failure(), e.Errno(), e.what());
     }

@@ -1,7 +1,10 @@
 // Where the main window opens and how the zoom steps, on screens of every size.
+#include "Install.h"
 #include "WindowState.h"
 
 #include <QtTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorvale;
 
@@ -14,6 +17,63 @@ class WindowStateTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // window.ini is read as every outside file is: what is not a small
+    // regular file is no remembered size, and neither hangs the start nor
+    // takes its size in memory; a save replaces only a regular file and
+    // follows a link to it.
+    void windowFileOnlyARegularFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("remembered");
+        QTest::addColumn<bool>("keptAsItWas");
+        QTest::newRow("FIFO") << "fifo" << false << true;
+        QTest::newRow("3 GiB sparse file") << "sparse" << false << false;
+        QTest::newRow("link to a file") << "link" << true << false;
+        QTest::newRow("other lines") << "lines" << true << false;
+    }
+    void windowFileOnlyARegularFile() {
+        QFETCH(QString, kind);
+        QFETCH(bool, remembered);
+        QFETCH(bool, keptAsItWas);
+        const QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        SetInstallForTesting(Install::System);
+        QVERIFY(QDir(config.path()).mkdir(QStringLiteral("quorvale")));
+        const QString file = config.filePath(QStringLiteral("quorvale/window.ini"));
+        const QByteArray name = QFile::encodeName(file);
+        const QByteArray text = "; kept\n[Window]\nWidth=700\nHeight=500\nMaximized=true\n";
+        const QString real = config.filePath(QStringLiteral("real.ini"));
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else {
+            QFile f(kind == QLatin1String("link") ? real : file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(text) == text.size());
+            f.close();
+            if (kind == QLatin1String("sparse"))
+                QVERIFY(f.resize(qint64(3) << 30));
+            if (kind == QLatin1String("link"))
+                QVERIFY(QFile::link(real, file));
+        }
+        const std::optional<WindowState> state = LoadWindowState();
+        QCOMPARE(state.has_value(), remembered);
+        if (remembered)
+            QCOMPARE(state->Client, QSize(700, 500));
+        SaveWindowState({QSize(720, 509), false});
+        struct stat info {};
+        QCOMPARE(::lstat(name.constData(), &info), 0);
+        QCOMPARE(S_ISFIFO(info.st_mode), kind == QLatin1String("fifo"));
+        QCOMPARE(S_ISLNK(info.st_mode), kind == QLatin1String("link"));
+        const std::optional<WindowState> saved = LoadWindowState();
+        QCOMPARE(saved.has_value(), !keptAsItWas);
+        if (saved)
+            QCOMPARE(saved->Client, QSize(720, 509));
+        if (kind == QLatin1String("lines")) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QVERIFY(f.readAll().startsWith("; kept\n[Window]\n"));
+        }
+        SetInstallForTesting(std::nullopt);
+        qunsetenv("XDG_CONFIG_HOME");
+    }
     void opensOnScreenAtAnyScale_data() {
         QTest::addColumn<QRect>("available");
         QTest::addColumn<QSize>("remembered"); // empty: none

@@ -4,6 +4,7 @@
 #include "ProfileDisk.h"
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -343,6 +344,73 @@ TEST_F(ProfileFileOnDisk, AFileBeyondTheBoundIsNeitherReadNorRewritten) {
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->size(), MaxProfileFileBytes);
     EXPECT_TRUE(whole->starts_with(text));
+}
+
+// ---- Locks held by other programs ----
+
+// A second open of the file holding a lock, as another program would.
+FileDescriptor HoldLock(const std::string& path, short type) {
+    FileDescriptor fd(::open(path.c_str(), type == F_RDLCK ? O_RDONLY : O_RDWR));
+    EXPECT_TRUE(fd.IsOpen());
+    EXPECT_EQ(LockWholeFile(fd.get(), type, std::chrono::milliseconds(0)), 0);
+    return fd;
+}
+
+TEST_F(ProfileFileOnDisk, AReadersSharedLockCannotStopARewriteInPlace) {
+    Put(Path("a.ini"), "[General]\nMaxVal=10\n");
+    const FileDescriptor reader = HoldLock(Path("a.ini"), F_RDLCK);
+    EXPECT_NO_THROW(RewriteFileInPlace(Path("a.ini"), "[General]\nMaxVal=42\n"));
+    EXPECT_EQ(ReadWholeFile(Path("a.ini")), "[General]\nMaxVal=42\n");
+}
+
+TEST_F(ProfileFileOnDisk, AnotherWritersLockKeepsARewriteInPlaceOut) {
+    Put(Path("a.ini"), "[General]\nMaxVal=10\n");
+    const FileDescriptor writer = HoldLock(Path("a.ini"), F_WRLCK);
+    try {
+        RewriteFileInPlace(Path("a.ini"), "[General]\nMaxVal=42\n");
+        ADD_FAILURE() << "rewritten under another writer's lock";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Errno(), EAGAIN) << e.what();
+    }
+    EXPECT_EQ(ReadWholeFile(Path("a.ini")), "[General]\nMaxVal=10\n");
+}
+
+// A start of the game reads the settings while another program holds the
+// write lock for good: it reads the file as it stands, without waiting out
+// a rewrite's bound (seconds) for it.
+TEST_F(ProfileFileOnDisk, AHeldWriteLockDoesNotHoldUpARead) {
+    Put(Path("a.ini"), "[General]\nMaxVal=10\n");
+    const FileDescriptor writer = HoldLock(Path("a.ini"), F_WRLCK);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(ReadWholeFile(Path("a.ini")), "[General]\nMaxVal=10\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+// ---- The one reader ----
+
+// A size taken from the file's own word would read nothing of a file that
+// says it is empty, and everything of one that never ends.
+TEST(OutsideFileReader, ReadsFromTheDescriptorUpToTheBoundPlusOne) {
+    struct stat info {};
+    ASSERT_EQ(::stat("/proc/self/status", &info), 0);
+    ASSERT_EQ(info.st_size, 0) << "the kernel gives /proc files a size after all";
+    EXPECT_NE(ReadRegularFile("/proc/self/status", 1 << 20).find("Name:"), std::string::npos);
+    try {
+        ReadRegularFile("/proc/self/maps", 16);
+        ADD_FAILURE() << "a file beyond the bound was read";
+    } catch (const FileError& e) {
+        EXPECT_EQ(e.Failure(), FileFailure::TooLarge);
+    }
+    std::size_t largest = 0;
+    EXPECT_THROW(ReadRegularFile("/proc/self/maps", 100,
+                                 [&largest](std::size_t size) -> char* {
+                                     static std::string buffer;
+                                     largest = std::max(largest, size);
+                                     buffer.resize(size);
+                                     return buffer.data();
+                                 }),
+                 FileError);
+    EXPECT_LE(largest, 101u) << "more room taken than the bound and one byte";
 }
 
 } // namespace

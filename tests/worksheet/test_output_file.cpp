@@ -1,7 +1,7 @@
-// The temporary files of sheet writes: what a killed writer leaves, with and
-// without unnamed files (O_TMPFILE), and which leftovers the next write
-// removes. Writers run in child processes so that they can really be killed.
-#include "SheetFile.h"
+// The temporary files of the one writer (sheets, keys, reports, exports): what a killed writer
+// leaves, with and without unnamed files (O_TMPFILE), and which leftovers the next write removes.
+// Writers run in child processes so that they can really be killed.
+#include "OutputFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,7 +33,7 @@ class Writer {
             ::close(ready[0]);
             ::close(go[1]);
             SetUnnamedTempFilesForTesting(unnamed);
-            SheetFile file(target);
+            OutputFile file(target);
             file.Open();
             file.Device().write(QByteArray(WrittenBeforeKill, 'x'));
             char c = 1;
@@ -82,7 +82,7 @@ QStringList Entries(const QString& folder) {
 
 void WriteSheet(const QString& target, const QByteArray& bytes) {
     SetUnnamedTempFilesForTesting(false);
-    SheetFile file(target);
+    OutputFile file(target);
     file.Open();
     file.Device().write(bytes);
     file.Commit();
@@ -104,7 +104,7 @@ bool UnnamedFilesWork(const QString& folder) {
 
 } // namespace
 
-class TestSheetFile : public QObject {
+class TestOutputFile : public QObject {
     Q_OBJECT
   private slots:
     void killedWriterWithoutUnnamedFilesLeavesOneRecognisableFileTheNextWriteRemoves();
@@ -113,6 +113,10 @@ class TestSheetFile : public QObject {
     void anotherUsersLeftoverIsKept();
     void aSheetAndItsKeyAreBothPutInPlaceOrNeither_data();
     void aSheetAndItsKeyAreBothPutInPlaceOrNeither();
+    void aNewFileTakesItsModeFromTheUmask_data();
+    void aNewFileTakesItsModeFromTheUmask();
+    void aRelativeLinkIsReadFromItsOwnFolder_data();
+    void aRelativeLinkIsReadFromItsOwnFolder();
 };
 
 QByteArray Contents(const QString& path) {
@@ -120,7 +124,7 @@ QByteArray Contents(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
 }
 
-void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither_data() {
+void TestOutputFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither_data() {
     QTest::addColumn<bool>("unnamed");    // O_TMPFILE, or named temporary files
     QTest::addColumn<bool>("oldFiles");   // both names hold an older sheet and key
     QTest::addColumn<bool>("keyBlocked"); // the key's name becomes a full folder meanwhile
@@ -136,7 +140,7 @@ void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither_data() {
 // The rename of the key is the last step that can fail; when it does, the
 // sheet already renamed is taken back: its old contents return, or a new
 // sheet goes again.
-void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither() {
+void TestOutputFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither() {
     QFETCH(bool, unnamed);
     QFETCH(bool, oldFiles);
     QFETCH(bool, keyBlocked);
@@ -150,7 +154,7 @@ void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither() {
         }
     SetUnnamedTempFilesForTesting(unnamed);
     {
-        SheetFile sheet(sheetName), key(keyName);
+        OutputFile sheet(sheetName), key(keyName);
         sheet.Open();
         key.Open();
         sheet.Device().write("new sheet");
@@ -162,7 +166,7 @@ void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither() {
         bool thrown = false;
         try {
             CommitBoth(sheet, key);
-        } catch (const WorksheetWriteError&) {
+        } catch (const OutputFileError&) {
             thrown = true;
         }
         QCOMPARE(thrown, keyBlocked);
@@ -185,7 +189,7 @@ void TestSheetFile::aSheetAndItsKeyAreBothPutInPlaceOrNeither() {
     QCOMPARE(left, want);
 }
 
-void TestSheetFile::killedWriterWithoutUnnamedFilesLeavesOneRecognisableFileTheNextWriteRemoves() {
+void TestOutputFile::killedWriterWithoutUnnamedFilesLeavesOneRecognisableFileTheNextWriteRemoves() {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("sheet.pdf"));
     // Each writer removes its dead forerunner's file: they never pile up.
@@ -197,7 +201,7 @@ void TestSheetFile::killedWriterWithoutUnnamedFilesLeavesOneRecognisableFileTheN
     const QStringList left = Entries(dir.path());
     QCOMPARE(left.size(), 1);
     for (const QString& name : left) {
-        QVERIFY2(QRegularExpression(QStringLiteral("^\\.sheet\\.pdf\\.quorvale-\\w{6}\\.part$"))
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\.sheet\\.pdf\\.\\d+-\\d+-\\d+\\.tmp$"))
                      .match(name)
                      .hasMatch(),
                  qPrintable(name));
@@ -205,15 +209,19 @@ void TestSheetFile::killedWriterWithoutUnnamedFilesLeavesOneRecognisableFileTheN
     }
     WriteSheet(target, "new sheet");
     QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("sheet.pdf")});
-    // A leftover of another sheet in the same folder goes too.
+    // A leftover of another file in the same folder is that file's to
+    // tidy, as the settings file's are: the next write of it removes it.
     Writer other(dir.filePath(QStringLiteral("other.pdf")), false);
     QVERIFY(other.Started());
     other.Kill();
     WriteSheet(target, "newer sheet");
-    QCOMPARE(Entries(dir.path()), QStringList{QStringLiteral("sheet.pdf")});
+    QCOMPARE(Entries(dir.path()).size(), 2);
+    WriteSheet(dir.filePath(QStringLiteral("other.pdf")), "other sheet");
+    QCOMPARE(Entries(dir.path()),
+             (QStringList{QStringLiteral("other.pdf"), QStringLiteral("sheet.pdf")}));
 }
 
-void TestSheetFile::killedWriterWithUnnamedFilesLeavesNothing() {
+void TestOutputFile::killedWriterWithUnnamedFilesLeavesNothing() {
     QTemporaryDir dir;
     if (!UnnamedFilesWork(dir.path()))
         QSKIP("this file system has no O_TMPFILE");
@@ -223,13 +231,13 @@ void TestSheetFile::killedWriterWithUnnamedFilesLeavesNothing() {
     QCOMPARE(Entries(dir.path()), QStringList{});
 }
 
-void TestSheetFile::liveWritersFileAndOtherFilesAreKept() {
+void TestOutputFile::liveWritersFileAndOtherFilesAreKept() {
     QTemporaryDir dir;
     const QString target = dir.filePath(QStringLiteral("sheet.pdf"));
     // Names near the pattern that are not of it: a short random part, no dot.
-    const QStringList others{QStringLiteral(".sheet.pdf.quorvale-ABC.part"),
-                             QStringLiteral("sheet.pdf.quorvale-ABCDEF.part"),
-                             QStringLiteral("notes.part")};
+    const QStringList others{QStringLiteral(".sheet.pdf.1-0.tmp"),
+                             QStringLiteral("sheet.pdf.1-0-1.tmp"),
+                             QStringLiteral(".sheet.pdf.1-0-1x.tmp"), QStringLiteral("notes.tmp")};
     for (const QString& name : others)
         Touch(dir.filePath(name));
     Writer live(target, false);
@@ -243,11 +251,11 @@ void TestSheetFile::liveWritersFileAndOtherFilesAreKept() {
     QCOMPARE(QFileInfo(target).size(), WrittenBeforeKill);
 }
 
-void TestSheetFile::anotherUsersLeftoverIsKept() {
+void TestOutputFile::anotherUsersLeftoverIsKept() {
     if (::geteuid() != 0)
         QSKIP("needs root to make a file of another user");
     QTemporaryDir dir;
-    const QString leftover = dir.filePath(QStringLiteral(".sheet.pdf.quorvale-ABCDEF.part"));
+    const QString leftover = dir.filePath(QStringLiteral(".sheet.pdf.1-0-1.tmp"));
     Touch(leftover);
     QCOMPARE(::chown(leftover.toLocal8Bit().constData(), 65534, 65534), 0);
     WriteSheet(dir.filePath(QStringLiteral("sheet.pdf")), "sheet");
@@ -258,5 +266,82 @@ void TestSheetFile::anotherUsersLeftoverIsKept() {
     QVERIFY(!QFileInfo::exists(leftover));
 }
 
-QTEST_GUILESS_MAIN(TestSheetFile)
-#include "test_sheet_file.moc"
+void TestOutputFile::aNewFileTakesItsModeFromTheUmask_data() {
+    QTest::addColumn<bool>("unnamed");
+    QTest::addColumn<unsigned>("umask");
+    QTest::addColumn<unsigned>("mode");
+    for (bool unnamed : {true, false}) {
+        const char* how = unnamed ? "unnamed" : "named";
+        QTest::addRow("%s, umask 022", how) << unnamed << 022u << 0644u;
+        QTest::addRow("%s, umask 077", how) << unnamed << 077u << 0600u;
+        QTest::addRow("%s, umask 002", how) << unnamed << 002u << 0664u;
+    }
+}
+
+// A new sheet is the player's to share as the umask says, never writable
+// by everyone.
+void TestOutputFile::aNewFileTakesItsModeFromTheUmask() {
+    QFETCH(bool, unnamed);
+    QFETCH(unsigned, umask);
+    QFETCH(unsigned, mode);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("sheet.pdf"));
+    const mode_t saved = ::umask(umask);
+    SetUnnamedTempFilesForTesting(unnamed);
+    {
+        OutputFile file(target);
+        file.Open();
+        file.Device().write("sheet");
+        file.Commit();
+    }
+    SetUnnamedTempFilesForTesting(true);
+    ::umask(saved);
+    struct stat info {};
+    QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+    QCOMPARE(static_cast<unsigned>(info.st_mode & 07777), mode);
+}
+
+void TestOutputFile::aRelativeLinkIsReadFromItsOwnFolder_data() {
+    QTest::addColumn<QString>("link");   // in dir/sub
+    QTest::addColumn<QString>("points"); // what it holds
+    QTest::addColumn<QString>("lands");  // where the sheet must go, under dir
+    QTest::newRow("dangling, beside it") << "out.pdf"
+                                         << "real.pdf"
+                                         << "sub/real.pdf";
+    QTest::newRow("dangling, one folder up") << "out.pdf"
+                                             << "../real.pdf"
+                                             << "real.pdf";
+    QTest::newRow("to a link beside it") << "out.pdf"
+                                         << "next.pdf"
+                                         << "sub/last.pdf";
+}
+
+// Run from another folder, a relative link still means what it says in its
+// own folder: the sheet lands where it points and the link stays.
+void TestOutputFile::aRelativeLinkIsReadFromItsOwnFolder() {
+    QFETCH(QString, link);
+    QFETCH(QString, points);
+    QFETCH(QString, lands);
+    QTemporaryDir dir, elsewhere;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    const QString linkPath = dir.filePath(QStringLiteral("sub/") + link);
+    QVERIFY(QFile::link(points, linkPath));
+    QVERIFY(QFile::link(QStringLiteral("last.pdf"), dir.filePath(QStringLiteral("sub/next.pdf"))));
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(elsewhere.path()));
+    {
+        OutputFile file(linkPath);
+        file.Open();
+        file.Device().write("sheet");
+        file.Commit();
+    }
+    QVERIFY(QDir::setCurrent(before));
+    QCOMPARE(Contents(dir.filePath(lands)), QByteArray("sheet"));
+    QVERIFY(QFileInfo(linkPath).isSymLink());
+    QCOMPARE(QFileInfo(linkPath).canonicalFilePath(),
+             QFileInfo(dir.filePath(lands)).canonicalFilePath());
+    QCOMPARE(Entries(elsewhere.path()), QStringList{});
+}
+
+QTEST_GUILESS_MAIN(TestOutputFile)
+#include "test_output_file.moc"

@@ -1,0 +1,26 @@
+// What a folder holds, each entry with what its name leads to once links are
+// followed, so that a caller that reads only regular files can name every
+// other entry and why it was left.
+#pragma once
+
+#include "OutsideFile.h"
+
+#include <string>
+#include <vector>
+
+namespace quorvale {
+
+enum class EntryKind { Regular, Folder, Fifo, Device, Socket, LinkLoop, DanglingLink, Unknown };
+
+struct FolderEntry {
+    std::string Name; // as the folder holds it: bytes
+    EntryKind Kind = EntryKind::Unknown;
+    int Error = 0;         // why an Unknown entry could not be examined
+    FileIdentity Identity; // of what the name leads to, for a Regular entry
+};
+
+// Every entry of folder but "." and "..", in the folder's order. Throws
+// FileError when the folder cannot be listed.
+std::vector<FolderEntry> ListFolder(const std::string& folder);
+
+} // namespace quorvale
