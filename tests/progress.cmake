@@ -16,7 +16,8 @@ add_test(NAME progress_kill_while_writing COMMAND test_progress_kill)
 set_tests_properties(progress_kill_while_writing PROPERTIES TIMEOUT 120)
 
 add_test(NAME progress_export_command
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/progress/export_check.sh $<TARGET_FILE:Quorvale>)
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/progress/export_check.sh $<TARGET_FILE:Quorvale>
+                 $<TARGET_FILE:test_stale_sound_module>)
 set_tests_properties(progress_export_command PROPERTIES TIMEOUT 120)
 
 # The record through the real main window and the real module; the test

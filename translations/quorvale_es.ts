@@ -473,6 +473,14 @@
         <source>Score (%)</source>
         <translation>Puntos (%)</translation>
     </message>
+    <message>
+        <source>the progress module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>el módulo de progreso «%1» no corresponde a esta versión del juego</translation>
+    </message>
+    <message>
+        <source>the progress module cannot be loaded (%1)</source>
+        <translation>no se puede cargar el módulo de progreso (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

@@ -473,6 +473,14 @@
         <source>Score (%)</source>
         <translation>Punti (%)</translation>
     </message>
+    <message>
+        <source>the progress module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>il modulo dei progressi «%1» non appartiene a questa versione del gioco</translation>
+    </message>
+    <message>
+        <source>the progress module cannot be loaded (%1)</source>
+        <translation>impossibile caricare il modulo dei progressi (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

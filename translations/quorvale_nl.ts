@@ -473,6 +473,14 @@
         <source>Score (%)</source>
         <translation>Punten (%)</translation>
     </message>
+    <message>
+        <source>the progress module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>de voortgangsmodule “%1” hoort niet bij deze versie van het spel</translation>
+    </message>
+    <message>
+        <source>the progress module cannot be loaded (%1)</source>
+        <translation>de voortgangsmodule kan niet worden geladen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>
