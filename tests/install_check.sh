@@ -153,8 +153,8 @@ check_program() {
     fi
     # The modules the game loads from its own folder: the sound player on the
     # first sound, the record of play when it is first written or read.
-    check_module "$dir/libquorvale_sound.so" QuorvaleCreateSoundBackend
-    check_module "$dir/libquorvale_progress.so" QuorvaleProgressModule
+    check_module "$dir/libquorvale_sound.so" qt_plugin_instance
+    check_module "$dir/libquorvale_progress.so" qt_plugin_instance
     # Only the game, its modules and the menu helper: no tools or tests
     # beside the media.
     others=""

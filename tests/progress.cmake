@@ -16,14 +16,15 @@ add_test(NAME progress_kill_while_writing COMMAND test_progress_kill)
 set_tests_properties(progress_kill_while_writing PROPERTIES TIMEOUT 120)
 
 add_test(NAME progress_export_command
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/progress/export_check.sh $<TARGET_FILE:Quorvale>)
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/app/progress/export_check.sh $<TARGET_FILE:Quorvale>
+                 $<TARGET_FILE:test_stale_sound_module>)
 set_tests_properties(progress_export_command PROPERTIES TIMEOUT 120)
 
 # The record through the real main window and the real module; the test
-# reads the chart, so it needs Qt Charts too.
-find_package(Qt6 REQUIRED COMPONENTS Charts)
+# reads the chart and the record's rows, so it needs Qt Charts and Qt SQL too.
+find_package(Qt6 REQUIRED COMPONENTS Charts Sql)
 add_executable(test_progress_windows ${CMAKE_CURRENT_SOURCE_DIR}/app/progress/test_progress_windows.cpp)
-target_link_libraries(test_progress_windows PRIVATE gui_test_support Qt6::Charts)
+target_link_libraries(test_progress_windows PRIVATE gui_test_support Qt6::Charts Qt6::Sql)
 target_compile_definitions(test_progress_windows PRIVATE QUORVALE_GAME="$<TARGET_FILE:Quorvale>")
 add_dependencies(test_progress_windows Quorvale quorvale_progress)
 add_test(NAME test_progress_windows COMMAND test_progress_windows)

@@ -12,8 +12,6 @@ target_link_libraries(test_reward PRIVATE quorvale_sound_core)
 # A sound module from an older build, which the game must refuse.
 add_library(test_stale_sound_module MODULE ${CMAKE_CURRENT_SOURCE_DIR}/reward/stale_sound_module.cpp)
 target_link_libraries(test_stale_sound_module PRIVATE Qt6::Core)
-target_include_directories(test_stale_sound_module PRIVATE ${PROJECT_SOURCE_DIR}/src/app/sound
-                                                   ${PROJECT_SOURCE_DIR}/src/app/files)
 add_dependencies(test_reward test_stale_sound_module)
 target_compile_definitions(test_reward PRIVATE
   QUORVALE_STALE_SOUND_MODULE="$<TARGET_FILE:test_stale_sound_module>")

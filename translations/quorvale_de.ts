@@ -505,6 +505,14 @@
         <source>it is the record of play itself</source>
         <translation>das ist die Aufzeichnung selbst</translation>
     </message>
+    <message>
+        <source>the progress module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>das Fortschrittsmodul „%1“ gehört nicht zu dieser Version des Spiels</translation>
+    </message>
+    <message>
+        <source>the progress module cannot be loaded (%1)</source>
+        <translation>das Fortschrittsmodul kann nicht geladen werden (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

@@ -505,6 +505,14 @@
         <source>it is the record of play itself</source>
         <translation>es el propio registro</translation>
     </message>
+    <message>
+        <source>the progress module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>el módulo de progreso «%1» no corresponde a esta versión del juego</translation>
+    </message>
+    <message>
+        <source>the progress module cannot be loaded (%1)</source>
+        <translation>no se puede cargar el módulo de progreso (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

@@ -505,6 +505,14 @@
         <source>it is the record of play itself</source>
         <translation>c’est l’historique lui-même</translation>
     </message>
+    <message>
+        <source>the progress module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>le module de progrès «&#xa0;%1&#xa0;» n’appartient pas à cette version du jeu</translation>
+    </message>
+    <message>
+        <source>the progress module cannot be loaded (%1)</source>
+        <translation>le module de progrès ne peut pas être chargé (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

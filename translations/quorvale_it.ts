@@ -505,6 +505,14 @@
         <source>it is the record of play itself</source>
         <translation>è il registro stesso</translation>
     </message>
+    <message>
+        <source>the progress module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>il modulo dei progressi «%1» non appartiene a questa versione del gioco</translation>
+    </message>
+    <message>
+        <source>the progress module cannot be loaded (%1)</source>
+        <translation>impossibile caricare il modulo dei progressi (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

@@ -505,6 +505,14 @@
         <source>it is the record of play itself</source>
         <translation>het is de geschiedenis zelf</translation>
     </message>
+    <message>
+        <source>the progress module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>de voortgangsmodule “%1” hoort niet bij deze versie van het spel</translation>
+    </message>
+    <message>
+        <source>the progress module cannot be loaded (%1)</source>
+        <translation>de voortgangsmodule kan niet worden geladen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

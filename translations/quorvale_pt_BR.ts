@@ -505,6 +505,14 @@
         <source>it is the record of play itself</source>
         <translation>é o próprio registro</translation>
     </message>
+    <message>
+        <source>the progress module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>o módulo de progresso “%1” não pertence a esta versão do jogo</translation>
+    </message>
+    <message>
+        <source>the progress module cannot be loaded (%1)</source>
+        <translation>o módulo de progresso não pode ser carregado (%1)</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

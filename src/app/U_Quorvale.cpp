@@ -18,7 +18,7 @@
 #include "Tables.h"
 #include "Texts.h"
 #include "UMakeCaption.h"
-#include "WindowActions.h"
+#include "WindowMenu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -110,17 +110,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     BuildAnswerPanel();
     BuildButtons();
     SetTabOrder();
-    BuildDesktopActions();
+    WindowMenu menu(this);
+    RunMenu(menu);
     PlaceOnScreen();
     // First in the keyboard order, focused (and marked) from the first frame.
     SolveBtn->setFocus();
     FormCreate();
-    record_ = new PlayRecord(this, [this] { LoadSettings(); });
-    record_->AddMenuAction(MakeWindowAction(this, tr("&Sheet code..."),
-                                            {QKeySequence(Qt::CTRL | Qt::Key_K)},
-                                            [this] { EnterSheetCode(); }));
-    // Last in the window's menu, after what every other part offers there.
-    AddQuitAction();
+    // A child of the window, following its steps of play.
+    auto* record = new PlayRecord(this, menu, [this] { LoadSettings(); });
+    record->Follow(this);
 }
 
 void TForm1::SetDialogs(QDialog* rewardDialog, QDialog* optionsDialog) {
@@ -246,7 +244,7 @@ void TForm1::FormActivate() {
     SeedProgramRandomForStart();
     GenerateBtnClick();
     SolveBtnClick();
-    record_->SampleShown();
+    emit SampleShown();
     ProbLbl->setText(ProblemLine(round_.EndSample(), CurrentSettings().ProblemsPerSet));
     ProbLbl->adjustSize();
     ShowScore();
@@ -272,7 +270,7 @@ void TForm1::GenerateBtnClick() {
     const GeneratedProblem problem =
         DrawForBoard(s, sheetRandom_ ? *sheetRandom_ : ProgramRandom());
     const ProblemValues shown = problem.Shown();
-    record_->ProblemDrawn(problem.Pair);
+    emit ProblemDrawn(problem.Pair);
     for (int g = 1; g <= 4; ++g)
         FillGroup(g, shown);
     for (QLabel* line : SolutionLines)
@@ -357,7 +355,7 @@ void TForm1::SolveBtnClick() {
         return;
     }
     round_.SolutionShown();
-    record_->SolutionShown();
+    emit SolutionShown();
     for (int g = 1; g <= 4; ++g)
         ShowGroupSolution(g, *found);
 
@@ -410,7 +408,7 @@ void TForm1::CheckBtnClick() {
     const Settings& s = CurrentSettings();
     const CheckOutcome outcome = round_.Check(
         choice, [this](int g) { return ReadGroup(g); }, s.ProblemsPerSet, s.RewardLevel);
-    record_->Checked(outcome, round_.Counters());
+    emit Checked(outcome, round_.Counters());
     // The encouragement joins its two lines with a carriage return.
     ShowMessage(this, CheckMessageText(outcome.Message));
 
@@ -431,7 +429,7 @@ void TForm1::CheckBtnClick() {
         ResetBtnClick();
         break;
     }
-    record_->AfterCheck();
+    emit CheckClosed();
 }
 
 void TForm1::ResetBtnClick() {

@@ -27,9 +27,9 @@ class QPushButton;
 class QAction;
 
 namespace quorvale {
-class PlayRecord;
 class ScaledLayout;
 class HelpWindow;
+class WindowMenu;
 } // namespace quorvale
 
 class TForm1 : public QWidget {
@@ -87,6 +87,16 @@ class TForm1 : public QWidget {
     // The layout's present factor (1 as designed).
     double LayoutFactor() const;
 
+  signals:
+    // The steps of play, as the handlers take them, for the record of play.
+    void ProblemDrawn(int pair);
+    void SampleShown();
+    void SolutionShown();
+    void Checked(const quorvale::CheckOutcome& outcome, const quorvale::GameCounters& counters);
+    // The check's boxes are closed and what it led to (a new problem, the
+    // reward, a new set) is done.
+    void CheckClosed();
+
   protected:
     bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
@@ -107,10 +117,8 @@ class TForm1 : public QWidget {
     void SetCaption();
     void MakeDialogsNow();
     void PlaceOnScreen();
-    void BuildDesktopActions();
-    void AddQuitAction();
-    QAction* AddAction(const QString& text, const QList<QKeySequence>& keys,
-                       std::function<void()> run);
+    // The window's own entries of its right-click menu.
+    void RunMenu(quorvale::WindowMenu& menu);
     void ZoomTo(double factor);
 
     void FillGroup(int group, const quorvale::ProblemValues& shown);
@@ -155,7 +163,6 @@ class TForm1 : public QWidget {
     QDialog* rewarddlg_ = nullptr;
     QDialog* Form2_ = nullptr;
     std::function<void()> makeDialogs_;                   // until they are made
-    quorvale::PlayRecord* record_ = nullptr;              // the record of play, a child
     std::optional<quorvale::MersenneRandom> sheetRandom_; // while a sheet is played
     std::optional<quorvale::SheetKey> sheet_;
     std::optional<uint64_t> startSeed_; // once the program has told it

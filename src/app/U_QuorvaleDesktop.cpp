@@ -8,7 +8,7 @@
 #include "ScaledLayout.h"
 #include "UMakeCaption.h"
 #include "U_Quorvale.h"
-#include "WindowActions.h"
+#include "WindowMenu.h"
 #include "WindowState.h"
 
 #include <QAction>
@@ -57,40 +57,16 @@ void TForm1::PlaceOnScreen() {
     layout_->FitToWindow();
 }
 
-QAction* TForm1::AddAction(const QString& text, const QList<QKeySequence>& keys,
-                           std::function<void()> run) {
-    QAction* action = quorvale::MakeWindowAction(this, text, keys, std::move(run));
-    addAction(action);
-    return action;
-}
-
-void TForm1::BuildDesktopActions() {
-    using K = QKeySequence;
-    // Each key also by name where this platform has no standard sequence for it.
-    AddAction(tr("Help"), {K(K::HelpContents), K(Qt::Key_F1)}, [this] { ShowHelp(); });
-    AddAction(tr("About Quorvale"), {}, [this] { ShowAboutBox(); });
-    auto* line = new QAction(this);
-    line->setSeparator(true);
-    addAction(line);
-    AddAction(tr("New problem"), {K(K::New), K(Qt::CTRL | Qt::Key_N)},
-              [this] { GenerateBtnClick(); });
-    // F11 everywhere, and whatever this desktop's own full-screen key is.
-    AddAction(tr("Full screen"), {K(Qt::Key_F11), K(K::FullScreen)},
-              [this] { ToggleFullScreen(); });
-    // Ctrl+= as well: on many keyboards "+" needs Shift.
-    AddAction(tr("Zoom in"), {K(K::ZoomIn), K(Qt::CTRL | Qt::Key_Equal)}, [this] { ZoomIn(); });
-    AddAction(tr("Zoom out"), {K(K::ZoomOut)}, [this] { ZoomOut(); });
-    AddAction(tr("Actual size"), {K(Qt::CTRL | Qt::Key_0)}, [this] { ZoomActualSize(); });
-    // A right click where no control takes it: nothing designed moves.
-    setContextMenuPolicy(Qt::ActionsContextMenu);
-}
-
-void TForm1::AddQuitAction() {
-    using K = QKeySequence;
-    auto* line = new QAction(this);
-    line->setSeparator(true);
-    addAction(line);
-    AddAction(tr("Quit"), {K(K::Quit), K(Qt::CTRL | Qt::Key_Q)}, [this] { close(); });
+void TForm1::RunMenu(WindowMenu& menu) {
+    menu.Run(MenuEntry::Help, [this] { ShowHelp(); });
+    menu.Run(MenuEntry::About, [this] { ShowAboutBox(); });
+    menu.Run(MenuEntry::NewProblem, [this] { GenerateBtnClick(); });
+    menu.Run(MenuEntry::FullScreen, [this] { ToggleFullScreen(); });
+    menu.Run(MenuEntry::ZoomIn, [this] { ZoomIn(); });
+    menu.Run(MenuEntry::ZoomOut, [this] { ZoomOut(); });
+    menu.Run(MenuEntry::ActualSize, [this] { ZoomActualSize(); });
+    menu.Run(MenuEntry::SheetCode, [this] { EnterSheetCode(); });
+    menu.Run(MenuEntry::Quit, [this] { close(); });
 }
 
 void TForm1::ShowHelp() {

@@ -75,6 +75,31 @@ const Designed Controls[] = {
     {"AnsBox", {176, 80, 17, 73}, false, 10},       {"CheckBtn", {232, 80, 105, 25}, false, 0},
 };
 
+// The entries of the menu a right click at "at" on target opens, each as
+// "text|keys" with all of its keys, a line as "--".
+QStringList MenuShownOver(QWidget* target, QPoint at) {
+    QStringList entries;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (const QAction* a : menu->actions()) {
+                QStringList keys;
+                for (const QKeySequence& k : a->shortcuts())
+                    keys << k.toString(QKeySequence::NativeText);
+                entries << (a->isSeparator() ? QStringLiteral("--")
+                                             : a->text() + QLatin1Char('|') + keys.join(", "));
+            }
+            menu->close();
+        }
+    });
+    poll.start(20);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &e);
+    if (!QTest::qWaitFor([&] { return !entries.isEmpty(); }))
+        qWarning("no menu opened");
+    return entries;
+}
+
 bool Near(int a, double b) {
     return std::abs(a - b) <= 1.0;
 }
@@ -260,23 +285,42 @@ class MainWindowDesktopTest : public QObject {
         QVERIFY(w);
         QWidget* target = under == w->objectName() ? w : w->findChild<QWidget*>(under);
         QVERIFY(target);
-        QStringList offered;
-        QTimer poll;
-        connect(&poll, &QTimer::timeout, [&] {
-            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
-                for (const QAction* a : menu->actions())
-                    offered << a->text();
-                menu->close();
-            }
-        });
-        poll.start(20);
         const QPoint at = under == w->objectName() ? QPoint(240, 195) : QPoint(100, 3);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
-        QApplication::sendEvent(target, &e);
-        QTRY_VERIFY(!offered.isEmpty());
+        QStringList offered;
+        for (const QString& entry : MenuShownOver(target, at))
+            offered << entry.section(QLatin1Char('|'), 0, 0);
         QVERIFY2(offered.contains(QStringLiteral("Help")), qPrintable(offered.join(',')));
         QVERIFY(offered.contains(QStringLiteral("About Quorvale")));
         QVERIFY(offered.contains(QStringLiteral("Full screen")));
+    }
+
+    // The whole menu as the player sees it, top to bottom: every entry with
+    // all of its keys, and the lines between the groups, wherever it opens.
+    void backgroundMenuKeepsItsOrderAndKeys_data() { backgroundMenuOffersHelpAndAbout_data(); }
+    void backgroundMenuKeepsItsOrderAndKeys() {
+        QFETCH(QString, under);
+        TForm1* w = Start();
+        QVERIFY(w);
+        QWidget* target = under == w->objectName() ? w : w->findChild<QWidget*>(under);
+        QVERIFY(target);
+        const QStringList shown = MenuShownOver(target, QPoint(3, 3));
+        // The keys as the offscreen platform names them: F11 alone for full screen.
+        const QStringList expected{"Help|F1",
+                                   "About Quorvale|",
+                                   "--",
+                                   "New problem|Ctrl+N",
+                                   "Full screen|F11",
+                                   "Zoom in|Ctrl++, Ctrl+=",
+                                   "Zoom out|Ctrl+-",
+                                   "Actual size|Ctrl+0",
+                                   "&Progress...|Ctrl+P",
+                                   "&Levels...|Ctrl+L",
+                                   "&Sheet code...|Ctrl+K",
+                                   "--",
+                                   "&Forget my progress...|",
+                                   "--",
+                                   "Quit|Ctrl+Q"};
+        QVERIFY2(shown == expected, qPrintable(shown.join(QLatin1Char(' '))));
     }
 
     // About names the version, the licence and the credits.

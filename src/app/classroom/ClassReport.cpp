@@ -6,11 +6,11 @@
 #include "LevelNames.h"
 #include "Levels.h"
 #include "OutputFile.h"
+#include "PdfPages.h"
 #include "ProgressReportName.h"
 #include "RegularFile.h"
 #include "Translations.h"
 #include "UserError.h"
-#include "WorksheetPdf.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,8 +18,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QStringConverter>
 #include <algorithm>
 #include <cstdio>
@@ -316,71 +314,51 @@ QByteArray ClassCsv(const ClassSummary& summary) {
     return out.toUtf8();
 }
 
-class ReportPages {
-  public:
-    ReportPages(QPdfWriter& writer, QPainter& p) : writer_(writer), p_(p) {}
-    void Row(const QStringList& cells, bool bold = false, double points = 10) {
-        static const double shares[] = {0.36, 0.12, 0.18, 0.18, 0.16};
-        QFont f(QStringLiteral("DejaVu Sans"));
-        f.setPointSizeF(points);
-        f.setBold(bold);
-        p_.setFont(f);
-        const double h = points * 1.7, w = writer_.width();
-        if (y_ + h > writer_.height()) {
-            writer_.newPage();
-            y_ = 0;
-        }
-        double x = 0;
-        for (qsizetype i = 0; i < cells.size(); ++i) {
-            const double cw = cells.size() == 1 ? w : shares[i] * w;
-            p_.drawText(QRectF(x, y_, cw, h), Qt::AlignLeft | Qt::AlignVCenter,
-                        p_.fontMetrics().elidedText(cells[i], Qt::ElideMiddle, int(cw - 4)));
-            x += cw;
-        }
-        y_ += h;
-    }
-    void Gap() { y_ += 10; }
+// A class fits on a few pages of plain type.
+constexpr PageGeometry ReportPage{72, 15.0, 0};
+constexpr double ReportPoints = 10;
+constexpr double TitlePoints = 16;
+constexpr double GapHeight = 10;
 
-  private:
-    QPdfWriter& writer_;
-    QPainter& p_;
-    double y_ = 0;
-};
+// One line of the report: a single text across the page, or the table's cells.
+void Row(PdfPages& pages, const QStringList& cells, bool bold = false,
+         double points = ReportPoints) {
+    static const QList<double> whole{1.0};
+    static const QList<double> columns{0.36, 0.12, 0.18, 0.18, 0.16};
+    pages.Row(cells, cells.size() == 1 ? whole : columns, PdfFont(points, bold), points * 1.7,
+              Qt::ElideMiddle);
+}
 
 void ClassPdf(QIODevice& device, const ClassSummary& summary, const QString& folder) {
-    QPdfWriter writer(&device);
-    writer.setResolution(72);
-    writer.setPageLayout(QPageLayout(LocalePaperSize(QLocale()), QPageLayout::Portrait,
-                                     QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
-    writer.setTitle(Tr(QT_TRANSLATE_NOOP("ClassReport", "Quorvale class report")));
-    QPainter p(&writer);
-    ReportPages pages(writer, p);
+    const QString title = Tr(QT_TRANSLATE_NOOP("ClassReport", "Quorvale class report"));
+    PdfPages pages(device, LocalePaperSize(QLocale()), ReportPage, title);
     const QLocale locale;
-    pages.Row({Tr(QT_TRANSLATE_NOOP("ClassReport", "Quorvale class report"))}, true, 16);
-    pages.Row({Tr(QT_TRANSLATE_NOOP("ClassReport", "Folder: %1")).arg(DisplayFileName(folder))});
-    pages.Row({Tr(QT_TRANSLATE_NOOP("ClassReport", "Made on %1"))
-                   .arg(locale.toString(QDateTime::currentDateTime(), QLocale::LongFormat))});
-    pages.Gap();
-    pages.Row({Tr(QT_TRANSLATE_NOOP("ClassReport", "Learner")),
-               Tr(QT_TRANSLATE_NOOP("ClassReport", "Sets")),
-               Tr(QT_TRANSLATE_NOOP("ClassReport", "Average score")),
-               Tr(QT_TRANSLATE_NOOP("ClassReport", "Trend")),
-               Tr(QT_TRANSLATE_NOOP("ClassReport", "Level"))},
-              true);
+    Row(pages, {title}, true, TitlePoints);
+    Row(pages, {Tr(QT_TRANSLATE_NOOP("ClassReport", "Folder: %1")).arg(DisplayFileName(folder))});
+    Row(pages, {Tr(QT_TRANSLATE_NOOP("ClassReport", "Made on %1"))
+                    .arg(locale.toString(QDateTime::currentDateTime(), QLocale::LongFormat))});
+    pages.Skip(GapHeight);
+    Row(pages,
+        {Tr(QT_TRANSLATE_NOOP("ClassReport", "Learner")),
+         Tr(QT_TRANSLATE_NOOP("ClassReport", "Sets")),
+         Tr(QT_TRANSLATE_NOOP("ClassReport", "Average score")),
+         Tr(QT_TRANSLATE_NOOP("ClassReport", "Trend")),
+         Tr(QT_TRANSLATE_NOOP("ClassReport", "Level"))},
+        true);
     auto percent = [&](double v) { return locale.toString(v, 'f', 1) + QStringLiteral(" %"); };
     for (const LearnerLine& l : summary.Learners)
-        pages.Row({l.Learner, QString::number(l.Sets), percent(l.AveragePercent),
-                   TrendText(l.Trend), LevelText(l.LevelKey)});
-    pages.Row(
+        Row(pages, {l.Learner, QString::number(l.Sets), percent(l.AveragePercent),
+                    TrendText(l.Trend), LevelText(l.LevelKey)});
+    Row(pages,
         {Tr(QT_TRANSLATE_NOOP("ClassReport", "Class (learners: %1)")).arg(summary.Learners.size()),
          QString::number(summary.Sets), percent(summary.AveragePercent), QString(), QString()},
         true);
     if (summary.Skipped.empty())
         return;
-    pages.Gap();
-    pages.Row({Tr(QT_TRANSLATE_NOOP("ClassReport", "Files left out:"))}, true);
+    pages.Skip(GapHeight);
+    Row(pages, {Tr(QT_TRANSLATE_NOOP("ClassReport", "Files left out:"))}, true);
     for (const SkippedFile& s : summary.Skipped)
-        pages.Row({QStringLiteral("%1: %2").arg(DisplayFileName(s.Name), SkipReason(s))});
+        Row(pages, {QStringLiteral("%1: %2").arg(DisplayFileName(s.Name), SkipReason(s))});
 }
 
 } // namespace

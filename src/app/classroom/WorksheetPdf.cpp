@@ -2,13 +2,12 @@
 
 #include "LevelNames.h"
 #include "OpText.h"
+#include "PdfPages.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QStringList>
 #include <algorithm>
 
@@ -16,11 +15,9 @@ namespace quorvale {
 
 namespace {
 
-// Page geometry in points (1/72 inch); the writer runs at 72 dots per inch
-// so that one device unit is one point.
-constexpr int Resolution = 72;
-constexpr double MarginMm = 15.0;
+// Lengths in points (1/72 inch): the pages run at 72 dots per inch.
 constexpr double FooterHeight = 18.0;
+constexpr PageGeometry SheetPage{72, 15.0, FooterHeight};
 constexpr double BoxGap = 10.0;
 // A problem: its title with the equation's blanks beside it, the four
 // groups, and room for working below them.
@@ -112,31 +109,15 @@ QString Tr(const char* text) {
     return QCoreApplication::translate("Worksheet", text);
 }
 
-QPageLayout LayoutFor(const QPageSize& paper) {
-    return QPageLayout(paper, QPageLayout::Portrait,
-                       QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter);
-}
-
-QSizeF Area(const QPageSize& paper) {
-    return LayoutFor(paper).paintRectPixels(Resolution).size();
-}
-
 // Room for problems on a page below its header (the first page) or not.
 int ProblemsPerPage(const QPageSize& paper, bool withHeader) {
-    const double room = Area(paper).height() - FooterHeight - (withHeader ? HeaderHeight : 0.0);
+    const double room = PageBody(paper, SheetPage).height() - (withHeader ? HeaderHeight : 0.0);
     return std::max(1, static_cast<int>(room / ProblemHeight));
 }
 
 int KeyRowsPerPage(const QPageSize& paper) {
-    const double room = Area(paper).height() - FooterHeight - KeyHeadHeight;
+    const double room = PageBody(paper, SheetPage).height() - KeyHeadHeight;
     return std::max(1, static_cast<int>(room / KeyRow));
-}
-
-QFont Font(double points, bool bold = false) {
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
 }
 
 QString OperationsText(const OpSet& ops) {
@@ -167,17 +148,17 @@ QString CodeText(const WorksheetContent& content) {
 
 class SheetPainter {
   public:
-    SheetPainter(QPainter& p, const WorksheetContent& content, QSizeF area)
-        : p_(p), content_(content), area_(area) {}
+    SheetPainter(PdfPages& pages, const WorksheetContent& content)
+        : pages_(pages), p_(pages.Painter()), content_(content), area_(pages.Body()) {}
 
     void Header() {
         const double w = area_.width();
-        p_.setFont(Font(TitlePoints, true));
+        p_.setFont(PdfFont(TitlePoints, true));
         p_.drawText(QRectF(0, 0, w - ScoreBoxWidth, TitleLine), Qt::AlignLeft | Qt::AlignVCenter,
                     Tr(QT_TRANSLATE_NOOP("Worksheet", "Quorvale worksheet")));
         ScoreBox(QRectF(w - ScoreBoxWidth, 0, ScoreBoxWidth, ScoreBoxHeight));
         double y = TitleAdvance;
-        p_.setFont(Font(BlankLabelPoints));
+        p_.setFont(PdfFont(BlankLabelPoints));
         WriteBlank(QPointF(0, y + BlankBaseline), Tr(QT_TRANSLATE_NOOP("Worksheet", "Name:")),
                    w * NameShare);
         WriteBlank(QPointF(w * ClassStart, y + BlankBaseline),
@@ -217,7 +198,7 @@ class SheetPainter {
 
     void Problem(double y, int index) {
         const WorksheetProblem& problem = content_.Problems[static_cast<std::size_t>(index)];
-        p_.setFont(Font(ProblemPoints, true));
+        p_.setFont(PdfFont(ProblemPoints, true));
         p_.drawText(QRectF(0, y, EquationStart, TitleHeight), Qt::AlignLeft | Qt::AlignVCenter,
                     Tr(QT_TRANSLATE_NOOP("Worksheet", "Problem %1")).arg(index + 1));
         EquationBlanks(QPointF(EquationStart, y + TitleHeight - 6), {});
@@ -225,7 +206,7 @@ class SheetPainter {
         Groups(QRectF(0, y, area_.width(), BoxHeight), problem.Shown, LetterPoints, NumberPoints);
         y += BoxHeight;
         // Room for working: a label and two faint lines to write on.
-        p_.setFont(Font(WorkingPoints));
+        p_.setFont(PdfFont(WorkingPoints));
         p_.setPen(Rule);
         p_.drawText(QRectF(0, y + 2, area_.width(), 10), Qt::AlignLeft | Qt::AlignTop,
                     Tr(QT_TRANSLATE_NOOP("Worksheet", "Working:")));
@@ -237,7 +218,7 @@ class SheetPainter {
 
     void KeyHead(bool firstPage) {
         const double w = area_.width();
-        p_.setFont(Font(KeyTitlePoints, true));
+        p_.setFont(PdfFont(KeyTitlePoints, true));
         p_.drawText(QRectF(0, 0, w, KeyTitleLine), Qt::AlignLeft | Qt::AlignVCenter,
                     firstPage ? Tr(QT_TRANSLATE_NOOP("Worksheet", "Answer key"))
                               : Tr(QT_TRANSLATE_NOOP("Worksheet", "Answer key (continued)")));
@@ -259,13 +240,13 @@ class SheetPainter {
         const double w = area_.width();
         if (index % 2 == 1)
             p_.fillRect(QRectF(0, y, w, KeyRow), KeyStripe);
-        p_.setFont(Font(KeyPoints, true));
+        p_.setFont(PdfFont(KeyPoints, true));
         const double numberWidth = KeyNumberWidth, equationWidth = KeyEquationWidth;
         p_.drawText(QRectF(0, y, numberWidth - KeyNumberGap, KeyRow),
                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("%1.").arg(index + 1));
         p_.drawText(QRectF(numberWidth, y, equationWidth, KeyRow), Qt::AlignLeft | Qt::AlignVCenter,
                     FromCp1252(key.Equation));
-        p_.setFont(Font(KeyPoints));
+        p_.setFont(PdfFont(KeyPoints));
         const double groupWidth = (w - numberWidth - equationWidth) / 4;
         for (std::size_t g = 0; g < 4; ++g)
             p_.drawText(QRectF(numberWidth + equationWidth + static_cast<double>(g) * groupWidth, y,
@@ -274,7 +255,7 @@ class SheetPainter {
     }
 
     // The pupil's pages and the key's are numbered apart.
-    void Footer(int page, int pageCount, bool key) {
+    void Footer(int pageCount, bool key) {
         const QString code =
             content_.Code.empty() ? QString::number(content_.Seed) : CodeText(content_);
         const QString text =
@@ -282,9 +263,8 @@ class SheetPainter {
                 : Tr(QT_TRANSLATE_NOOP("Worksheet",
                                        "Quorvale worksheet, sheet code %1, page %2 of %3"));
         p_.setPen(Qt::darkGray);
-        FittedLine(QRectF(0, area_.height() - FooterHeight + FooterPad, area_.width(),
-                          FooterHeight - FooterPad),
-                   text.arg(code).arg(page).arg(pageCount), FooterPoints, false,
+        FittedLine(pages_.FooterBand().adjusted(0, FooterPad, 0, 0),
+                   text.arg(code).arg(pages_.Page()).arg(pageCount), FooterPoints, false,
                    Qt::AlignHCenter | Qt::AlignBottom);
         p_.setPen(Qt::black);
     }
@@ -295,10 +275,10 @@ class SheetPainter {
     void FittedLine(const QRectF& rect, const QString& text, double points, bool bold = false,
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
         while (points > LeastPoints &&
-               QFontMetricsF(Font(points, bold), p_.device()).horizontalAdvance(text) >
+               QFontMetricsF(PdfFont(points, bold), p_.device()).horizontalAdvance(text) >
                    rect.width())
             points -= ShrinkStep;
-        p_.setFont(Font(points, bold));
+        p_.setFont(PdfFont(points, bold));
         p_.drawText(rect, align, text);
     }
 
@@ -327,7 +307,7 @@ class SheetPainter {
     // group's line worked out.
     void Example(const QRectF& area) {
         const WorksheetProblem& example = content_.Example;
-        p_.setFont(Font(BlankLabelPoints, true));
+        p_.setFont(PdfFont(BlankLabelPoints, true));
         p_.drawText(QRectF(area.left(), area.top(), area.width(), ExampleTitle),
                     Qt::AlignLeft | Qt::AlignVCenter,
                     Tr(QT_TRANSLATE_NOOP("Worksheet", "Example, solved:")));
@@ -335,7 +315,7 @@ class SheetPainter {
         Groups(QRectF(area.left(), top, area.width() * ExampleShare, ExampleBoxHeight),
                example.Shown, ExampleLetterPoints, ExampleNumberPoints);
         const KeyLines key = KeyFor(example);
-        p_.setFont(Font(KeyPoints));
+        p_.setFont(PdfFont(KeyPoints));
         const double x = area.left() + area.width() * ExampleShare + BoxGap;
         for (std::size_t g = 0; g < 4; ++g)
             p_.drawText(QRectF(x, top + static_cast<double>(g) * 10, area.right() - x, 10),
@@ -368,10 +348,10 @@ class SheetPainter {
             for (int k = 0; k < 4; ++k) {
                 const double x = box.left() + (k % 2) * half;
                 const double y = box.top() + pad + (k / 2) * (letterRow + numberRow + gap);
-                p_.setFont(Font(letterPoints, true));
+                p_.setFont(PdfFont(letterPoints, true));
                 p_.drawText(QRectF(x, y, half, letterRow), Qt::AlignHCenter | Qt::AlignVCenter,
                             QString(QChar(u'A' + k)));
-                p_.setFont(Font(numberPoints));
+                p_.setFont(PdfFont(numberPoints));
                 p_.drawText(QRectF(x, y + letterRow, half, numberRow),
                             Qt::AlignHCenter | Qt::AlignVCenter,
                             QString::number(shown[g][static_cast<std::size_t>(k)]));
@@ -382,7 +362,7 @@ class SheetPainter {
     // Equation: ( __ __ __ ) __ __ = __ : room for the two letters, the
     // operations and the answer's letter; written holds them filled in.
     void EquationBlanks(QPointF at, const QString& written) {
-        p_.setFont(Font(ProblemPoints));
+        p_.setFont(PdfFont(ProblemPoints));
         const QFontMetricsF m(p_.font(), p_.device());
         const double baseline = at.y();
         double x = at.x();
@@ -417,63 +397,57 @@ class SheetPainter {
         line();
     }
 
+    PdfPages& pages_;
     QPainter& p_;
     const WorksheetContent& content_;
-    QSizeF area_;
+    QSizeF area_; // above the footer
 };
 
-void NewPage(QPdfWriter& writer, bool& first) {
-    if (!first && !writer.newPage())
+void NewPage(PdfPages& pages) {
+    if (!pages.NewPage())
         throw OutputFileError(
             Tr(QT_TRANSLATE_NOOP("Worksheet", "cannot start a new page")).toStdString());
-    first = false;
 }
 
-// One PDF on an opened file, painted by paint(writer, painter, first).
-template <typename Paint> void WritePdf(OutputFile& file, const QPageSize& paper, Paint&& paint) {
-    QPdfWriter writer(&file.Device());
-    writer.setResolution(Resolution);
-    writer.setPageLayout(LayoutFor(paper));
-    writer.setTitle(Tr(QT_TRANSLATE_NOOP("Worksheet", "Quorvale worksheet")));
-    writer.setCreator(QStringLiteral("Quorvale"));
-    QPainter p;
-    if (!p.begin(&writer))
+// One PDF on an opened file, painted by paint(pages, sheet).
+template <typename Paint>
+void WritePdf(OutputFile& file, const QPageSize& paper, const WorksheetContent& content,
+              Paint&& paint) {
+    PdfPages pages(file.Device(), paper, SheetPage,
+                   Tr(QT_TRANSLATE_NOOP("Worksheet", "Quorvale worksheet")));
+    if (!pages.Started())
         file.Fail(Tr(QT_TRANSLATE_NOOP("Worksheet", "the PDF writer did not start")));
-    bool first = true;
-    paint(writer, p, first);
-    if (!p.end())
+    SheetPainter sheet(pages, content);
+    paint(pages, sheet);
+    if (!pages.Finish())
         file.Fail(Tr(QT_TRANSLATE_NOOP("Worksheet", "the PDF writer failed")));
 }
 
-void PupilPages(QPdfWriter& writer, SheetPainter& sheet, const std::vector<int>& pages,
-                bool& first) {
+void PupilPages(PdfPages& pages, SheetPainter& sheet, const std::vector<int>& counts) {
+    pages.NumberFromOne();
     int index = 0;
-    for (std::size_t page = 0; page < pages.size(); ++page) {
-        NewPage(writer, first);
-        double y = 0;
+    for (std::size_t page = 0; page < counts.size(); ++page) {
+        NewPage(pages);
         if (page == 0) {
+            pages.Take(HeaderHeight); // at the top of the first page
             sheet.Header();
-            y = HeaderHeight;
         }
-        for (int i = 0; i < pages[page]; ++i, ++index) {
-            sheet.Problem(y, index);
-            y += ProblemHeight;
-        }
-        sheet.Footer(static_cast<int>(page) + 1, static_cast<int>(pages.size()), false);
+        for (int i = 0; i < counts[page]; ++i, ++index)
+            sheet.Problem(pages.Take(ProblemHeight), index);
+        sheet.Footer(static_cast<int>(counts.size()), false);
     }
 }
 
-void KeyPages(QPdfWriter& writer, SheetPainter& sheet, int count, int keyRows, bool& first) {
+void KeyPages(PdfPages& pages, SheetPainter& sheet, int count, int keyRows) {
+    pages.NumberFromOne();
     const int pageCount = (count + keyRows - 1) / keyRows;
-    for (int start = 0, page = 1; start < count; start += keyRows, ++page) {
-        NewPage(writer, first);
+    for (int start = 0; start < count; start += keyRows) {
+        NewPage(pages);
+        pages.Take(KeyHeadHeight); // at the top of each page
         sheet.KeyHead(start == 0);
-        double y = KeyHeadHeight;
-        for (int index = start; index < std::min(count, start + keyRows); ++index) {
-            sheet.KeyLine(y, index);
-            y += KeyRow;
-        }
-        sheet.Footer(page, pageCount, true);
+        for (int index = start; index < std::min(count, start + keyRows); ++index)
+            sheet.KeyLine(pages.Take(KeyRow), index);
+        sheet.Footer(pageCount, true);
     }
 }
 
@@ -496,31 +470,22 @@ std::vector<int> ProblemsOnPages(const QPageSize& paper, int problemCount) {
     return counts;
 }
 
-QPageSize LocalePaperSize(const QLocale& locale) {
-    // British English measures in imperial units too, but prints on A4.
-    return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
-                                                                   : QPageSize(QPageSize::A4);
-}
-
 void WriteWorksheetPdf(OutputFile& file, OutputFile* keyFile, const WorksheetContent& content,
                        const QPageSize& paper) {
     const int count = static_cast<int>(content.Problems.size());
-    const auto pages = ProblemsOnPages(paper, count);
+    const auto counts = ProblemsOnPages(paper, count);
     const int keyRows = KeyRowsPerPage(paper);
-    WritePdf(file, paper, [&](QPdfWriter& writer, QPainter& p, bool& first) {
-        SheetPainter sheet(p, content, Area(paper));
-        PupilPages(writer, sheet, pages, first);
+    WritePdf(file, paper, content, [&](PdfPages& pages, SheetPainter& sheet) {
+        PupilPages(pages, sheet, counts);
         if (!keyFile)
-            KeyPages(writer, sheet, count, keyRows, first);
+            KeyPages(pages, sheet, count, keyRows);
     });
     if (!keyFile) {
         file.Commit();
         return;
     }
-    WritePdf(*keyFile, paper, [&](QPdfWriter& writer, QPainter& p, bool& first) {
-        SheetPainter sheet(p, content, Area(paper));
-        KeyPages(writer, sheet, count, keyRows, first);
-    });
+    WritePdf(*keyFile, paper, content,
+             [&](PdfPages& pages, SheetPainter& sheet) { KeyPages(pages, sheet, count, keyRows); });
     CommitBoth(file, *keyFile);
 }
 

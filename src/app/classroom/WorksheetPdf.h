@@ -8,7 +8,6 @@
 #include "Settings.h"
 #include "WorksheetProblems.h"
 
-#include <QLocale>
 #include <QPageSize>
 #include <cstdint>
 #include <optional>
@@ -30,9 +29,6 @@ struct WorksheetContent {
 // problems need, none of them split, and the problems spread so that no
 // page holds a lone one when a better break exists.
 std::vector<int> ProblemsOnPages(const QPageSize& paper, int problemCount);
-
-// Letter where the locale measures in US inches, A4 everywhere else.
-QPageSize LocalePaperSize(const QLocale& locale);
 
 // Writes the sheet as a PDF into an opened file, with the key on its last
 // pages or, given keyFile, into that one; and commits both or neither.

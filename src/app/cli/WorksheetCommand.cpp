@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "Generator.h"
 #include "Levels.h"
+#include "PdfPages.h"
 #include "Random.h"
 #include "SheetCode.h"
 #include "StartSeed.h"

@@ -103,7 +103,7 @@ Folders CurrentFolders() {
                       install == Install::System ? UserFoldersFromEnvironment() : UserFolders{});
 }
 
-QString SoundModuleFolder() {
+QString ModuleFolder() {
     // Beside the executable that runs, also while a test names another
     // program folder.
     if (CurrentInstall() == Install::ProgramFolder)

@@ -1,7 +1,7 @@
 // Where the game keeps its files. There are two kinds of install:
 // - the program folder: the settings file, the pictures, the sounds and the
-//   sound module all beside the executable, in a folder the player owns;
-// - the system install: the game in bin/, the sound module under the
+//   modules all beside the executable, in a folder the player owns;
+// - the system install: the game in bin/, the modules under the
 //   library folder and the shipped rewards under share/quorvale/, none of
 //   them ever written; the settings file and the player's own rewards live in
 //   the player's XDG folders.
@@ -41,8 +41,9 @@ Folders FoldersFor(Install install, const QString& programFolder, const UserFold
 // The folders of the running game.
 Folders CurrentFolders();
 
-// The folder the sound module is loaded from.
-QString SoundModuleFolder();
+// The folder the game's modules (the sound player, the record of play) are
+// loaded from.
+QString ModuleFolder();
 // The folder of the files shipped with the game (translations): beside the
 // executable in a program folder, share/quorvale/ in a system install.
 QString ShippedDataFolder();

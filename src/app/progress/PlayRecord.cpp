@@ -7,9 +7,8 @@
 #include "Messages.h"
 #include "QuietNote.h"
 #include "RecordWriter.h"
-#include "WindowActions.h"
+#include "WindowMenu.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
@@ -29,28 +28,12 @@ constexpr int TroubleNoteMs = 12000;
 
 } // namespace
 
-PlayRecord::PlayRecord(QWidget* window, std::function<void()> reloadSettings)
+PlayRecord::PlayRecord(QWidget* window, WindowMenu& menu, std::function<void()> reloadSettings)
     : QObject(window), window_(window), reload_(std::move(reloadSettings)) {
     steady_.start();
-    // Reached from anywhere on the window by the context menu, and by keys.
-    auto add = [this](const QString& text, const QKeySequence& keys, void (PlayRecord::*run)()) {
-        window_->addAction(
-            MakeWindowAction(window_, text, {keys}, [this, run] { (this->*run)(); }));
-    };
-    add(T(QT_TRANSLATE_NOOP("Progress", "&Progress...")), QKeySequence(Qt::CTRL | Qt::Key_P),
-        &PlayRecord::ShowProgress);
-    add(T(QT_TRANSLATE_NOOP("Progress", "&Levels...")), QKeySequence(Qt::CTRL | Qt::Key_L),
-        &PlayRecord::ChooseLevel);
-    gap_ = new QAction(window_);
-    gap_->setSeparator(true);
-    window_->addAction(gap_);
-    add(T(QT_TRANSLATE_NOOP("Progress", "&Forget my progress...")), QKeySequence(),
-        &PlayRecord::ForgetProgress);
-    window_->setContextMenuPolicy(Qt::ActionsContextMenu);
-}
-
-void PlayRecord::AddMenuAction(QAction* action) {
-    window_->insertAction(gap_, action);
+    menu.Run(MenuEntry::Progress, [this] { ShowProgress(); });
+    menu.Run(MenuEntry::Levels, [this] { ChooseLevel(); });
+    menu.Run(MenuEntry::ForgetProgress, [this] { ForgetProgress(); });
 }
 
 PlayRecord::~PlayRecord() {

@@ -1,7 +1,7 @@
-// The game's side of the record of play: the main window reports each step
-// of play here, and this keeps the record, shows the finished set's score,
-// offers the next level, and adds the Progress, Levels and Forget actions to
-// the window's context menu and keys. Nothing is loaded until first needed.
+// The game's side of the record of play: it follows the main window's steps
+// of play, keeps the record, shows the finished set's score, offers the next
+// level, and runs the Progress, Levels and Forget entries of the window's
+// menu. Nothing is loaded until first needed.
 #pragma once
 
 #include "Levels.h"
@@ -14,7 +14,6 @@
 #include <functional>
 #include <optional>
 
-class QAction;
 class QWidget;
 
 namespace quorvale {
@@ -22,14 +21,24 @@ namespace quorvale {
 class LevelsDialog;
 class QuietNote;
 class RecordWriter;
+class WindowMenu;
 
 class PlayRecord : public QObject {
     Q_OBJECT
   public:
     // reloadSettings reads the settings file into the game, as after
     // Options' OK.
-    PlayRecord(QWidget* window, std::function<void()> reloadSettings);
+    PlayRecord(QWidget* window, WindowMenu& menu, std::function<void()> reloadSettings);
     ~PlayRecord() override;
+
+    // Takes the steps of play from the window's signals.
+    template <typename Window> void Follow(Window* window) {
+        connect(window, &Window::ProblemDrawn, this, &PlayRecord::ProblemDrawn);
+        connect(window, &Window::SampleShown, this, &PlayRecord::SampleShown);
+        connect(window, &Window::SolutionShown, this, &PlayRecord::SolutionShown);
+        connect(window, &Window::Checked, this, &PlayRecord::Checked);
+        connect(window, &Window::CheckClosed, this, &PlayRecord::AfterCheck);
+    }
 
     // Steps of play, as the main window takes them.
     void ProblemDrawn(int pair);
@@ -43,9 +52,6 @@ class PlayRecord : public QObject {
     void ShowProgress();
     void ChooseLevel();
     void ForgetProgress();
-
-    // Another entry of the window's context menu, after Levels.
-    void AddMenuAction(QAction* action);
 
     // Writes the level's keys and reloads the settings. False when the
     // settings file cannot be written (the player has been told).
@@ -61,7 +67,6 @@ class PlayRecord : public QObject {
     PlayClock Now() const;
 
     QWidget* window_;
-    QAction* gap_ = nullptr; // before Forget
     std::function<void()> reload_;
     PlayJournal journal_;
     LevelCoach coach_;

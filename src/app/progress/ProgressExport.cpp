@@ -3,6 +3,7 @@
 #include "CsvField.h"
 #include "FileName.h"
 #include "OutputFile.h"
+#include "PdfPages.h"
 #include "ProgressFigures.h"
 #include "ProgressReportName.h"
 
@@ -11,64 +12,37 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QLocale>
-#include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTextStream>
 
 namespace quorvale {
 
 namespace {
 
+// Fine print at 300 dots per inch, for the chart's sake.
+constexpr PageGeometry ReportPage{300, 18.0, 0};
+constexpr double ReportPoints = 10;
+constexpr double TitlePoints = 16;
+
 QString Iso(int64_t whenMs) {
     return QDateTime::fromMSecsSinceEpoch(whenMs).toString(Qt::ISODate);
 }
 
-class PdfPages {
-  public:
-    PdfPages(QPdfWriter& writer, QPainter& painter) : writer_(writer), p_(painter) {
-        width_ = writer.width();
-        height_ = writer.height();
-    }
-    int Width() const { return width_; }
-    // Room for h more units on this page, else a new page.
-    int Take(int h) {
-        if (y_ + h > height_) {
-            writer_.newPage();
-            y_ = 0;
-        }
-        const int top = y_;
-        y_ += h;
-        return top;
-    }
-    void Line(const QString& text, bool bold = false) {
-        QFont f = p_.font();
-        f.setBold(bold);
-        p_.setFont(f);
-        const int h = p_.fontMetrics().height() * 12 / 10;
-        const int top = Take(h);
-        p_.drawText(QRect(0, top, width_, h), Qt::AlignLeft | Qt::AlignVCenter, text);
-    }
-    void Row(const QStringList& cells, const QList<double>& widths, bool bold = false) {
-        QFont f = p_.font();
-        f.setBold(bold);
-        p_.setFont(f);
-        const int h = p_.fontMetrics().height() * 12 / 10;
-        const int top = Take(h);
-        double x = 0;
-        for (int i = 0; i < cells.size() && i < widths.size(); ++i) {
-            p_.drawText(QRectF(x, top, widths[i] * width_, h), Qt::AlignLeft | Qt::AlignVCenter,
-                        cells[i]);
-            x += widths[i] * width_;
-        }
-    }
-    void Gap() { Take(p_.fontMetrics().height() / 2); }
+// The report's lines: a little taller than the type, as a table needs.
+double LineHeight(PdfPages& pages, const QFont& font) {
+    pages.Painter().setFont(font);
+    return pages.Painter().fontMetrics().height() * 12 / 10;
+}
 
-  private:
-    QPdfWriter& writer_;
-    QPainter& p_;
-    int width_ = 0, height_ = 0, y_ = 0;
-};
+void Row(PdfPages& pages, const QStringList& cells, const QList<double>& shares,
+         bool bold = false) {
+    const QFont font = PdfFont(ReportPoints, bold);
+    pages.Row(cells, shares, font, LineHeight(pages, font));
+}
+
+void Gap(PdfPages& pages) {
+    pages.Painter().setFont(PdfFont(ReportPoints));
+    pages.Skip(pages.Painter().fontMetrics().height() / 2);
+}
 
 // The record an export reads, which it may not write over.
 std::vector<FileIdentity> RecordFile(const QString& path) {
@@ -94,54 +68,45 @@ void WriteProgressCsv(QIODevice& out, const ProgressSummary& summary) {
 }
 
 void WriteProgressPdf(QIODevice& out, const ProgressSummary& summary) {
-    QPdfWriter writer(&out);
-    writer.setPageSize(QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem
-                                     ? QPageSize::Letter
-                                     : QPageSize::A4));
-    writer.setResolution(300);
-    writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter);
-    writer.setTitle(ProgressText(QT_TRANSLATE_NOOP("Progress", "Quorvale progress report")));
-    QPainter painter(&writer);
-    QFont font(QStringLiteral("DejaVu Sans"), 10);
-    painter.setFont(font);
-    PdfPages pages(writer, painter);
-
-    QFont title = font;
-    title.setPointSize(16);
-    painter.setFont(title);
-    pages.Line(ProgressText(QT_TRANSLATE_NOOP("Progress", "Quorvale progress report")), true);
-    painter.setFont(font);
-    pages.Line(ProgressText(QT_TRANSLATE_NOOP("Progress", "Made on %1"))
-                   .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat)));
-    pages.Gap();
+    const QString title = ProgressText(QT_TRANSLATE_NOOP("Progress", "Quorvale progress report"));
+    PdfPages pages(out, LocalePaperSize(QLocale()), ReportPage, title);
+    const QFont heading = PdfFont(TitlePoints, true);
+    pages.Row({title}, {1.0}, heading, LineHeight(pages, heading));
+    Row(pages,
+        {ProgressText(QT_TRANSLATE_NOOP("Progress", "Made on %1"))
+             .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat))},
+        {1.0});
+    Gap(pages);
     for (const auto& [figure, value] : SummaryRows(summary))
-        pages.Row({figure, value}, {0.5, 0.5});
-    pages.Gap();
-    pages.Row(OperationHeaders(), {0.34, 0.18, 0.28, 0.2}, true);
+        Row(pages, {figure, value}, {0.5, 0.5});
+    Gap(pages);
+    const QList<double> opShares{0.34, 0.18, 0.28, 0.2};
+    Row(pages, OperationHeaders(), opShares, true);
     for (const OpSummary& op : summary.Ops)
-        pages.Row(OperationCells(op), {0.34, 0.18, 0.28, 0.2});
-    pages.Gap();
+        Row(pages, OperationCells(op), opShares);
+    Gap(pages);
 
     // The chart, drawn by Qt Charts as the window shows it, on white paper.
     QChart* chart = MakeScoreChart(summary, false);
     QGraphicsScene scene;
     scene.addItem(chart);
-    const int chartHeight = pages.Width() * 9 / 16;
+    const int width = static_cast<int>(pages.Body().width());
+    const int chartHeight = width * 9 / 16;
     chart->resize(1600, 900);
-    const int top = pages.Take(chartHeight);
-    scene.render(&painter, QRectF(0, top, pages.Width(), chartHeight), QRectF(0, 0, 1600, 900));
-    pages.Gap();
+    const double top = pages.Take(chartHeight);
+    scene.render(&pages.Painter(), QRectF(0, top, width, chartHeight), QRectF(0, 0, 1600, 900));
+    Gap(pages);
 
     QStringList headers;
     for (int c = 0; c < 5; ++c)
         headers << SetsModel::Header(c);
-    const QList<double> widths{0.28, 0.26, 0.14, 0.14, 0.18};
-    pages.Row(headers, widths, true);
+    const QList<double> setShares{0.28, 0.26, 0.14, 0.14, 0.18};
+    Row(pages, headers, setShares, true);
     for (auto it = summary.Sets.rbegin(); it != summary.Sets.rend(); ++it) {
         QStringList cells;
         for (int c = 0; c < 5; ++c)
             cells << SetsModel::Cell(*it, c);
-        pages.Row(cells, widths);
+        Row(pages, cells, setShares);
     }
 }
 

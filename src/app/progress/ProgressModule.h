@@ -1,11 +1,12 @@
 // What the progress module (libquorvale_progress.so) offers the game. It
-// holds Qt SQL, Qt Charts and the Progress window, and is loaded from beside
-// the sound module the first time the record is written or read, so a start
+// holds Qt SQL, Qt Charts and the Progress window, and is loaded from the
+// modules' folder the first time the record is written or read, so a start
 // maps none of them.
 #pragma once
 
 #include "PlayRecords.h"
 
+#include <QObject>
 #include <QString>
 #include <vector>
 
@@ -54,15 +55,9 @@ class ProgressModuleApi {
 };
 
 inline constexpr char ProgressModuleFile[] = "libquorvale_progress.so";
-// Changes whenever the classes above do, so a stale module is refused.
-inline constexpr int ProgressModuleVersion = 1;
-extern "C" {
-using ProgressModuleVersionFn = int();
-using ProgressModuleFn = ProgressModuleApi*();
-}
-inline constexpr char ProgressModuleVersionSymbol[] = "QuorvaleProgressModuleVersion";
-inline constexpr char ProgressModuleSymbol[] = "QuorvaleProgressModule";
 
+// Where the install keeps the module.
+QString ProgressModulePath();
 // The module of the install, loaded once; nullptr with error set when it
 // cannot be. Safe from any thread.
 ProgressModuleApi* LoadProgressModule(QString& error);
@@ -71,3 +66,7 @@ ProgressModuleApi* LoadProgressModule(QString& error);
 QString ProgressFilePath();
 
 } // namespace quorvale
+
+// Changes whenever the classes above do, so that a stale module is refused.
+#define QUORVALE_PROGRESS_MODULE_IID "org.quorvale.ProgressModule/1"
+Q_DECLARE_INTERFACE(quorvale::ProgressModuleApi, QUORVALE_PROGRESS_MODULE_IID)

@@ -1,11 +1,19 @@
-// The entry points of libquorvale_progress.so, resolved by name.
+// The progress module, libquorvale_progress.so: the store, the Progress
+// window and the export, as a Qt plugin.
 #include "ProgressExport.h"
 #include "ProgressStore.h"
 #include "ProgressWindow.h"
 
+#include <QObject>
+#include <QtPlugin>
+
 namespace {
 
-class Module final : public quorvale::ProgressModuleApi {
+class ProgressModule final : public QObject, public quorvale::ProgressModuleApi {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QUORVALE_PROGRESS_MODULE_IID)
+    Q_INTERFACES(quorvale::ProgressModuleApi)
+
   public:
     quorvale::ProgressBackend* CreateBackend() override { return new quorvale::ProgressStore; }
     QWidget* CreateWindow(const QString& path, QWidget* parent) override {
@@ -18,14 +26,4 @@ class Module final : public quorvale::ProgressModuleApi {
 
 } // namespace
 
-extern "C" {
-
-Q_DECL_EXPORT int QuorvaleProgressModuleVersion() {
-    return quorvale::ProgressModuleVersion;
-}
-
-Q_DECL_EXPORT quorvale::ProgressModuleApi* QuorvaleProgressModule() {
-    static Module module;
-    return &module;
-}
-}
+#include "ProgressModuleEntry.moc"

@@ -1,39 +1,28 @@
 // Finding and loading the progress module, and the place of the record.
 #include "Install.h"
+#include "ModuleLoader.h"
 #include "ProgressModule.h"
 
-#include <QLibrary>
-#include <mutex>
+#include <QCoreApplication>
 
 namespace quorvale {
 
+QString ProgressModulePath() {
+    return ModuleFolder() + QLatin1String(ProgressModuleFile);
+}
+
 ProgressModuleApi* LoadProgressModule(QString& error) {
-    static std::mutex lock;
-    static ProgressModuleApi* api = nullptr;
-    static QString failure;
-    const std::lock_guard guard(lock);
-    if (api)
-        return api;
-    // Tried once: a module that is missing stays missing for this game.
-    if (!failure.isEmpty()) {
-        error = failure;
-        return nullptr;
-    }
-    // Beside the sound module, wherever the install keeps that.
-    const QString path = SoundModuleFolder() + QLatin1String(ProgressModuleFile);
-    QLibrary module(path);
-    // Never unloaded: its windows and connections live as long as the game.
-    module.setLoadHints(QLibrary::PreventUnloadHint);
-    if (!module.load()) {
-        failure = module.errorString();
-    } else {
-        auto* version =
-            reinterpret_cast<ProgressModuleVersionFn*>(module.resolve(ProgressModuleVersionSymbol));
-        auto* entry = reinterpret_cast<ProgressModuleFn*>(module.resolve(ProgressModuleSymbol));
-        if (!version || !entry || version() != ProgressModuleVersion || !(api = entry()))
-            failure = path + QStringLiteral(": not this version's module");
-    }
-    error = failure;
+    const QString path = ProgressModulePath();
+    ModuleFailure failure;
+    ProgressModuleApi* api = LoadModule<ProgressModuleApi>(path, failure);
+    if (failure.OtherVersion)
+        error = QCoreApplication::translate(
+                    "Progress",
+                    "the progress module \"%1\" does not belong to this version of the game")
+                    .arg(path);
+    else if (!api)
+        error = QCoreApplication::translate("Progress", "the progress module cannot be loaded (%1)")
+                    .arg(failure.Cause);
     return api;
 }
 

@@ -1,14 +1,22 @@
-// The entry points of libquorvale_sound.so, which SoundPlayer resolves by name.
+// The sound module, libquorvale_sound.so: the player with libsndfile and Qt
+// Multimedia behind it, as a Qt plugin.
 #include "SoundPlayer.h"
 #include "WavSound.h"
 
-extern "C" {
+#include <QObject>
+#include <QtPlugin>
 
-Q_DECL_EXPORT int QuorvaleSoundModuleVersion() {
-    return quorvale::SoundModuleVersion;
-}
+namespace {
 
-Q_DECL_EXPORT quorvale::SoundBackend* QuorvaleCreateSoundBackend() {
-    return new quorvale::WavSound;
-}
-}
+class SoundModule final : public QObject, public quorvale::SoundModuleApi {
+    Q_OBJECT
+    Q_PLUGIN_METADATA(IID QUORVALE_SOUND_MODULE_IID)
+    Q_INTERFACES(quorvale::SoundModuleApi)
+
+  public:
+    quorvale::SoundBackend* CreatePlayer() override { return new quorvale::WavSound; }
+};
+
+} // namespace
+
+#include "SoundModule.moc"

@@ -1,10 +1,9 @@
 #include "SoundPlayer.h"
 
 #include "Install.h"
+#include "ModuleLoader.h"
 
 #include <QCoreApplication>
-#include <QLibrary>
-#include <mutex>
 #include <stdexcept>
 
 namespace quorvale {
@@ -21,7 +20,7 @@ std::optional<QString>& Override() {
 QString DefaultSoundModulePath() {
     if (Override())
         return *Override();
-    return SoundModuleFolder() + QLatin1String(SoundModuleFile);
+    return ModuleFolder() + QLatin1String(SoundModuleFile);
 }
 
 void SetSoundModulePathForTesting(std::optional<QString> path) {
@@ -33,28 +32,21 @@ void SetSoundModulePathForTesting(std::optional<QString> path) {
 
 std::unique_ptr<SoundBackend> CreateSoundBackend(const QString& modulePath,
                                                  const QString& soundPath) {
-    // Never unloaded: players and their Qt objects may outlive any one caller.
-    static std::mutex lock;
-    const std::lock_guard guard(lock);
-    QLibrary module(modulePath);
-    module.setLoadHints(QLibrary::PreventUnloadHint);
-    if (!module.load())
-        throw SoundError::For(
-            soundPath,
-            SoundText(QT_TRANSLATE_NOOP("Sound", "the sound module cannot be loaded (%1)"))
-                .arg(module.errorString()));
-    auto* version =
-        reinterpret_cast<SoundModuleVersionFn*>(module.resolve(SoundModuleVersionSymbol));
-    auto* create =
-        reinterpret_cast<CreateSoundBackendFn*>(module.resolve(CreateSoundBackendSymbol));
-    if (!version || !create || version() != SoundModuleVersion)
+    ModuleFailure failure;
+    SoundModuleApi* module = LoadModule<SoundModuleApi>(modulePath, failure);
+    if (failure.OtherVersion)
         throw SoundError::For(
             soundPath,
             SoundText(
                 QT_TRANSLATE_NOOP(
                     "Sound", "the sound module \"%1\" does not belong to this version of the game"))
                 .arg(modulePath));
-    std::unique_ptr<SoundBackend> backend(create());
+    if (!module)
+        throw SoundError::For(
+            soundPath,
+            SoundText(QT_TRANSLATE_NOOP("Sound", "the sound module cannot be loaded (%1)"))
+                .arg(failure.Cause));
+    std::unique_ptr<SoundBackend> backend(module->CreatePlayer());
     if (!backend)
         throw SoundError::For(
             soundPath,

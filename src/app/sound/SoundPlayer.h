@@ -43,16 +43,14 @@ class SoundBackend {
     virtual bool IsPlaying() const = 0;
 };
 
-// The module's file name and its entry points. The version changes whenever
-// SoundBackend does, so that a stale module is refused instead of called.
+// What the sound module offers: new players.
+class SoundModuleApi {
+  public:
+    virtual ~SoundModuleApi() = default;
+    virtual SoundBackend* CreatePlayer() = 0;
+};
+
 inline constexpr char SoundModuleFile[] = "libquorvale_sound.so";
-inline constexpr int SoundModuleVersion = 1;
-extern "C" {
-using SoundModuleVersionFn = int();
-using CreateSoundBackendFn = SoundBackend*();
-}
-inline constexpr char SoundModuleVersionSymbol[] = "QuorvaleSoundModuleVersion";
-inline constexpr char CreateSoundBackendSymbol[] = "QuorvaleCreateSoundBackend";
 
 // The module at modulePath, loaded once and kept for the rest of the run, and
 // a new player from it. Throws SoundError naming soundPath when the module
@@ -90,3 +88,8 @@ class SoundPlayer : public QObject {
 };
 
 } // namespace quorvale
+
+// Its version changes whenever SoundBackend does, so that a stale module is
+// refused instead of called.
+#define QUORVALE_SOUND_MODULE_IID "org.quorvale.SoundModule/1"
+Q_DECLARE_INTERFACE(quorvale::SoundModuleApi, QUORVALE_SOUND_MODULE_IID)

@@ -3,6 +3,7 @@
 # standard error, exit status 2 and no file; a good one writes the record.
 set -euo pipefail
 game=$1
+stale_module=$2 # a module of another version
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/rt
@@ -43,5 +44,21 @@ head -c 4096 /dev/urandom >data/quorvale/progress.sqlite
 cp data/quorvale/progress.sqlite damaged.copy
 bad damaged.csv --progress -o damaged.csv
 cmp -s data/quorvale/progress.sqlite damaged.copy || { echo "FAIL: the damaged record was changed"; failures=$((failures + 1)); }
+# The game alone in a folder without its module, or beside one of another
+# version: one line that says which, status 2 and no file.
+refused() { # module-to-put-beside words
+    rm -rf alone && mkdir alone && cp "$game" alone/
+    [[ -z $1 ]] || cp "$1" alone/libquorvale_progress.so
+    local status=0
+    "alone/${game##*/}" --progress -o alone.csv >stdout 2>stderr || status=$?
+    if [[ $status -ne 2 || -e alone.csv ]] || ! grep -q "$2" stderr; then
+        echo "FAIL: module ${1:-missing} -> status $status, file $( [[ -e alone.csv ]] && echo made || echo absent)"
+        cat stderr
+        failures=$((failures + 1))
+    fi
+}
+refused "" "the progress module cannot be loaded (.*alone/libquorvale_progress.so"
+refused "$stale_module" "the progress module \".*\" does not belong to this version of the game"
+
 [[ $failures -eq 0 ]] && echo "PASS"
 exit $failures

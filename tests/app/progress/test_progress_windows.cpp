@@ -22,6 +22,9 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QScatterSeries>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -100,6 +103,29 @@ ProgressShown ReadProgress(QWidget* window) {
                 shown.table << m->data(m->index(r, 1)).toString();
         }
     return shown;
+}
+
+// The problems the record holds, oldest first, each as "tries credit" with
+// "shown" and "skipped" where they apply.
+QStringList ProblemRows(const QString& dataHome) {
+    QStringList rows;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "rows");
+        db.setDatabaseName(dataHome + QStringLiteral("/quorvale/progress.sqlite"));
+        if (!db.open())
+            return {db.lastError().text()};
+        QSqlQuery q(db);
+        q.exec(QStringLiteral(
+            "SELECT tries, credit, solution_shown, skipped FROM problem ORDER BY id"));
+        while (q.next())
+            rows << QStringLiteral("%1 %2%3%4")
+                        .arg(q.value(0).toInt())
+                        .arg(q.value(1).toDouble())
+                        .arg(q.value(2).toBool() ? " shown" : "")
+                        .arg(q.value(3).toBool() ? " skipped" : "");
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("rows"));
+    return rows;
 }
 
 QString Score(double score, int of, int percent) {
@@ -291,6 +317,34 @@ class ProgressWindowsTest : public QObject {
             return ReadProgress(progress).table.size() == setsLeft;
         }));
         QCOMPARE(ReadProgress(progress).chart.size(), setsLeft);
+    }
+
+    // Each step of play reaches the record: the start-up sample is never
+    // kept, a problem replaced after its solution was shown is kept as
+    // skipped with the solution shown, one answered right as such; and once
+    // the boxes of a third rewarded set in a row at a level are closed, the
+    // next level is offered.
+    void everyStepOfPlayReachesTheRecord() {
+        folder_->Write(QStringLiteral("Quorvale.ini"),
+                       "[General]\nProblemsPerSet=1\nRewardLevel=0.5\nUsePlus=1\nUseMinus=1\n"
+                       "UseTimes=1\nUseDivide=0\nMaxVal=50\n");
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
+        QTest::mouseClick(c.GenerateBtn, Qt::LeftButton);
+        QTest::mouseClick(c.SolveBtn, Qt::LeftButton);
+        QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
+        const QString offer = QStringLiteral("Try the Master level?");
+        for (int set = 0; set < 3; ++set) {
+            QVERIFY2(!watcher_->Texts().join(' ').contains(offer),
+                     qPrintable(QString::number(set)));
+            Right(c);
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return watcher_->Texts().join(' ').contains(offer); }),
+                 qPrintable(watcher_->Texts().join('|')));
+        Quit(); // waits for the rows on their way
+        QCOMPARE(ProblemRows(data_->path()),
+                 (QStringList{"0 0 shown skipped", "1 1", "1 1", "1 1"}));
     }
 
     // A new player plays three sets and sees each one's score in the chart and

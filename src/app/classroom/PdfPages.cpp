@@ -1,0 +1,86 @@
+#include "PdfPages.h"
+
+#include <QLocale>
+#include <QPageLayout>
+
+namespace quorvale {
+
+namespace {
+
+QPageLayout LayoutFor(const QPageSize& paper, const PageGeometry& geometry) {
+    const double m = geometry.MarginMm;
+    return QPageLayout(paper, QPageLayout::Portrait, QMarginsF(m, m, m, m),
+                       QPageLayout::Millimeter);
+}
+
+// Room left between a cell's text and the next cell.
+constexpr double CellGap = 4;
+
+} // namespace
+
+QPageSize LocalePaperSize(const QLocale& locale) {
+    // British English measures in imperial units too, but prints on A4.
+    return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize(QPageSize::Letter)
+                                                                   : QPageSize(QPageSize::A4);
+}
+
+QSizeF PageBody(const QPageSize& paper, const PageGeometry& geometry) {
+    const QSizeF inside = LayoutFor(paper, geometry).paintRectPixels(geometry.Resolution).size();
+    return {inside.width(), inside.height() - geometry.FooterHeight};
+}
+
+QFont PdfFont(double points, bool bold) {
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+PdfPages::PdfPages(QIODevice& out, const QPageSize& paper, const PageGeometry& geometry,
+                   const QString& title)
+    : writer_(&out), body_(PageBody(paper, geometry)), footerHeight_(geometry.FooterHeight) {
+    writer_.setResolution(geometry.Resolution);
+    writer_.setPageLayout(LayoutFor(paper, geometry));
+    writer_.setTitle(title);
+    writer_.setCreator(QStringLiteral("Quorvale"));
+    started_ = painter_.begin(&writer_);
+}
+
+bool PdfPages::NewPage() {
+    y_ = 0;
+    ++page_;
+    if (fresh_) {
+        fresh_ = false;
+        return true;
+    }
+    return writer_.newPage();
+}
+
+double PdfPages::Take(double height) {
+    if (fresh_)
+        NewPage();
+    else if (y_ > 0 && y_ + height > body_.height())
+        NewPage();
+    const double top = y_;
+    y_ += height;
+    return top;
+}
+
+void PdfPages::Row(const QStringList& cells, const QList<double>& shares, const QFont& font,
+                   double height, Qt::TextElideMode tooLong) {
+    painter_.setFont(font);
+    const double top = Take(height);
+    const double width = body_.width();
+    double x = 0;
+    for (qsizetype i = 0; i < cells.size() && i < shares.size(); ++i) {
+        const double cell = shares[i] * width;
+        const QString text = tooLong == Qt::ElideNone
+                                 ? cells[i]
+                                 : painter_.fontMetrics().elidedText(
+                                       cells[i], tooLong, static_cast<int>(cell - CellGap));
+        painter_.drawText(QRectF(x, top, cell, height), Qt::AlignLeft | Qt::AlignVCenter, text);
+        x += cell;
+    }
+}
+
+} // namespace quorvale
