@@ -299,7 +299,7 @@ class SheetPainter {
                    rect.width())
             points -= ShrinkStep;
         p_.setFont(Font(points, bold));
-        p_.drawText(rect, align, text);
+        p_.drawText(rect, static_cast<int>(align.toInt()), text);
     }
 
     void ScoreBox(const QRectF& box) {

@@ -23,7 +23,6 @@ namespace {
                     "Unable to write to " + path + ": " + what + ": " + std::strerror(err));
 }
 
-
 // What a symbolic link at path points at, or path itself.
 std::string ResolveTarget(const std::string& path) {
     struct stat linkInfo {};
