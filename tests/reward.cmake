@@ -11,7 +11,7 @@ target_include_directories(test_reward PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/rewar
 target_link_libraries(test_reward PRIVATE quorvale_sound_core)
 # A sound module from an older build, which the game must refuse.
 add_library(test_stale_sound_module MODULE ${CMAKE_CURRENT_SOURCE_DIR}/reward/stale_sound_module.cpp)
-target_link_libraries(test_stale_sound_module PRIVATE Qt6::Core)
+target_link_libraries(test_stale_sound_module PRIVATE Qt6::Core quorvale_texts)
 target_include_directories(test_stale_sound_module PRIVATE ${PROJECT_SOURCE_DIR}/src/app/sound
                                                    ${PROJECT_SOURCE_DIR}/src/app/files)
 add_dependencies(test_reward test_stale_sound_module)

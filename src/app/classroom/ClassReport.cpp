@@ -6,11 +6,11 @@
 #include "Levels.h"
 #include "ProgressReportName.h"
 #include "SheetFile.h"
+#include "TranslationContext.h"
 #include "Translations.h"
 #include "UserError.h"
 #include "WorksheetPdf.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -31,9 +31,7 @@ constexpr int TrendSets = 3;
 constexpr double TrendMargin = 5.0; // percent points either way count as the same
 constexpr qint64 LargestExport = 64 * 1024 * 1024;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ClassReport", text);
-}
+constexpr TranslationContext Tr{"ClassReport"};
 
 // One RFC 4180 line: quoted fields may hold commas and doubled quotes.
 bool SplitCsv(const QString& line, QStringList& fields) {

@@ -2,6 +2,7 @@
 
 #include "LevelNames.h"
 #include "OpText.h"
+#include "TranslationContext.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -108,9 +109,7 @@ const QColor Written(20, 60, 170);
 // Every other key line, for the eye to follow a row across.
 const QColor KeyStripe(240, 240, 240);
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Worksheet", text);
-}
+constexpr TranslationContext Tr{"Worksheet"};
 
 QPageLayout LayoutFor(const QPageSize& paper) {
     return QPageLayout(paper, QPageLayout::Portrait,

@@ -4,8 +4,8 @@
 #include "OutsideFile.h"
 #include "Paths.h"
 #include "TempFiles.h"
+#include "TranslationContext.h"
 
-#include <QCoreApplication>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -33,9 +33,7 @@ constexpr std::size_t RandomChars = 6;
 // Room left in NAME_MAX for the dot, the tag, the random part and the suffix.
 constexpr std::size_t MaxBaseInTempName = 200;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Worksheet", text);
-}
+constexpr TranslationContext Tr{"Worksheet"};
 
 // Writes straight to the descriptor and keeps the first error for Commit().
 class DescriptorDevice final : public QIODevice {

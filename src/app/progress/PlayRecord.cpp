@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "QuietNote.h"
 #include "RecordWriter.h"
+#include "TranslationContext.h"
 #include "WindowActions.h"
 
 #include <QAction>
@@ -20,9 +21,7 @@ namespace quorvale {
 
 namespace {
 
-QString T(const char* text) {
-    return QCoreApplication::translate("Progress", text);
-}
+constexpr TranslationContext T{"Progress"};
 
 constexpr int ScoreNoteMs = 8000;
 constexpr int TroubleNoteMs = 12000;
@@ -213,7 +212,7 @@ bool PlayRecord::ApplyLevel(std::size_t level) {
         return false;
     PrepareSettingsFolder();
     try {
-        SaveOptions(SettingsFileBytes(), OptionsForLevel(Levels[level], CurrentSettings()),
+        SaveOptions(SettingsFilePathBytes(), OptionsForLevel(Levels[level], CurrentSettings()),
                     LocaleDecimalSeparator());
     } catch (const std::exception&) {
         ShowError(window_, QCoreApplication::translate("TForm2", "Unable to write to %1.")
