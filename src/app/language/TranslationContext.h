@@ -1,6 +1,6 @@
-// The one way the game translates a text outside a QObject's tr(): a file
-// names its context once, and each text is marked where it stands with
-// QT_TRANSLATE_NOOP("Context", "text") so that lupdate finds it there.
+// The texts of one translation context, for code outside a QObject's tr():
+// a file names its context once, and each text is marked where it stands
+// with QT_TRANSLATE_NOOP("Context", "text") so that lupdate finds it there.
 //   constexpr TranslationContext Tr{"Worksheet"};
 //   Tr(QT_TRANSLATE_NOOP("Worksheet", "Problems: %1"))
 #pragma once
