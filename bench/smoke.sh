@@ -8,8 +8,9 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+source scripts/jobs.sh
 cmake --preset bench >/dev/null
-cmake --build --preset bench -j"$(nproc)" >/dev/null
+cmake --build --preset bench -j"$QUORVALE_JOBS" >/dev/null
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/quorvale-smoke.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT

@@ -6,9 +6,10 @@ set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
+source scripts/jobs.sh
 
 cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --target fuzz_all -j"${QUORVALE_FUZZ_BUILD_JOBS:-8}"
+cmake --build --preset fuzz --target fuzz_all -j"$QUORVALE_JOBS"
 
 bin=build/fuzz/bin
 out=build/fuzz/smoke

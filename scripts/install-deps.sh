@@ -23,7 +23,7 @@ test_pkgs=(
   xvfb xauth dbus-daemon dbus-x11 pulseaudio pulseaudio-utils sox
   imagemagick xdotool x11-utils libjpeg-turbo-progs
   at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream
   poppler-utils python3
   # a headless Wayland compositor, and the desktop themes of the dark display test

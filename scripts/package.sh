@@ -15,11 +15,11 @@ mkdir -p "$out/quorvale-$version"
 # Everything but the build trees and the repository's history.
 tar --exclude=./build --exclude=./.git -cf - . | tar -xf - -C "$out/quorvale-$version"
 
-jobs=$(nproc)
+source scripts/jobs.sh
 (
     cd "$out/quorvale-$version"
     # The game only, once: the test suite runs elsewhere.
-    DEB_BUILD_OPTIONS="nocheck parallel=$jobs" dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1
+    DEB_BUILD_OPTIONS="nocheck parallel=$QUORVALE_JOBS" dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1
 ) || {
     tail -n 40 "$out/build.log" >&2
     echo "package: dpkg-buildpackage failed (whole log: $out/build.log)" >&2

@@ -1,12 +1,21 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quorvale with its tests and runs the whole
-# suite: the normal build, the same suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, the Debian package built and played from its
-# unpacked tree, a short fuzzing run and a one-pass run of the benchmarks.
-# Tests that need a display or a sound server start their own.
+# suite, in this order: the lint step (clang-format over every C++ file, and
+# the strict build with warnings as errors), the normal build and its tests,
+# the Debian package built and played from its unpacked tree, the same suite
+# under AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzzing run
+# and a one-pass run of the benchmarks. Tests that need a display or a sound
+# server start their own. QUORVALE_JOBS sets the parallel jobs (scripts/jobs.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --test
+source scripts/jobs.sh
+
+step() { printf '\n== %s\n' "$*"; }
+
+# First, as it is the quickest to fail.
+step "lint: layout and strict build"
+scripts/lint.sh
 
 # The locales the tests switch to (a comma as decimal separator, and each
 # shipped language), so that no locale test is skipped on a fresh machine.
@@ -18,16 +27,13 @@ for loc in $(scripts/languages.sh --locales); do
     fi
 done
 
-jobs=$(nproc)
 # No inherited display or sound server: every test sets up what it needs.
 unset DISPLAY WAYLAND_DISPLAY PULSE_SERVER || true
 
-step() { printf '\n== %s\n' "$*"; }
-
 step "build and test (default preset)"
 cmake --preset default >/dev/null
-cmake --build --preset default -j"$jobs"
-ctest --preset default -j"$jobs"
+cmake --build --preset default -j"$QUORVALE_JOBS"
+ctest --preset default -j"$QUORVALE_JOBS"
 
 step "Debian package: build, lintian, play the unpacked package as nobody"
 deb=$(./scripts/package.sh)
@@ -35,8 +41,8 @@ tests/package/play_check.sh "$deb"
 
 step "build and test under sanitizers (asan preset)"
 cmake --preset asan >/dev/null
-cmake --build --preset asan -j"$jobs"
-ctest --preset asan -j"$jobs"
+cmake --build --preset asan -j"$QUORVALE_JOBS"
+ctest --preset asan -j"$QUORVALE_JOBS"
 
 if [[ -x fuzz/smoke.sh ]]; then
     step "short fuzzing run"

@@ -3,10 +3,8 @@
 add_executable(crash_save_loop ${CMAKE_CURRENT_SOURCE_DIR}/crash/save_loop.cpp)
 target_link_libraries(crash_save_loop PRIVATE quorvale_engine)
 
-add_executable(test_crash_save ${CMAKE_CURRENT_SOURCE_DIR}/crash/test_crash_save.cpp)
-target_link_libraries(test_crash_save PRIVATE quorvale_engine GTest::gtest_main)
+quorvale_test(crash_while_saving PROGRAM test_crash_save TIMEOUT 120
+  SOURCES crash/test_crash_save.cpp LIBRARIES quorvale_engine GTest::gtest_main)
 target_compile_definitions(test_crash_save PRIVATE
                            QUORVALE_SAVE_LOOP="$<TARGET_FILE:crash_save_loop>")
 add_dependencies(test_crash_save crash_save_loop)
-add_test(NAME crash_while_saving COMMAND test_crash_save)
-set_tests_properties(crash_while_saving PROPERTIES TIMEOUT 120)

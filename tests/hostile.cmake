@@ -4,8 +4,6 @@ target_include_directories(test_hostile_folder PRIVATE ${CMAKE_CURRENT_SOURCE_DI
 target_include_directories(test_hostile_start PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/reward)
 # The real game copied into a folder whose name is not UTF-8, under a private
 # X server.
-add_test(NAME hostile_foreign_program_folder
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/with-display.sh
-                 ${CMAKE_CURRENT_SOURCE_DIR}/hostile/foreign_folder_check.sh
-                 $<TARGET_FILE_DIR:Quorvale>)
-set_tests_properties(hostile_foreign_program_folder PROPERTIES TIMEOUT 90)
+quorvale_test(hostile_foreign_program_folder TIMEOUT 90
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/with-display.sh
+          ${CMAKE_CURRENT_SOURCE_DIR}/hostile/foreign_folder_check.sh $<TARGET_FILE_DIR:Quorvale>)

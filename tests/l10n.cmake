@@ -1,29 +1,26 @@
 # Translations: every entry finished, none obsolete, placeholders and access
 # keys as in the source; and a fixture proving the check sees each fault.
-add_test(NAME translations_complete
-         COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/check_translations.py
-                 ${PROJECT_SOURCE_DIR} ${QUORVALE_LUPDATE} ${CMAKE_CURRENT_BINARY_DIR}/l10n-scratch)
-add_test(NAME translations_check_sees_faults
-         COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/check_translations.py --ts
-                 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/faulty.ts)
+quorvale_test(translations_complete TIMEOUT 60
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/check_translations.py
+          ${PROJECT_SOURCE_DIR} ${QUORVALE_LUPDATE} ${CMAKE_CURRENT_BINARY_DIR}/l10n-scratch)
 # Six faults in the fixture, each named; the one sound entry is not.
-set_tests_properties(translations_check_sees_faults PROPERTIES PASS_REGULAR_EXPRESSION
+quorvale_test(translations_check_sees_faults TIMEOUT 60
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/check_translations.py --ts
+          ${CMAKE_CURRENT_SOURCE_DIR}/l10n/faulty.ts
+  PROPERTIES PASS_REGULAR_EXPRESSION
   "'Score: %1 of %2': placeholders.*'Score: %4.1f of %2d': placeholders.*'Group %1': unfinished.*'Gone from the code': vanished.*'&Continue': access key.*'Reset': empty translation.*\n6 problems")
-set_tests_properties(translations_complete translations_check_sees_faults PROPERTIES TIMEOUT 60)
 
 # Each language keeps its glossary's words and quote marks; and a fixture
 # with a planted fault of every kind the check knows.
-add_test(NAME translations_follow_glossary
-         COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/check_glossary.py ${PROJECT_SOURCE_DIR})
-add_test(NAME translations_glossary_check_sees_faults
-         COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/check_glossary.py --glossary
-                 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/faulty_glossary.tsv
-                 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/faulty_glossary.ts
-                 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/faulty_glossary.po)
-set_tests_properties(translations_glossary_check_sees_faults PROPERTIES PASS_REGULAR_EXPRESSION
+quorvale_test(translations_follow_glossary TIMEOUT 60
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/check_glossary.py ${PROJECT_SOURCE_DIR})
+quorvale_test(translations_glossary_check_sees_faults TIMEOUT 60
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/l10n/check_glossary.py --glossary
+          ${CMAKE_CURRENT_SOURCE_DIR}/l10n/faulty_glossary.tsv
+          ${CMAKE_CURRENT_SOURCE_DIR}/l10n/faulty_glossary.ts
+          ${CMAKE_CURRENT_SOURCE_DIR}/l10n/faulty_glossary.po
+  PROPERTIES PASS_REGULAR_EXPRESSION
   "tsv:11: not a glossary row.*'Seed: %1': '.*seed.*' not as /numéro de fiche/.*'Seed: %1': avoided /.*graines.*/.*'Allowed Operations': '.*operations.*' not as /opération/.*'e.g. \"\\+-x/\"': quotes \"\".*'Click the \"Generate New Problem\" button': quotes “”.*\"not '%1'\": quotes «».*\"not '%1'\": no non-breaking space before '»'.*'You got it!': no non-breaking space before '!'.*faulty_glossary.po: 'Pick two operations': '.*operations.*' not as /opération/.*tsv:6: '.*widget.*' is in no English text\n11 problems")
-set_tests_properties(translations_follow_glossary translations_glossary_check_sees_faults
-                     PROPERTIES TIMEOUT 60)
 
 # The language follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG as the
 # toolkit reads them; no match keeps the English source texts.
@@ -47,9 +44,8 @@ foreach(case ${quorvale_language_cases})
   list(GET fields 1 env)
   string(REPLACE "," ";" env "${env}")
   list(GET fields 2 expected)
-  add_test(NAME "language_from_environment: ${name}"
-           COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE --unset=LC_ALL --unset=LC_MESSAGES
-                   --unset=LANG ${env} $<TARGET_FILE:language_probe>)
-  set_tests_properties("language_from_environment: ${name}" PROPERTIES
-    PASS_REGULAR_EXPRESSION "${expected}" TIMEOUT 30)
+  quorvale_test("language_from_environment: ${name}" TIMEOUT 30
+    COMMAND ${CMAKE_COMMAND} -E env --unset=LANGUAGE --unset=LC_ALL --unset=LC_MESSAGES
+            --unset=LANG ${env} $<TARGET_FILE:language_probe>
+    PROPERTIES PASS_REGULAR_EXPRESSION "${expected}")
 endforeach()

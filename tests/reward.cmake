@@ -16,9 +16,17 @@ add_dependencies(test_reward test_stale_sound_module)
 target_compile_definitions(test_reward PRIVATE
   QUORVALE_STALE_SOUND_MODULE="$<TARGET_FILE:test_stale_sound_module>")
 
-add_executable(test_reward_sound ${CMAKE_CURRENT_SOURCE_DIR}/reward/test_reward_sound.cpp)
+set(_with_pulse ${CMAKE_CURRENT_SOURCE_DIR}/support/with-pulse.sh)
+set(_sound_environment QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=45000)
+quorvale_test(reward_sound_plays PROGRAM test_reward_sound TIMEOUT 90
+  SOURCES reward/test_reward_sound.cpp LIBRARIES gui_test_support quorvale_sound_core
+  COMMAND ${_with_pulse} $<TARGET_FILE:test_reward_sound>
+          playsAudibly closingKeepsSoundNewShowingSilencesIt oddHeadersArePlayedOrRefused
+  ENVIRONMENT ${_sound_environment})
+quorvale_test(reward_sound_no_server TIMEOUT 90
+  COMMAND ${_with_pulse} --no-server $<TARGET_FILE:test_reward_sound> noSoundServer
+  ENVIRONMENT ${_sound_environment})
 target_include_directories(test_reward_sound PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/reward)
-target_link_libraries(test_reward_sound PRIVATE gui_test_support quorvale_sound_core)
 # One showing with the real player in a process of its own, for sounds that
 # might bring the process down.
 add_executable(reward_play_once ${CMAKE_CURRENT_SOURCE_DIR}/reward/play_once_main.cpp)
@@ -27,13 +35,3 @@ target_link_libraries(reward_play_once PRIVATE gui_test_support)
 add_dependencies(test_reward_sound reward_play_once)
 target_compile_definitions(test_reward_sound PRIVATE
   QUORVALE_PLAY_ONCE="$<TARGET_FILE:reward_play_once>")
-
-set(_with_pulse ${CMAKE_CURRENT_SOURCE_DIR}/support/with-pulse.sh)
-add_test(NAME reward_sound_plays
-         COMMAND ${_with_pulse} $<TARGET_FILE:test_reward_sound>
-                 playsAudibly closingKeepsSoundNewShowingSilencesIt
-                 oddHeadersArePlayedOrRefused)
-add_test(NAME reward_sound_no_server
-         COMMAND ${_with_pulse} --no-server $<TARGET_FILE:test_reward_sound> noSoundServer)
-set_tests_properties(reward_sound_plays reward_sound_no_server PROPERTIES
-  TIMEOUT 90 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=45000")

@@ -1,13 +1,10 @@
 # The game as a native Wayland client with Qt's own title bar, under a
 # private headless weston; the pictures come from weston's own screenshots.
-add_executable(test_wayland_desktop app/test_wayland_desktop.cpp)
-target_link_libraries(test_wayland_desktop PRIVATE gui_test_support)
-add_test(NAME wayland_desktop
-         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/with-weston.sh
-                 $<TARGET_FILE:test_wayland_desktop>)
 # Under the ASan preset: a graphics library that Qt's Wayland plugin loads
 # keeps 128 bytes from a pthread_once and is unloaded before the leak check,
 # so no suppression can name it; the same windows are leak-checked under
 # "offscreen" by the other tests. Memory errors are still caught here.
-set_tests_properties(wayland_desktop PROPERTIES TIMEOUT 180
-  ENVIRONMENT "QTEST_FUNCTION_TIMEOUT=60000;ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+quorvale_test(wayland_desktop PROGRAM test_wayland_desktop TIMEOUT 180
+  SOURCES app/test_wayland_desktop.cpp LIBRARIES gui_test_support
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/with-weston.sh $<TARGET_FILE:test_wayland_desktop>
+  ENVIRONMENT QTEST_FUNCTION_TIMEOUT=60000 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1)

@@ -148,7 +148,7 @@ void TForm1::FormCreate() {
 void TForm1::LoadSettings() {
     sheetRandom_.reset();
     sheet_.reset();
-    ApplySettings(LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator()));
+    ApplySettings(LoadSettingsFile(SettingsFilePathBytes(), LocaleDecimalSeparator()));
     ShowCode();
 }
 

@@ -302,7 +302,7 @@ void TForm2::OkBtnClick() {
 
     PrepareSettingsFolder();
     try {
-        SaveOptions(SettingsFileBytes(), options, LocaleDecimalSeparator());
+        SaveOptions(SettingsFilePathBytes(), options, LocaleDecimalSeparator());
     } catch (const SettingsWriteError& e) {
         ShowSaveFailure(this, SaveFailureReason(e.Failure(), e.Errno()));
     } catch (const std::exception&) {

@@ -62,7 +62,7 @@ Controls Find(TForm2& dlg) {
 
 // The main window's part after OK: the settings in force come from the file.
 void Reload() {
-    SetCurrentSettings(LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator()));
+    SetCurrentSettings(LoadSettingsFile(SettingsFilePathBytes(), LocaleDecimalSeparator()));
 }
 
 constexpr int LeftOpen = -1;

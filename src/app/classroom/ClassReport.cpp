@@ -9,10 +9,10 @@
 #include "PdfPages.h"
 #include "ProgressReportName.h"
 #include "RegularFile.h"
+#include "TranslationContext.h"
 #include "Translations.h"
 #include "UserError.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -32,9 +32,7 @@ constexpr int TrendSets = 3;
 constexpr double TrendMargin = 5.0; // percent points either way count as the same
 constexpr qint64 LargestExport = 64 * 1024 * 1024;
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ClassReport", text);
-}
+constexpr TranslationContext Tr{"ClassReport"};
 
 // One RFC 4180 line: quoted fields may hold commas and doubled quotes.
 bool SplitCsv(const QString& line, QStringList& fields) {

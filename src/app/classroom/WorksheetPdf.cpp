@@ -3,6 +3,7 @@
 #include "LevelNames.h"
 #include "OpText.h"
 #include "PdfPages.h"
+#include "TranslationContext.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -105,9 +106,7 @@ const QColor Written(20, 60, 170);
 // Every other key line, for the eye to follow a row across.
 const QColor KeyStripe(240, 240, 240);
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Worksheet", text);
-}
+constexpr TranslationContext Tr{"Worksheet"};
 
 // Room for problems on a page below its header (the first page) or not.
 int ProblemsPerPage(const QPageSize& paper, bool withHeader) {
@@ -279,7 +278,7 @@ class SheetPainter {
                    rect.width())
             points -= ShrinkStep;
         p_.setFont(PdfFont(points, bold));
-        p_.drawText(rect, align, text);
+        p_.drawText(rect, static_cast<int>(align.toInt()), text);
     }
 
     void ScoreBox(const QRectF& box) {

@@ -22,7 +22,7 @@ namespace {
 
 // The settings the game would start with, as the options override them.
 Settings SheetSettings(const WorksheetRequest& request) {
-    Settings settings = LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator());
+    Settings settings = LoadSettingsFile(SettingsFilePathBytes(), LocaleDecimalSeparator());
     if (request.Level) {
         settings.OpsAllowed = LevelOps(Levels[*request.Level]);
         settings.MaxVal = Levels[*request.Level].MaxVal;

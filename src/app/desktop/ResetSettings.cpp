@@ -1,8 +1,8 @@
 #include "ResetSettings.h"
 
 #include "AppSettings.h"
+#include "TranslationContext.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -15,9 +15,7 @@ void Say(std::FILE* to, const QString& text, QString* told) {
     if (told)
         *told += (told->isEmpty() ? QString() : QStringLiteral("\n")) + text;
 }
-QString Tr(const char* text) {
-    return QCoreApplication::translate("ResetSettings", text);
-}
+constexpr TranslationContext Tr{"ResetSettings"};
 } // namespace
 
 int ResetSettings(QString* told) {

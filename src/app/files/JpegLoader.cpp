@@ -2,8 +2,8 @@
 
 #include "FileName.h"
 #include "RegularFile.h"
+#include "TranslationContext.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <csetjmp>
@@ -19,9 +19,7 @@ namespace quorvale {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("Picture", text);
-}
+constexpr TranslationContext Tr{"Picture"};
 
 [[noreturn]] void Fail(const QString& name, const QString& cause) {
     throw PictureError(Tr(QT_TRANSLATE_NOOP("Picture", "Cannot show the picture \"%1\": %2"))

@@ -2,17 +2,15 @@
 
 #include "FileName.h"
 #include "OutsideFile.h"
+#include "TranslationContext.h"
 
-#include <QCoreApplication>
 #include <cstring>
 
 namespace quorvale {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("RegularFile", text);
-}
+constexpr TranslationContext Tr{"RegularFile"};
 
 QString Cause(const FileError& e) {
     switch (e.Failure()) {

@@ -1,8 +1,8 @@
 #include "HelpWindow.h"
 
 #include "Messages.h"
+#include "TranslationContext.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTextBrowser>
@@ -12,9 +12,7 @@ namespace quorvale {
 
 namespace {
 
-QString Tr(const char* text) {
-    return QCoreApplication::translate("quorvale::HelpWindow", text);
-}
+constexpr TranslationContext Tr{"quorvale::HelpWindow"};
 
 QString Heading(const char* text) {
     return QStringLiteral("<h3>%1</h3>").arg(Tr(text).toHtmlEscaped());

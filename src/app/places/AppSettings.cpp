@@ -28,7 +28,7 @@ QString SettingsFilePath() {
                                static_cast<qsizetype>(SettingsFileName.size()));
 }
 
-std::string SettingsFileBytes() {
+std::string SettingsFilePathBytes() {
     return FileNameToBytes(SettingsFilePath()).toStdString();
 }
 

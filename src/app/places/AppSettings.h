@@ -15,7 +15,7 @@ void SetCurrentSettings(const Settings& settings);
 // in a system install (Install.h).
 QString SettingsFilePath();
 // The same path as the file system's bytes, for the engine's file functions.
-std::string SettingsFileBytes();
+std::string SettingsFilePathBytes();
 // The user's locale decimal separator, as the settings file uses it.
 std::string LocaleDecimalSeparator();
 

@@ -7,6 +7,7 @@
 #include "Messages.h"
 #include "QuietNote.h"
 #include "RecordWriter.h"
+#include "TranslationContext.h"
 #include "WindowMenu.h"
 
 #include <QCoreApplication>
@@ -19,9 +20,7 @@ namespace quorvale {
 
 namespace {
 
-QString T(const char* text) {
-    return QCoreApplication::translate("Progress", text);
-}
+constexpr TranslationContext T{"Progress"};
 
 constexpr int ScoreNoteMs = 8000;
 constexpr int TroubleNoteMs = 12000;
@@ -32,7 +31,7 @@ PlayRecord::PlayRecord(QWidget* window, WindowMenu& menu, std::function<void()> 
     : QObject(window), window_(window), reload_(std::move(reloadSettings)) {
     steady_.start();
     menu.Run(MenuEntry::Progress, [this] { ShowProgress(); });
-    menu.Run(MenuEntry::Levels, [this] { ChooseLevel(); });
+    menu.Run(MenuEntry::LevelsWindow, [this] { ChooseLevel(); });
     menu.Run(MenuEntry::ForgetProgress, [this] { ForgetProgress(); });
 }
 
@@ -196,7 +195,7 @@ bool PlayRecord::ApplyLevel(std::size_t level) {
         return false;
     PrepareSettingsFolder();
     try {
-        SaveOptions(SettingsFileBytes(), OptionsForLevel(Levels[level], CurrentSettings()),
+        SaveOptions(SettingsFilePathBytes(), OptionsForLevel(Levels[level], CurrentSettings()),
                     LocaleDecimalSeparator());
     } catch (const std::exception&) {
         ShowError(window_, QCoreApplication::translate("TForm2", "Unable to write to %1.")

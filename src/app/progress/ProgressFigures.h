@@ -3,18 +3,16 @@
 #pragma once
 
 #include "ProgressStore.h"
+#include "TranslationContext.h"
 
 #include <QAbstractTableModel>
-#include <QCoreApplication>
 #include <QString>
 
 class QChart;
 
 namespace quorvale {
 
-inline QString ProgressText(const char* text) {
-    return QCoreApplication::translate("Progress", text);
-}
+inline constexpr TranslationContext ProgressText{"Progress"};
 
 QString OperationName(char typed);
 QString ScoreText(const SetRecord& set);    // "7.5 of 10 (75 %)"

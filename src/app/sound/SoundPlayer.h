@@ -5,9 +5,9 @@
 #pragma once
 
 #include "FileName.h"
+#include "TranslationContext.h"
 #include "UserError.h"
 
-#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -16,9 +16,7 @@
 namespace quorvale {
 
 // A text of the sound messages, in their one translation context.
-inline QString SoundText(const char* text) {
-    return QCoreApplication::translate("Sound", text);
-}
+inline constexpr TranslationContext SoundText{"Sound"};
 
 // A sound that cannot be opened; the text names the file and the cause.
 class SoundError : public UserError {

@@ -146,7 +146,9 @@ std::vector<int16_t> ConvertPcm(const std::vector<int16_t>& samples, int rate, i
     // Channels first, at the original rate.
     std::vector<int16_t> mixed;
     if (channels == toChannels) {
-        mixed.assign(samples.begin(), samples.begin() + static_cast<ptrdiff_t>(frames * channels));
+        mixed.assign(samples.begin(),
+                     samples.begin() +
+                         static_cast<ptrdiff_t>(frames * static_cast<size_t>(channels)));
     } else {
         mixed.resize(frames * static_cast<size_t>(toChannels));
         for (size_t f = 0; f < frames; ++f) {
@@ -167,17 +169,17 @@ std::vector<int16_t> ConvertPcm(const std::vector<int16_t>& samples, int rate, i
         return mixed;
 
     const auto outFrames = static_cast<size_t>(static_cast<long double>(frames) * toRate / rate);
-    std::vector<int16_t> result(outFrames * static_cast<size_t>(toChannels));
+    const auto width = static_cast<size_t>(toChannels);
+    std::vector<int16_t> result(outFrames * width);
     for (size_t f = 0; f < outFrames; ++f) {
         const double at = static_cast<double>(f) * rate / toRate;
         const auto left = std::min(static_cast<size_t>(at), frames - 1);
         const size_t right = std::min(left + 1, frames - 1);
         const double weight = at - static_cast<double>(left);
-        for (int c = 0; c < toChannels; ++c) {
-            const double a = mixed[left * static_cast<size_t>(toChannels) + c];
-            const double b = mixed[right * static_cast<size_t>(toChannels) + c];
-            result[f * static_cast<size_t>(toChannels) + c] =
-                static_cast<int16_t>(a + (b - a) * weight);
+        for (size_t c = 0; c < width; ++c) {
+            const double a = mixed[left * width + c];
+            const double b = mixed[right * width + c];
+            result[f * width + c] = static_cast<int16_t>(a + (b - a) * weight);
         }
     }
     return result;
@@ -209,8 +211,10 @@ void WavSound::Open() {
         sound.samples = ConvertPcm(sound.samples, sound.rate, sound.channels, format.sampleRate(),
                                    format.channelCount());
 
-    buffer_.setData(reinterpret_cast<const char*>(sound.samples.data()),
-                    static_cast<qsizetype>(sound.samples.size() * sizeof(int16_t)));
+    // QBuffer's pointer-and-length overload takes an int in Qt 6.4; the
+    // array's own constructor takes the whole size.
+    buffer_.setData(QByteArray(reinterpret_cast<const char*>(sound.samples.data()),
+                               static_cast<qsizetype>(sound.samples.size() * sizeof(int16_t))));
     device_ = device;
     format_ = format;
     open_ = true;

@@ -108,9 +108,4 @@ void ScaledLayout::ApplyTo(const Item& item, double factor, QPoint offset) const
     }
 }
 
-QRect ScaledLayout::Block() const {
-    return QRect(offset_,
-                 QSize(Scaled(designed_.width(), factor_), Scaled(designed_.height(), factor_)));
-}
-
 } // namespace quorvale

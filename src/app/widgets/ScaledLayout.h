@@ -37,8 +37,6 @@ class ScaledLayout {
 
     double Factor() const { return factor_; }
     QSize Designed() const { return designed_; }
-    // The block's place in the window as it now stands.
-    QRect Block() const;
 
   private:
     struct Item {

@@ -51,7 +51,7 @@ QList<MenuRow> MenuRows() {
          "Progress",
          QT_TRANSLATE_NOOP("Progress", "&Progress..."),
          {K(Qt::CTRL | Qt::Key_P)}},
-        {MenuEntry::Levels,
+        {MenuEntry::LevelsWindow,
          "Progress",
          QT_TRANSLATE_NOOP("Progress", "&Levels..."),
          {K(Qt::CTRL | Qt::Key_L)}},

@@ -21,8 +21,8 @@ enum class MenuEntry {
     ZoomIn,
     ZoomOut,
     ActualSize,
-    Progress, // the record of play's
-    Levels,   // the record of play's
+    Progress,     // the record of play's
+    LevelsWindow, // the record of play's
     SheetCode,
     ForgetProgress, // the record of play's
     Quit,
