@@ -150,6 +150,7 @@ void TForm1::FormCreate() {
 void TForm1::LoadSettings() {
     sheetRandom_.reset();
     sheet_.reset();
+    sheetSetLength_.reset();
     ApplySettings(LoadSettingsFile(SettingsFileBytes(), LocaleDecimalSeparator()));
     ShowCode();
 }
@@ -247,7 +248,7 @@ void TForm1::FormActivate() {
     GenerateBtnClick();
     SolveBtnClick();
     record_->SampleShown();
-    ProbLbl->setText(ProblemLine(round_.EndSample(), CurrentSettings().ProblemsPerSet));
+    ProbLbl->setText(ProblemLine(round_.EndSample(), SetLength()));
     ProbLbl->adjustSize();
     ShowScore();
     InstructLbl->setText(tr("SAMPLE, Click \"Generate\" button to start"));
@@ -277,7 +278,7 @@ void TForm1::GenerateBtnClick() {
         FillGroup(g, shown);
     for (QLabel* line : SolutionLines)
         line->setText(QStringLiteral("..."));
-    ProbLbl->setText(ProblemLine(round_.NewProblem(), s.ProblemsPerSet));
+    ProbLbl->setText(ProblemLine(round_.NewProblem(), SetLength()));
     ProbLbl->adjustSize();
     InstructLbl->setText(tr("Click 4 variables and 2 operations to form an equation that is "
                             "satisfied by the number sets above"));
@@ -409,7 +410,7 @@ void TForm1::CheckBtnClick() {
 
     const Settings& s = CurrentSettings();
     const CheckOutcome outcome = round_.Check(
-        choice, [this](int g) { return ReadGroup(g); }, s.ProblemsPerSet, s.RewardLevel);
+        choice, [this](int g) { return ReadGroup(g); }, SetLength(), s.RewardLevel);
     record_->Checked(outcome, round_.Counters());
     // The encouragement joins its two lines with a carriage return.
     ShowMessage(this, CheckMessageText(outcome.Message));
@@ -435,10 +436,21 @@ void TForm1::CheckBtnClick() {
 }
 
 void TForm1::ResetBtnClick() {
+    // A set ends here, by the player or at its end: a sheet's length held
+    // for the set it began only.
+    sheetSetLength_.reset();
+    StartSet();
+}
+
+void TForm1::StartSet() {
     ScoreLbl->setText(tr(ResetScoreText));
     ScoreLbl->adjustSize();
     round_.NewSet();
     GenerateBtnClick();
+}
+
+int32_t TForm1::SetLength() const {
+    return sheetSetLength_ ? *sheetSetLength_ : CurrentSettings().ProblemsPerSet;
 }
 
 bool TForm1::PlaySheet(const SheetKey& sheet) {
@@ -457,8 +469,9 @@ bool TForm1::PlaySheet(const SheetKey& sheet) {
     ApplySettings(s);
     sheetRandom_ = random;
     sheet_ = sheet;
+    sheetSetLength_ = sheet.Problems;
     ShowCode();
-    ResetBtnClick();
+    StartSet();
     return true;
 }
 
