@@ -1,5 +1,6 @@
 #include "HelpWindow.h"
 
+#include "Centring.h"
 #include "Messages.h"
 
 #include <QCoreApplication>
@@ -122,7 +123,7 @@ HelpWindow::HelpWindow(const HelpFacts& facts, QWidget* parent) : QDialog(parent
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text_);
     layout->addWidget(buttons);
-    resize(520, 560);
+    FitOnScreen(this, QSize(520, 560));
 }
 
 QString AboutText(const AboutFacts& facts) {
