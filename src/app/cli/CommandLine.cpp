@@ -232,6 +232,11 @@ void DeclareOptions(QCommandLineParser& parser) {
          QCoreApplication::translate("CommandLine", "Remove the settings file, after saying which "
                                                     "file it is, so that the game starts with the "
                                                     "defaults again; then exit.")});
+    parser.addOption(
+        {QStringLiteral("ask"),
+         QCoreApplication::translate("CommandLine", "With --reset-settings: ask in a window "
+                                                    "before removing the file, and say there "
+                                                    "what was done.")});
     AddToolkitOptions(parser);
     parser.addOption(
         {QStringLiteral("seed"),
@@ -317,6 +322,10 @@ std::optional<QString> ReadOptions(QCommandLineParser& parser, const QStringList
             .arg(parser.positionalArguments().first());
     start.ShowFiles = parser.isSet(QStringLiteral("files"));
     start.ResetSettings = parser.isSet(QStringLiteral("reset-settings"));
+    start.AskFirst = parser.isSet(QStringLiteral("ask"));
+    if (start.AskFirst && !start.ResetSettings)
+        return ErrorLine(
+            QCoreApplication::translate("CommandLine", "--ask is only used with --reset-settings"));
     if (parser.isSet(QStringLiteral("seed"))) {
         const QString seed = parser.value(QStringLiteral("seed"));
         start.Seed = WholeNumber(seed);
