@@ -61,7 +61,19 @@ pt_BR.UTF-8|--worksheet 0|err|o número de problemas deve ser
 nl_NL.UTF-8|--max-value 50|err|alleen met --worksheet
 es_ES.UTF-8|--worksheet 3 -o /|err|no se puede escribir /: es una carpeta
 C.UTF-8|--seed 12x|err|the seed must be a whole number
+C.UTF-8|--help|out|level (Starter, Explorer or Master)
+de_DE.UTF-8|--help|out|(Einsteiger, Entdecker oder Meister)
+fr_FR.UTF-8|--help|out|(Débutant, Explorateur ou Maître)
+de_DE.UTF-8|--level Einsteiger|err|nur mit --worksheet
 TABLE
+# --level takes a level's name in the user's language and in English.
+for args in "--level Entdecker" "--level explorer" "--level ENTDECKER"; do
+    # shellcheck disable=SC2086
+    env -u DISPLAY LANG=de_DE.UTF-8 "$exe" --worksheet 2 -o "$out.pdf" $args >/dev/null 2>"$err" &&
+        pdftotext "$out.pdf" - | grep -q "Stufe: Entdecker" ||
+        { echo "FAIL: LANG=de_DE.UTF-8 --worksheet 2 $args:"; cat "$err"; fail=1; }
+done
+rm -f "$out.pdf"
 # --files of a program folder: everything beside the executable, and every
 # picture and sound it names is there.
 dir=$(cd "$(dirname "$exe")" && pwd -P)

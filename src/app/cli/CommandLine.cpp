@@ -175,12 +175,16 @@ void AddWorksheetOptions(QCommandLineParser& parser) {
                                                     "this PDF file instead of the sheet's last "
                                                     "pages; both files are written, or neither."),
          QStringLiteral("FILE.pdf")});
-    parser.addOption(
-        {QStringLiteral("level"),
-         QCoreApplication::translate("CommandLine", "With --worksheet: the operations and Max "
-                                                    "Value of a level (Starter, Explorer or "
-                                                    "Master) instead of the settings file's."),
-         QStringLiteral("NAME")});
+    // The levels named as the sheet prints them; --level takes those and
+    // the English ones.
+    static_assert(Levels.size() == 3);
+    parser.addOption({QStringLiteral("level"),
+                      QCoreApplication::translate("CommandLine",
+                                                  "With --worksheet: the operations and Max Value "
+                                                  "of a level (%1, %2 or %3) instead of the "
+                                                  "settings file's.")
+                          .arg(LevelName(0), LevelName(1), LevelName(2)),
+                      QStringLiteral("NAME")});
     parser.addOption(
         {QStringLiteral("class-report"),
          QCoreApplication::translate(
