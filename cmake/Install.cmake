@@ -15,6 +15,7 @@
 #   share/quorvale/*.jpg, *.wav          the shipped rewards
 #   share/quorvale/help/*.png            the help's picture of the window
 #   share/{applications,icons,metainfo,man/man6}/...
+#   share/doc/quorvale/README.md         the guide, which the manual page names
 # Nothing of it is written at run time (Layout.h).
 if(NOT TARGET Quorvale)
   return() # an engine-only build has nothing to install
@@ -39,6 +40,7 @@ if(QUORVALE_LAYOUT STREQUAL "SYSTEM")
   install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION ${QUORVALE_DATA_DESTINATION})
   install(FILES ${quorvale_data}/quorvale.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
   install(FILES ${QUORVALE_HELP_PICTURES} DESTINATION ${QUORVALE_DATA_DESTINATION}/help)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorvale)
   set(quorvale_desktop_exe ${CMAKE_INSTALL_BINDIR}/quorvale)
   # The software centre names the command as it is installed; the translated
   # metainfo exists only once built, so it is rewritten at install time.
