@@ -64,7 +64,7 @@ C.UTF-8|--seed 12x|err|the seed must be a whole number
 C.UTF-8|--help|out|level (Starter, Explorer or Master)
 de_DE.UTF-8|--help|out|(Einsteiger, Entdecker oder Meister)
 fr_FR.UTF-8|--help|out|(Débutant, Explorateur ou Maître)
-de_DE.UTF-8|--level Einsteiger|err|nur mit --worksheet
+de_DE.UTF-8|--level Einsteiger|err|gilt nur zusammen mit --worksheet
 TABLE
 # --level takes a level's name in the user's language and in English.
 for args in "--level Entdecker" "--level explorer" "--level ENTDECKER"; do
