@@ -39,8 +39,8 @@ const std::array<WindowPart, 12> WindowParts{{
 namespace {
 
 const QColor Mark(200, 0, 0);
-constexpr int Badge = 15; // the number's disc, in pixels at 100 %
-constexpr int BadgeInside = 4; // of the disc over the part's corner
+constexpr int Badge = 20;      // the number's disc, in pixels at 100 %: the help shows it smaller
+constexpr int BadgeInside = 6; // of the disc over the part's corner
 constexpr qreal Pen = 2.0;
 
 QRect PartRect(const QWidget& window, const WindowPart& part) {
