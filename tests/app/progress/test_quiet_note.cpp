@@ -81,7 +81,9 @@ class QuietNoteTest : public QObject {
                 QVERIFY2(note.isVisible() && w.rect().contains(note.geometry()), qPrintable(where));
                 const QStringList covered = Covered(&w, &note);
                 QVERIFY2(covered.isEmpty(), qPrintable(where + covered.join(u' ')));
-                QVERIFY2(note.text() == text, qPrintable(where + note.text() + QStringLiteral(" in %1").arg(FreeBand(&w, &note).width())));
+                QVERIFY2(note.text() == text,
+                         qPrintable(where + note.text() +
+                                    QStringLiteral(" in %1").arg(FreeBand(&w, &note).width())));
                 QVERIFY2(note.height() >= QFontMetrics(note.font()).height(), qPrintable(where));
             }
         }
