@@ -5,6 +5,7 @@
 #                                        and writes Quorvale.ini there)
 #   DIR/libquorvale_sound.so             the sound player, loaded on the first sound
 #   DIR/libquorvale_progress.so          the record of play, loaded when first needed
+#   DIR/help/window-<language>.png       the help's picture of the window
 #   DIR/share/{applications,icons,metainfo}/...   desktop integration
 # and `cpack` packs the same folder as a .tar.gz. Qt comes from the system, so
 # the folder needs no RPATH and can be moved as a whole.
@@ -12,7 +13,9 @@
 #   bin/quorvale                         the game
 #   lib/.../quorvale/libquorvale_sound.so, libquorvale_progress.so
 #   share/quorvale/*.jpg, *.wav          the shipped rewards
+#   share/quorvale/help/*.png            the help's picture of the window
 #   share/{applications,icons,metainfo,man/man6}/...
+#   share/doc/quorvale/README.md         the guide, which the manual page names
 # Nothing of it is written at run time (Layout.h).
 if(NOT TARGET Quorvale)
   return() # an engine-only build has nothing to install
@@ -36,6 +39,8 @@ if(QUORVALE_LAYOUT STREQUAL "SYSTEM")
   install(TARGETS quorvale_sound quorvale_progress LIBRARY DESTINATION ${QUORVALE_MODULE_DESTINATION})
   install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION ${QUORVALE_DATA_DESTINATION})
   install(FILES ${quorvale_data}/quorvale.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${QUORVALE_HELP_PICTURES} DESTINATION ${QUORVALE_DATA_DESTINATION}/help)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quorvale)
   set(quorvale_desktop_exe ${CMAKE_INSTALL_BINDIR}/quorvale)
   # The software centre names the command as it is installed; the translated
   # metainfo exists only once built, so it is rewritten at install time.
@@ -49,6 +54,7 @@ else()
   install(TARGETS quorvale_sound quorvale_progress LIBRARY DESTINATION .)
   install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION .)
   install(FILES ${quorvale_data}/README.txt DESTINATION .)
+  install(FILES ${QUORVALE_HELP_PICTURES} DESTINATION help)
   install(PROGRAMS ${quorvale_data}/install-desktop-entry.sh DESTINATION .)
   set(quorvale_desktop_exe Quorvale)
   set(quorvale_metainfo ${QUORVALE_METAINFO_FILE})

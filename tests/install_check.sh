@@ -54,8 +54,8 @@ check_execs() {
     [[ $exec_program == "$path" && -z $exec_rest ]] ||
         fail "$what Exec= names '$exec_program' '$exec_rest', want '$path'"
     split_exec "$(exec_value "$entry" "Desktop Action reset-settings")"
-    [[ $exec_program == "$path" && $exec_rest == " --reset-settings" ]] ||
-        fail "$what reset action's Exec= names '$exec_program' '$exec_rest', want '$path --reset-settings'"
+    [[ $exec_program == "$path" && $exec_rest == " --reset-settings --ask" ]] ||
+        fail "$what reset action's Exec= names '$exec_program' '$exec_rest', want '$path --reset-settings --ask'"
 }
 
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ print $3*256+$4 "x" $7*256+$8 }'; }

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>not a progress export, left out</source>
-        <translation>kein Export des Lernstands, ausgelassen</translation>
+        <translation>kein Fortschritts-Export, ausgelassen</translation>
     </message>
     <message>
         <source>Quorvale class report</source>
@@ -203,12 +203,8 @@
         <translation>Mit --worksheet: die Lösungen in diese PDF-Datei schreiben statt auf die letzten Seiten des Blatts; beide Dateien werden geschrieben oder keine.</translation>
     </message>
     <message>
-        <source>With --worksheet: the operations and Max Value of a level (Starter, Explorer or Master) instead of the settings file&apos;s.</source>
-        <translation>Mit --worksheet: die Rechenzeichen und die größte Zahl einer Stufe (Starter, Explorer oder Master) statt der aus der Einstellungsdatei.</translation>
-    </message>
-    <message>
         <source>Read the progress exports (--progress -o FILE.csv) in FOLDER and write a class report to the file given by -o: FILE.pdf or FILE.csv; then exit. The folder is only read.</source>
-        <translation>Die Exporte des Lernstands (--progress -o DATEI.csv) im ORDNER lesen und einen Klassenbericht in die Datei von -o schreiben: DATEI.pdf oder DATEI.csv; dann beenden. Der Ordner wird nur gelesen.</translation>
+        <translation>Die Fortschritts-Exporte (--progress -o DATEI.csv) im ORDNER lesen und einen Klassenbericht in die Datei von -o schreiben: DATEI.pdf oder DATEI.csv; dann beenden. Der Ordner wird nur gelesen.</translation>
     </message>
     <message>
         <source>--class-report cannot be used with --%1</source>
@@ -217,6 +213,18 @@
     <message>
         <source>--class-report needs a folder and -o FILE.pdf or -o FILE.csv</source>
         <translation>--class-report braucht einen Ordner und -o DATEI.pdf oder -o DATEI.csv</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the operations and Max Value of a level (%1, %2 or %3) instead of the settings file&apos;s.</source>
+        <translation>Mit --worksheet: die Rechenzeichen und die größte Zahl einer Stufe (%1, %2 oder %3) statt der aus der Einstellungsdatei.</translation>
+    </message>
+    <message>
+        <source>With --reset-settings: ask in a window before removing the file, and say there what was done.</source>
+        <translation>Mit --reset-settings: vor dem Löschen in einem Fenster fragen und dort sagen, was geschehen ist.</translation>
+    </message>
+    <message>
+        <source>--ask is only used with --reset-settings</source>
+        <translation>--ask gilt nur zusammen mit --reset-settings</translation>
     </message>
 </context>
 <context>
@@ -550,6 +558,18 @@
     <message>
         <source>Quorvale: cannot remove %1: %2</source>
         <translation>Quorvale: %1 kann nicht gelöscht werden: %2</translation>
+    </message>
+    <message>
+        <source>Remove the settings file %1? The game then starts with the default settings.</source>
+        <translation>Die Einstellungsdatei %1 löschen? Das Spiel startet dann mit den Grundeinstellungen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is kept.</source>
+        <translation>Die Einstellungsdatei %1 bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Removed the settings file %1: the game starts with the default settings.</source>
+        <translation>Die Einstellungsdatei %1 ist gelöscht: Das Spiel startet mit den Grundeinstellungen.</translation>
     </message>
 </context>
 <context>
@@ -1212,20 +1232,12 @@
         <translation>Tasten</translation>
     </message>
     <message>
-        <source>Settings and rewards</source>
-        <translation>Einstellungen und Belohnungen</translation>
-    </message>
-    <message>
         <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the Max Value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
         <translation>„Optionen“ unten rechts legt die erlaubten Rechenzeichen fest, die größte Zahl, die Anzahl der Aufgaben pro Runde und die Punkte, die für die Belohnung nötig sind. Sie stehen in %1.</translation>
     </message>
     <message>
         <source>Reward pictures (*.jpg) and sounds (*.wav) are taken from %1.</source>
         <translation>Belohnungsbilder (*.jpg) und -klänge (*.wav) kommen aus %1.</translation>
-    </message>
-    <message>
-        <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
-        <translation>Ein Rechtsklick auf den Hintergrund des Fensters öffnet ein Menü mit dieser Hilfe, „Über Quorvale“, Vollbild und Zoom.</translation>
     </message>
     <message>
         <source>Quorvale Help</source>
@@ -1255,6 +1267,122 @@
         <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
         <translation>Wenn alle Rechenzeichen ausgeschaltet sind, hört das Spiel beim Start mit „Keine Rechenzeichen erlaubt“ auf. Starte es einmal mit --reset-settings: Das löscht die Einstellungsdatei, und das Spiel startet wieder mit den Grundeinstellungen.</translation>
     </message>
+    <message>
+        <source>The four groups of numbers, each with A, B, C and D. Under each group, the equation of a solution once it is shown.</source>
+        <translation>Die vier Zahlengruppen, jede mit A, B, C und D. Unter jeder Gruppe steht die Gleichung einer Lösung, sobald sie gezeigt wird.</translation>
+    </message>
+    <message>
+        <source>The rules of the game.</source>
+        <translation>Die Spielregeln.</translation>
+    </message>
+    <message>
+        <source>What to do next.</source>
+        <translation>Was als Nächstes zu tun ist.</translation>
+    </message>
+    <message>
+        <source>The six columns where you build your equation: a letter, an operation, a letter, an operation, a letter and the letter of the answer.</source>
+        <translation>Die sechs Spalten, in denen du deine Gleichung baust: ein Buchstabe, ein Rechenzeichen, ein Buchstabe, ein Rechenzeichen, ein Buchstabe und der Buchstabe des Ergebnisses.</translation>
+    </message>
+    <message>
+        <source>Your equation as you build it.</source>
+        <translation>Deine Gleichung, während du sie baust.</translation>
+    </message>
+    <message>
+        <source>Checks your equation.</source>
+        <translation>Prüft deine Gleichung.</translation>
+    </message>
+    <message>
+        <source>Which problem of the set this is. Point at it to see the sheet code of the problems you are playing.</source>
+        <translation>Die wievielte Aufgabe der Runde das ist. Zeig mit der Maus darauf, dann siehst du den Blattcode der Aufgaben, die du spielst.</translation>
+    </message>
+    <message>
+        <source>Skips to a new problem.</source>
+        <translation>Springt zu einer neuen Aufgabe.</translation>
+    </message>
+    <message>
+        <source>Shows a solution; the problem then earns no credit.</source>
+        <translation>Zeigt eine Lösung; die Aufgabe bringt dann keine Punkte.</translation>
+    </message>
+    <message>
+        <source>Your score in this set.</source>
+        <translation>Deine Punkte in dieser Runde.</translation>
+    </message>
+    <message>
+        <source>Starts a new set.</source>
+        <translation>Beginnt eine neue Runde.</translation>
+    </message>
+    <message>
+        <source>The operations, the Max Value, the problems per set and the reward level.</source>
+        <translation>Die Rechenzeichen, die größte Zahl, die Aufgaben pro Runde und was für die Belohnung nötig ist.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>Das Fenster</translation>
+    </message>
+    <message>
+        <source>The numbers in the picture mark these parts:</source>
+        <translation>Die Zahlen im Bild zeigen diese Teile:</translation>
+    </message>
+    <message>
+        <source>&quot;Levels...&quot; (Ctrl+L) chooses the operations and the Max Value in one step: %1. After %2 sets in a row that earn the reward, the game offers the next level. Options shows what a level chose, and you can still change it there.</source>
+        <translation>„Stufen...“ (Strg+L) wählt die Rechenzeichen und die größte Zahl in einem Schritt: %1. Nach %2 Runden hintereinander mit Belohnung bietet das Spiel die nächste Stufe an. „Optionen“ zeigt, was eine Stufe gewählt hat, und dort lässt es sich noch ändern.</translation>
+    </message>
+    <message>
+        <source>For parents: progress and levels</source>
+        <translation>Für Eltern: Fortschritt und Stufen</translation>
+    </message>
+    <message>
+        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export…&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print…&quot; prints it.</source>
+        <translation>Das Spiel zeichnet die Runden auf, die jedes Kind an diesem Computer spielt. „Fortschritt...“ im Menü der rechten Maustaste (oder Strg+P) zeigt sie mit ihren Punkten und einem Diagramm. Dort speichert „Exportieren…“ den Fortschritt als Tabellendatei (CSV) oder als PDF, und „Drucken…“ druckt ihn.</translation>
+    </message>
+    <message>
+        <source>For teachers: worksheets and sheet codes</source>
+        <translation>Für Lehrkräfte: Arbeitsblätter und Blattcodes</translation>
+    </message>
+    <message>
+        <source>&quot;Make a worksheet…&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
+        <translation>„Arbeitsblatt erstellen…“ im Menü der rechten Maustaste erstellt ein druckbares Arbeitsblatt mit der gewählten Anzahl von Aufgaben und einer Stufe oder den gewählten Rechenzeichen und der größten Zahl. Es zeigt die Blattnummer, die sich ändern lässt: Dieselbe Blattnummer und dieselbe Wahl ergeben wieder dasselbe Blatt. Die Lösungen stehen auf eigenen Seiten am Ende oder in einer eigenen Datei. Das Blatt lässt sich als PDF speichern oder drucken.</translation>
+    </message>
+    <message>
+        <source>Every sheet carries its sheet code. A pupil who types it with &quot;Sheet code...&quot; (Ctrl+K) gets the sheet&apos;s problems in the sheet&apos;s order, as one set as long as the sheet, to check the work; the pupil&apos;s Options stay as they are. The codes of sheets printed by earlier versions still work.</source>
+        <translation>Jedes Blatt trägt seinen Blattcode. Ein Kind, das ihn mit „Blattcode...“ (Strg+K) eintippt, bekommt die Aufgaben des Blatts in derselben Reihenfolge, als eine Runde so lang wie das Blatt, und kann seine Arbeit prüfen; seine Optionen bleiben, wie sie sind. Die Codes von Blättern, die ältere Versionen gedruckt haben, gelten weiter.</translation>
+    </message>
+    <message>
+        <source>The command line makes the same sheets with --worksheet; --help lists all its options.</source>
+        <translation>Die Kommandozeile erstellt dieselben Blätter mit --worksheet; --help zeigt alle ihre Optionen.</translation>
+    </message>
+    <message>
+        <source>Handing in and the class report</source>
+        <translation>Abgeben und der Klassenbericht</translation>
+    </message>
+    <message>
+        <source>A pupil hands in the record with &quot;Hand in my progress…&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
+        <translation>Ein Kind gibt seinen Fortschritt mit „Meinen Fortschritt abgeben…“ im Fortschrittsfenster oder im Menü der rechten Maustaste ab. Das schreibt seinen Export (die Datei von --progress -o NAME.csv) in den Klassenordner, benannt nach seinem Anmeldenamen, und ersetzt nur seine eigene frühere Datei. Der Klassenordner wird einmal gewählt und gemerkt; eine Schule kann ihn für alle Kinder in %1 festlegen, mit der Zeile HandInFolder= und dem Ordner dahinter.</translation>
+    </message>
+    <message>
+        <source>&quot;Class report…&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
+        <translation>„Klassenbericht…“ im Menü der rechten Maustaste liest die Exporte in einem Klassenordner: eine Tabelle der Kinder, die sich nach jeder Spalte sortieren lässt, das Diagramm der Klasse und die ausgelassenen Dateien mit dem Grund. Er lässt sich als PDF- oder CSV-Datei speichern oder drucken. Die Kommandozeile erstellt ihn auch, mit --class-report.</translation>
+    </message>
+    <message>
+        <source>Where files live</source>
+        <translation>Wo die Dateien liegen</translation>
+    </message>
+    <message>
+        <source>The record of play is kept in %1.</source>
+        <translation>Der Fortschritt wird in %1 aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s size is kept in %1.</source>
+        <translation>Die Größe des Fensters steht in %1.</translation>
+    </message>
+    <message>
+        <source>From the desktop&apos;s menu, the game&apos;s entry offers &quot;Reset settings&quot; (right-click it): it asks first, then does the same.</source>
+        <translation>Im Menü des Desktops bietet der Eintrag des Spiels „Einstellungen zurücksetzen“ an (mit der rechten Maustaste): Es fragt erst und tut dann dasselbe.</translation>
+    </message>
+    <message>
+        <source>Right-click the window&apos;s background for its menu: %1.</source>
+        <translation>Ein Klick mit der rechten Maustaste auf den Hintergrund des Fensters öffnet sein Menü: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>
@@ -1275,7 +1403,7 @@
     </message>
     <message>
         <source>Type the sheet code printed on your worksheet. You get its problems in its order, to check your work; your Options stay as they are.</source>
-        <translation>Tippe den Blattcode ein, der auf deinem Arbeitsblatt steht. Du bekommst seine Aufgaben in seiner Reihenfolge und kannst deine Arbeit prüfen; deine Optionen bleiben, wie sie sind.</translation>
+        <translation>Tippe den Blattcode ein, der auf deinem Arbeitsblatt steht. Du bekommst die Aufgaben des Blatts in derselben Reihenfolge und kannst deine Arbeit prüfen; deine Optionen bleiben, wie sie sind.</translation>
     </message>
     <message>
         <source>Type the code first.</source>

@@ -203,10 +203,6 @@
         <translation>Con --worksheet: escribe las soluciones en este archivo PDF en lugar de en las últimas páginas de la hoja; se escriben los dos archivos o ninguno.</translation>
     </message>
     <message>
-        <source>With --worksheet: the operations and Max Value of a level (Starter, Explorer or Master) instead of the settings file&apos;s.</source>
-        <translation>Con --worksheet: las operaciones y el número mayor de un nivel (Starter, Explorer o Master) en lugar de los del archivo de ajustes.</translation>
-    </message>
-    <message>
         <source>Read the progress exports (--progress -o FILE.csv) in FOLDER and write a class report to the file given by -o: FILE.pdf or FILE.csv; then exit. The folder is only read.</source>
         <translation>Lee las exportaciones del progreso (--progress -o ARCHIVO.csv) de CARPETA y escribe un informe de la clase en el archivo de -o: ARCHIVO.pdf o ARCHIVO.csv; después termina. La carpeta solo se lee.</translation>
     </message>
@@ -217,6 +213,18 @@
     <message>
         <source>--class-report needs a folder and -o FILE.pdf or -o FILE.csv</source>
         <translation>--class-report necesita una carpeta y -o ARCHIVO.pdf o -o ARCHIVO.csv</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the operations and Max Value of a level (%1, %2 or %3) instead of the settings file&apos;s.</source>
+        <translation>Con --worksheet: las operaciones y el número mayor de un nivel (%1, %2 o %3) en lugar de los del archivo de ajustes.</translation>
+    </message>
+    <message>
+        <source>With --reset-settings: ask in a window before removing the file, and say there what was done.</source>
+        <translation>Con --reset-settings: pregunta en una ventana antes de borrar el archivo y dice allí lo que se hizo.</translation>
+    </message>
+    <message>
+        <source>--ask is only used with --reset-settings</source>
+        <translation>--ask solo se usa con --reset-settings</translation>
     </message>
 </context>
 <context>
@@ -550,6 +558,18 @@
     <message>
         <source>Quorvale: cannot remove %1: %2</source>
         <translation>Quorvale: no se puede borrar %1: %2</translation>
+    </message>
+    <message>
+        <source>Remove the settings file %1? The game then starts with the default settings.</source>
+        <translation>¿Borrar el archivo de ajustes %1? El juego empezará entonces con los ajustes predeterminados.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is kept.</source>
+        <translation>El archivo de ajustes %1 se conserva.</translation>
+    </message>
+    <message>
+        <source>Removed the settings file %1: the game starts with the default settings.</source>
+        <translation>Se borró el archivo de ajustes %1: el juego empieza con los ajustes predeterminados.</translation>
     </message>
 </context>
 <context>
@@ -1212,20 +1232,12 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Settings and rewards</source>
-        <translation>Ajustes y premios</translation>
-    </message>
-    <message>
         <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the Max Value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
         <translation>«Opciones», abajo a la derecha, elige las operaciones permitidas, el número mayor, los problemas por serie y los puntos que dan el premio. Se guardan en %1.</translation>
     </message>
     <message>
         <source>Reward pictures (*.jpg) and sounds (*.wav) are taken from %1.</source>
         <translation>Las imágenes (*.jpg) y sonidos (*.wav) del premio se toman de %1.</translation>
-    </message>
-    <message>
-        <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
-        <translation>Haz clic derecho en el fondo de la ventana para ver esta ayuda, «Acerca de», la pantalla completa y el zoom.</translation>
     </message>
     <message>
         <source>Quorvale Help</source>
@@ -1255,6 +1267,122 @@
         <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
         <translation>Si todas las operaciones están desactivadas, el juego se detiene al empezar con «No hay operaciones». Inícialo una vez con --reset-settings: eso borra el archivo de ajustes y el juego vuelve a empezar con los valores iniciales.</translation>
     </message>
+    <message>
+        <source>The four groups of numbers, each with A, B, C and D. Under each group, the equation of a solution once it is shown.</source>
+        <translation>Los cuatro grupos de números, cada uno con A, B, C y D. Debajo de cada grupo, la ecuación de una solución cuando se muestra.</translation>
+    </message>
+    <message>
+        <source>The rules of the game.</source>
+        <translation>Las reglas del juego.</translation>
+    </message>
+    <message>
+        <source>What to do next.</source>
+        <translation>Lo que hay que hacer ahora.</translation>
+    </message>
+    <message>
+        <source>The six columns where you build your equation: a letter, an operation, a letter, an operation, a letter and the letter of the answer.</source>
+        <translation>Las seis columnas donde formas tu ecuación: una letra, una operación, una letra, una operación, una letra y la letra del resultado.</translation>
+    </message>
+    <message>
+        <source>Your equation as you build it.</source>
+        <translation>Tu ecuación mientras la formas.</translation>
+    </message>
+    <message>
+        <source>Checks your equation.</source>
+        <translation>Comprueba tu ecuación.</translation>
+    </message>
+    <message>
+        <source>Which problem of the set this is. Point at it to see the sheet code of the problems you are playing.</source>
+        <translation>Qué problema de la serie es este. Pon el ratón encima para ver el código de la hoja de los problemas que estás jugando.</translation>
+    </message>
+    <message>
+        <source>Skips to a new problem.</source>
+        <translation>Pasa a un problema nuevo.</translation>
+    </message>
+    <message>
+        <source>Shows a solution; the problem then earns no credit.</source>
+        <translation>Muestra una solución; entonces el problema no da ningún punto.</translation>
+    </message>
+    <message>
+        <source>Your score in this set.</source>
+        <translation>Tus puntos en esta serie.</translation>
+    </message>
+    <message>
+        <source>Starts a new set.</source>
+        <translation>Empieza una serie nueva.</translation>
+    </message>
+    <message>
+        <source>The operations, the Max Value, the problems per set and the reward level.</source>
+        <translation>Las operaciones, el número mayor, los problemas por serie y lo que hace falta para el premio.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>La ventana</translation>
+    </message>
+    <message>
+        <source>The numbers in the picture mark these parts:</source>
+        <translation>Los números de la imagen señalan estas partes:</translation>
+    </message>
+    <message>
+        <source>&quot;Levels...&quot; (Ctrl+L) chooses the operations and the Max Value in one step: %1. After %2 sets in a row that earn the reward, the game offers the next level. Options shows what a level chose, and you can still change it there.</source>
+        <translation>«Niveles...» (Ctrl+L) elige las operaciones y el número mayor de una vez: %1. Después de %2 series seguidas con premio, el juego ofrece el nivel siguiente. Opciones muestra lo que eligió un nivel, y allí aún puedes cambiarlo.</translation>
+    </message>
+    <message>
+        <source>For parents: progress and levels</source>
+        <translation>Para las familias: progreso y niveles</translation>
+    </message>
+    <message>
+        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export…&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print…&quot; prints it.</source>
+        <translation>El juego guarda un registro de las series que juega cada jugador en este ordenador. «Progreso...» en el menú del botón derecho (o Ctrl+P) las muestra con sus puntos y un gráfico. Allí «Exportar…» guarda el registro como archivo de hoja de cálculo (CSV) o como PDF, e «Imprimir…» lo imprime.</translation>
+    </message>
+    <message>
+        <source>For teachers: worksheets and sheet codes</source>
+        <translation>Para el profesorado: hojas de ejercicios y códigos de hoja</translation>
+    </message>
+    <message>
+        <source>&quot;Make a worksheet…&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
+        <translation>«Crear una hoja de ejercicios…» en el menú del botón derecho crea una hoja de ejercicios para imprimir: elige el número de problemas, y un nivel o las operaciones y el número mayor. Muestra el número de hoja, que puedes cambiar: el mismo número de hoja y la misma elección dan otra vez la misma hoja. Las soluciones van en páginas propias al final o en un archivo aparte. Guarda la hoja como PDF o imprímela.</translation>
+    </message>
+    <message>
+        <source>Every sheet carries its sheet code. A pupil who types it with &quot;Sheet code...&quot; (Ctrl+K) gets the sheet&apos;s problems in the sheet&apos;s order, as one set as long as the sheet, to check the work; the pupil&apos;s Options stay as they are. The codes of sheets printed by earlier versions still work.</source>
+        <translation>Cada hoja lleva su código de hoja. El alumno que lo escribe con «Código de la hoja...» (Ctrl+K) tiene los problemas de la hoja en el mismo orden, en una serie tan larga como la hoja, para comprobar su trabajo; sus Opciones no cambian. Los códigos de las hojas impresas por versiones anteriores siguen valiendo.</translation>
+    </message>
+    <message>
+        <source>The command line makes the same sheets with --worksheet; --help lists all its options.</source>
+        <translation>La línea de órdenes crea las mismas hojas con --worksheet; --help muestra todas sus opciones.</translation>
+    </message>
+    <message>
+        <source>Handing in and the class report</source>
+        <translation>Entregar el progreso y el informe de la clase</translation>
+    </message>
+    <message>
+        <source>A pupil hands in the record with &quot;Hand in my progress…&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
+        <translation>El alumno entrega su progreso con «Entregar mi progreso…» en la ventana de progreso o en el menú del botón derecho. Escribe su exportación (el archivo de --progress -o NOMBRE.csv) en la carpeta de la clase, con su nombre de usuario, y solo reemplaza su propio archivo anterior. La carpeta de la clase se elige una vez y se recuerda; un colegio puede fijarla para todos los alumnos en %1, con la línea HandInFolder= seguida de la carpeta.</translation>
+    </message>
+    <message>
+        <source>&quot;Class report…&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
+        <translation>«Informe de la clase…» en el menú del botón derecho lee las exportaciones de una carpeta de clase: una tabla de los alumnos que se ordena por cualquier columna, el gráfico de la clase y los archivos que quedan fuera con el motivo. Guárdalo como PDF o como archivo CSV, o imprímelo. La línea de órdenes también lo crea, con --class-report.</translation>
+    </message>
+    <message>
+        <source>Where files live</source>
+        <translation>Dónde están los archivos</translation>
+    </message>
+    <message>
+        <source>The record of play is kept in %1.</source>
+        <translation>El registro del juego se guarda en %1.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s size is kept in %1.</source>
+        <translation>El tamaño de la ventana se guarda en %1.</translation>
+    </message>
+    <message>
+        <source>From the desktop&apos;s menu, the game&apos;s entry offers &quot;Reset settings&quot; (right-click it): it asks first, then does the same.</source>
+        <translation>En el menú del escritorio, la entrada del juego ofrece «Restablecer los ajustes» (con el botón derecho): primero pregunta y luego hace lo mismo.</translation>
+    </message>
+    <message>
+        <source>Right-click the window&apos;s background for its menu: %1.</source>
+        <translation>Con el botón derecho sobre el fondo de la ventana se abre su menú: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>
@@ -1275,7 +1403,7 @@
     </message>
     <message>
         <source>Type the sheet code printed on your worksheet. You get its problems in its order, to check your work; your Options stay as they are.</source>
-        <translation>Escribe el código de la hoja impreso en tu hoja de ejercicios. Tendrás sus problemas en su orden para comprobar tu trabajo; tus Opciones no cambian.</translation>
+        <translation>Escribe el código de la hoja impreso en tu hoja de ejercicios. Tendrás los mismos problemas en el mismo orden para comprobar tu trabajo; tus Opciones no cambian.</translation>
     </message>
     <message>
         <source>Type the code first.</source>

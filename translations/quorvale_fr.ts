@@ -203,10 +203,6 @@
         <translation>Avec --worksheet&#xa0;: écrit le corrigé dans ce fichier PDF au lieu des dernières pages de la fiche&#xa0;; les deux fichiers sont écrits, ou aucun.</translation>
     </message>
     <message>
-        <source>With --worksheet: the operations and Max Value of a level (Starter, Explorer or Master) instead of the settings file&apos;s.</source>
-        <translation>Avec --worksheet&#xa0;: les opérations et le plus grand nombre d’un niveau (Starter, Explorer ou Master) au lieu de ceux du fichier de réglages.</translation>
-    </message>
-    <message>
         <source>Read the progress exports (--progress -o FILE.csv) in FOLDER and write a class report to the file given by -o: FILE.pdf or FILE.csv; then exit. The folder is only read.</source>
         <translation>Lit les exports de progrès (--progress -o FICHIER.csv) du DOSSIER et écrit un bilan de la classe dans le fichier donné par -o&#xa0;: FICHIER.pdf ou FICHIER.csv&#xa0;; puis quitte. Le dossier est seulement lu.</translation>
     </message>
@@ -217,6 +213,18 @@
     <message>
         <source>--class-report needs a folder and -o FILE.pdf or -o FILE.csv</source>
         <translation>--class-report demande un dossier et -o FICHIER.pdf ou -o FICHIER.csv</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the operations and Max Value of a level (%1, %2 or %3) instead of the settings file&apos;s.</source>
+        <translation>Avec --worksheet&#xa0;: les opérations et le plus grand nombre d’un niveau (%1, %2 ou %3) au lieu de ceux du fichier de réglages.</translation>
+    </message>
+    <message>
+        <source>With --reset-settings: ask in a window before removing the file, and say there what was done.</source>
+        <translation>Avec --reset-settings&#xa0;: demande dans une fenêtre avant de supprimer le fichier, et y dit ce qui a été fait.</translation>
+    </message>
+    <message>
+        <source>--ask is only used with --reset-settings</source>
+        <translation>--ask ne s’emploie qu’avec --reset-settings</translation>
     </message>
 </context>
 <context>
@@ -303,15 +311,15 @@
     </message>
     <message>
         <source>Your progress cannot be kept: the folder %1 cannot be made. The game goes on.</source>
-        <translation>Tes progrès ne peuvent pas être gardés&#xa0;: le dossier %1 ne peut pas être créé. Le jeu continue.</translation>
+        <translation>Tes progrès ne peuvent pas être enregistrés&#xa0;: le dossier %1 ne peut pas être créé. Le jeu continue.</translation>
     </message>
     <message>
         <source>Your progress cannot be kept: its file cannot be written. The game goes on.</source>
-        <translation>Tes progrès ne peuvent pas être gardés&#xa0;: leur fichier ne peut pas être écrit. Le jeu continue.</translation>
+        <translation>Tes progrès ne peuvent pas être enregistrés&#xa0;: leur fichier ne peut pas être écrit. Le jeu continue.</translation>
     </message>
     <message>
         <source>Your progress cannot be kept: the disk is full. The game goes on.</source>
-        <translation>Tes progrès ne peuvent pas être gardés&#xa0;: le disque est plein. Le jeu continue.</translation>
+        <translation>Tes progrès ne peuvent pas être enregistrés&#xa0;: le disque est plein. Le jeu continue.</translation>
     </message>
     <message>
         <source>Another game is writing your progress; this game&apos;s is kept and written later.</source>
@@ -327,7 +335,7 @@
     </message>
     <message>
         <source>Your progress cannot be kept (%1). The game goes on.</source>
-        <translation>Tes progrès ne peuvent pas être gardés (%1). Le jeu continue.</translation>
+        <translation>Tes progrès ne peuvent pas être enregistrés (%1). Le jeu continue.</translation>
     </message>
     <message>
         <source>The Progress window cannot be opened: %1</source>
@@ -347,7 +355,7 @@
     </message>
     <message>
         <source>Quorvale progress report</source>
-        <translation>Rapport de progrès Quorvale</translation>
+        <translation>Bilan des progrès Quorvale</translation>
     </message>
     <message>
         <source>Made on %1</source>
@@ -550,6 +558,18 @@
     <message>
         <source>Quorvale: cannot remove %1: %2</source>
         <translation>Quorvale&#xa0;: impossible de supprimer %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Remove the settings file %1? The game then starts with the default settings.</source>
+        <translation>Supprimer le fichier de réglages %1&#xa0;? Le jeu démarre alors avec les réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is kept.</source>
+        <translation>Le fichier de réglages %1 est conservé.</translation>
+    </message>
+    <message>
+        <source>Removed the settings file %1: the game starts with the default settings.</source>
+        <translation>Le fichier de réglages %1 est supprimé&#xa0;: le jeu démarre avec les réglages par défaut.</translation>
     </message>
 </context>
 <context>
@@ -1212,20 +1232,12 @@
         <translation>Touches</translation>
     </message>
     <message>
-        <source>Settings and rewards</source>
-        <translation>Réglages et récompenses</translation>
-    </message>
-    <message>
         <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the Max Value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
         <translation>«&#xa0;Options&#xa0;», en bas à droite, choisit les opérations permises, le plus grand nombre, le nombre de problèmes par série et les points qui donnent la récompense. Ils sont gardés dans %1.</translation>
     </message>
     <message>
         <source>Reward pictures (*.jpg) and sounds (*.wav) are taken from %1.</source>
         <translation>Les images (*.jpg) et les sons (*.wav) de la récompense viennent de %1.</translation>
-    </message>
-    <message>
-        <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
-        <translation>Un clic droit sur le fond de la fenêtre donne cette aide, «&#xa0;À propos&#xa0;», le plein écran et le zoom.</translation>
     </message>
     <message>
         <source>Quorvale Help</source>
@@ -1255,6 +1267,122 @@
         <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
         <translation>Si toutes les opérations sont désactivées, le jeu s’arrête au démarrage avec «&#xa0;Aucune opération disponible&#xa0;». Lance-le une fois avec --reset-settings&#xa0;: cela supprime le fichier de réglages, et le jeu redémarre avec les réglages d’origine.</translation>
     </message>
+    <message>
+        <source>The four groups of numbers, each with A, B, C and D. Under each group, the equation of a solution once it is shown.</source>
+        <translation>Les quatre groupes de nombres, chacun avec A, B, C et D. Sous chaque groupe, l’équation d’une solution une fois qu’elle est montrée.</translation>
+    </message>
+    <message>
+        <source>The rules of the game.</source>
+        <translation>Les règles du jeu.</translation>
+    </message>
+    <message>
+        <source>What to do next.</source>
+        <translation>Ce qu’il faut faire ensuite.</translation>
+    </message>
+    <message>
+        <source>The six columns where you build your equation: a letter, an operation, a letter, an operation, a letter and the letter of the answer.</source>
+        <translation>Les six colonnes où tu construis ton équation&#xa0;: une lettre, une opération, une lettre, une opération, une lettre et la lettre du résultat.</translation>
+    </message>
+    <message>
+        <source>Your equation as you build it.</source>
+        <translation>Ton équation pendant que tu la construis.</translation>
+    </message>
+    <message>
+        <source>Checks your equation.</source>
+        <translation>Vérifie ton équation.</translation>
+    </message>
+    <message>
+        <source>Which problem of the set this is. Point at it to see the sheet code of the problems you are playing.</source>
+        <translation>Le numéro du problème dans la série. Pointe-le avec la souris pour voir le code de la fiche des problèmes que tu joues.</translation>
+    </message>
+    <message>
+        <source>Skips to a new problem.</source>
+        <translation>Passe à un nouveau problème.</translation>
+    </message>
+    <message>
+        <source>Shows a solution; the problem then earns no credit.</source>
+        <translation>Montre une solution&#xa0;; le problème ne rapporte alors aucun point.</translation>
+    </message>
+    <message>
+        <source>Your score in this set.</source>
+        <translation>Tes points dans cette série.</translation>
+    </message>
+    <message>
+        <source>Starts a new set.</source>
+        <translation>Commence une nouvelle série.</translation>
+    </message>
+    <message>
+        <source>The operations, the Max Value, the problems per set and the reward level.</source>
+        <translation>Les opérations, le plus grand nombre, les problèmes par série et le seuil de la récompense.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>La fenêtre</translation>
+    </message>
+    <message>
+        <source>The numbers in the picture mark these parts:</source>
+        <translation>Les numéros de l’image désignent ces parties&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&quot;Levels...&quot; (Ctrl+L) chooses the operations and the Max Value in one step: %1. After %2 sets in a row that earn the reward, the game offers the next level. Options shows what a level chose, and you can still change it there.</source>
+        <translation>«&#xa0;Niveaux...&#xa0;» (Ctrl+L) choisit les opérations et le plus grand nombre en une fois&#xa0;: %1. Après %2 séries de suite qui gagnent la récompense, le jeu propose le niveau suivant. Tu retrouves ces choix dans Options, où tu peux encore les modifier.</translation>
+    </message>
+    <message>
+        <source>For parents: progress and levels</source>
+        <translation>Pour les parents&#xa0;: progrès et niveaux</translation>
+    </message>
+    <message>
+        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export…&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print…&quot; prints it.</source>
+        <translation>Le jeu enregistre les séries que joue chaque joueur sur cet ordinateur. «&#xa0;Progrès...&#xa0;» dans le menu du bouton droit (ou Ctrl+P) les montre avec leurs points et un graphique. Là, «&#xa0;Exporter…&#xa0;» enregistre les progrès dans un fichier de tableur (CSV) ou un PDF, et «&#xa0;Imprimer…&#xa0;» les imprime.</translation>
+    </message>
+    <message>
+        <source>For teachers: worksheets and sheet codes</source>
+        <translation>Pour les enseignants&#xa0;: fiches d’exercices et codes de fiche</translation>
+    </message>
+    <message>
+        <source>&quot;Make a worksheet…&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
+        <translation>«&#xa0;Créer une fiche d’exercices…&#xa0;» dans le menu du bouton droit crée une fiche d’exercices à imprimer, avec le nombre de problèmes choisi et un niveau ou les opérations et le plus grand nombre choisis. Elle montre le numéro de fiche, que l’on peut changer&#xa0;: le même numéro de fiche et les mêmes choix redonnent la même fiche. Le corrigé vient sur ses propres pages à la fin ou dans un fichier à part. La fiche s’enregistre en PDF ou s’imprime.</translation>
+    </message>
+    <message>
+        <source>Every sheet carries its sheet code. A pupil who types it with &quot;Sheet code...&quot; (Ctrl+K) gets the sheet&apos;s problems in the sheet&apos;s order, as one set as long as the sheet, to check the work; the pupil&apos;s Options stay as they are. The codes of sheets printed by earlier versions still work.</source>
+        <translation>Chaque fiche porte son code de fiche. L’élève qui le tape avec «&#xa0;Code de la fiche...&#xa0;» (Ctrl+K) retrouve les problèmes de la fiche dans le même ordre, en une série aussi longue que la fiche, pour vérifier son travail&#xa0;; ses Options restent comme elles sont. Les codes des fiches imprimées par des versions plus anciennes restent valables.</translation>
+    </message>
+    <message>
+        <source>The command line makes the same sheets with --worksheet; --help lists all its options.</source>
+        <translation>La ligne de commande crée les mêmes fiches avec --worksheet&#xa0;; --help donne toutes ses options.</translation>
+    </message>
+    <message>
+        <source>Handing in and the class report</source>
+        <translation>Rendre ses progrès et le bilan de la classe</translation>
+    </message>
+    <message>
+        <source>A pupil hands in the record with &quot;Hand in my progress…&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
+        <translation>L’élève rend ses progrès avec «&#xa0;Rendre mes progrès…&#xa0;» dans la fenêtre des progrès ou dans le menu du bouton droit. Cela écrit son export (le fichier de --progress -o NOM.csv) dans le dossier de la classe, sous son nom de connexion, et ne remplace que son propre fichier précédent. Le dossier de la classe se choisit une fois et reste retenu&#xa0;; une école peut le fixer pour tous les élèves dans %1, avec la ligne HandInFolder= suivie du dossier.</translation>
+    </message>
+    <message>
+        <source>&quot;Class report…&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
+        <translation>«&#xa0;Bilan de la classe…&#xa0;» dans le menu du bouton droit lit les exports d’un dossier de classe&#xa0;: un tableau des élèves qui se trie selon chaque colonne, le graphique de la classe, et les fichiers laissés de côté avec la raison. Il s’enregistre en PDF ou en CSV, ou s’imprime. La ligne de commande le crée aussi, avec --class-report.</translation>
+    </message>
+    <message>
+        <source>Where files live</source>
+        <translation>Où sont les fichiers</translation>
+    </message>
+    <message>
+        <source>The record of play is kept in %1.</source>
+        <translation>Les progrès sont enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s size is kept in %1.</source>
+        <translation>La taille de la fenêtre est gardée dans %1.</translation>
+    </message>
+    <message>
+        <source>From the desktop&apos;s menu, the game&apos;s entry offers &quot;Reset settings&quot; (right-click it): it asks first, then does the same.</source>
+        <translation>Dans le menu du bureau, l’entrée du jeu propose «&#xa0;Réinitialiser les réglages&#xa0;» (clic droit sur l’entrée)&#xa0;: elle demande d’abord, puis fait de même.</translation>
+    </message>
+    <message>
+        <source>Right-click the window&apos;s background for its menu: %1.</source>
+        <translation>Un clic droit sur le fond de la fenêtre ouvre son menu&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>
@@ -1264,7 +1392,7 @@
     </message>
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
-        <translation>Choisis un niveau. Il fixe les opérations et le plus grand nombre&#xa0;; Options les montre, et tu peux encore les y changer.</translation>
+        <translation>Choisis un niveau. Il fixe les opérations et le plus grand nombre. Tu les retrouves dans Options, où tu peux encore les modifier.</translation>
     </message>
 </context>
 <context>
@@ -1275,7 +1403,7 @@
     </message>
     <message>
         <source>Type the sheet code printed on your worksheet. You get its problems in its order, to check your work; your Options stay as they are.</source>
-        <translation>Tape le code de la fiche imprimé sur ta fiche d’exercices. Tu obtiens ses problèmes dans son ordre, pour vérifier ton travail&#xa0;; tes Options restent comme elles sont.</translation>
+        <translation>Tape le code de la fiche imprimé sur ta fiche d’exercices. Tu retrouves les mêmes problèmes, dans le même ordre, pour vérifier ton travail&#xa0;; tes Options restent comme elles sont.</translation>
     </message>
     <message>
         <source>Type the code first.</source>
@@ -1283,7 +1411,7 @@
     </message>
     <message>
         <source>A sheet code has no &quot;%1&quot;: it uses the digits and the capital letters but I, L, O and U.</source>
-        <translation>Un code de fiche n’a pas de «&#xa0;%1&#xa0;»&#xa0;: il utilise les chiffres et les lettres majuscules sauf I, L, O et U.</translation>
+        <translation>Un code de fiche ne contient pas de «&#xa0;%1&#xa0;»&#xa0;: il utilise les chiffres et les lettres majuscules sauf I, L, O et U.</translation>
     </message>
     <message>
         <source>This code is too short for a sheet code.</source>

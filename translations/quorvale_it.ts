@@ -203,10 +203,6 @@
         <translation>Con --worksheet: scrive le soluzioni in questo file PDF invece che nelle ultime pagine della scheda; si scrivono entrambi i file o nessuno.</translation>
     </message>
     <message>
-        <source>With --worksheet: the operations and Max Value of a level (Starter, Explorer or Master) instead of the settings file&apos;s.</source>
-        <translation>Con --worksheet: le operazioni e il numero massimo di un livello (Starter, Explorer o Master) invece di quelli del file delle impostazioni.</translation>
-    </message>
-    <message>
         <source>Read the progress exports (--progress -o FILE.csv) in FOLDER and write a class report to the file given by -o: FILE.pdf or FILE.csv; then exit. The folder is only read.</source>
         <translation>Legge le esportazioni dei progressi (--progress -o FILE.csv) nella CARTELLA e scrive un resoconto della classe nel file dato con -o: FILE.pdf o FILE.csv; poi esce. La cartella viene solo letta.</translation>
     </message>
@@ -217,6 +213,18 @@
     <message>
         <source>--class-report needs a folder and -o FILE.pdf or -o FILE.csv</source>
         <translation>--class-report richiede una cartella e -o FILE.pdf o -o FILE.csv</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the operations and Max Value of a level (%1, %2 or %3) instead of the settings file&apos;s.</source>
+        <translation>Con --worksheet: le operazioni e il numero massimo di un livello (%1, %2 o %3) invece di quelli del file delle impostazioni.</translation>
+    </message>
+    <message>
+        <source>With --reset-settings: ask in a window before removing the file, and say there what was done.</source>
+        <translation>Con --reset-settings: chiede in una finestra prima di eliminare il file e lì dice che cosa è stato fatto.</translation>
+    </message>
+    <message>
+        <source>--ask is only used with --reset-settings</source>
+        <translation>--ask si usa solo con --reset-settings</translation>
     </message>
 </context>
 <context>
@@ -550,6 +558,18 @@
     <message>
         <source>Quorvale: cannot remove %1: %2</source>
         <translation>Quorvale: impossibile togliere %1: %2</translation>
+    </message>
+    <message>
+        <source>Remove the settings file %1? The game then starts with the default settings.</source>
+        <translation>Eliminare il file delle impostazioni %1? Il gioco partirà poi con le impostazioni predefinite.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is kept.</source>
+        <translation>Il file delle impostazioni %1 viene conservato.</translation>
+    </message>
+    <message>
+        <source>Removed the settings file %1: the game starts with the default settings.</source>
+        <translation>Il file delle impostazioni %1 è stato eliminato: il gioco parte con le impostazioni predefinite.</translation>
     </message>
 </context>
 <context>
@@ -1212,20 +1232,12 @@
         <translation>Tasti</translation>
     </message>
     <message>
-        <source>Settings and rewards</source>
-        <translation>Impostazioni e premi</translation>
-    </message>
-    <message>
         <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the Max Value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
         <translation>«Opzioni», in basso a destra, sceglie le operazioni permesse, il numero massimo, i problemi per serie e i punti che danno il premio. Sono salvate in %1.</translation>
     </message>
     <message>
         <source>Reward pictures (*.jpg) and sounds (*.wav) are taken from %1.</source>
         <translation>Le immagini (*.jpg) e i suoni (*.wav) del premio vengono da %1.</translation>
-    </message>
-    <message>
-        <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
-        <translation>Fai clic destro sullo sfondo della finestra per questo aiuto, «Informazioni», lo schermo intero e lo zoom.</translation>
     </message>
     <message>
         <source>Quorvale Help</source>
@@ -1255,6 +1267,122 @@
         <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
         <translation>Se tutte le operazioni sono disattivate, il gioco si ferma all’avvio con «Nessuna operazione disponibile». Avvialo una volta con --reset-settings: così il file delle impostazioni viene tolto e il gioco riparte con i valori iniziali.</translation>
     </message>
+    <message>
+        <source>The four groups of numbers, each with A, B, C and D. Under each group, the equation of a solution once it is shown.</source>
+        <translation>I quattro gruppi di numeri, ognuno con A, B, C e D. Sotto ogni gruppo, l’equazione di una soluzione quando viene mostrata.</translation>
+    </message>
+    <message>
+        <source>The rules of the game.</source>
+        <translation>Le regole del gioco.</translation>
+    </message>
+    <message>
+        <source>What to do next.</source>
+        <translation>Che cosa fare adesso.</translation>
+    </message>
+    <message>
+        <source>The six columns where you build your equation: a letter, an operation, a letter, an operation, a letter and the letter of the answer.</source>
+        <translation>Le sei colonne in cui costruisci la tua equazione: una lettera, un’operazione, una lettera, un’operazione, una lettera e la lettera del risultato.</translation>
+    </message>
+    <message>
+        <source>Your equation as you build it.</source>
+        <translation>La tua equazione mentre la costruisci.</translation>
+    </message>
+    <message>
+        <source>Checks your equation.</source>
+        <translation>Verifica la tua equazione.</translation>
+    </message>
+    <message>
+        <source>Which problem of the set this is. Point at it to see the sheet code of the problems you are playing.</source>
+        <translation>Il numero del problema nella serie. Passaci sopra con il mouse per vedere il codice della scheda dei problemi che stai giocando.</translation>
+    </message>
+    <message>
+        <source>Skips to a new problem.</source>
+        <translation>Passa a un nuovo problema.</translation>
+    </message>
+    <message>
+        <source>Shows a solution; the problem then earns no credit.</source>
+        <translation>Mostra una soluzione; il problema allora non dà punti.</translation>
+    </message>
+    <message>
+        <source>Your score in this set.</source>
+        <translation>I tuoi punti in questa serie.</translation>
+    </message>
+    <message>
+        <source>Starts a new set.</source>
+        <translation>Comincia una nuova serie.</translation>
+    </message>
+    <message>
+        <source>The operations, the Max Value, the problems per set and the reward level.</source>
+        <translation>Le operazioni, il numero massimo, i problemi per serie e la soglia del premio.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>La finestra</translation>
+    </message>
+    <message>
+        <source>The numbers in the picture mark these parts:</source>
+        <translation>I numeri nell’immagine indicano queste parti:</translation>
+    </message>
+    <message>
+        <source>&quot;Levels...&quot; (Ctrl+L) chooses the operations and the Max Value in one step: %1. After %2 sets in a row that earn the reward, the game offers the next level. Options shows what a level chose, and you can still change it there.</source>
+        <translation>«Livelli...» (Ctrl+L) sceglie le operazioni e il numero massimo in un colpo solo: %1. Dopo %2 serie di fila con il premio, il gioco propone il livello successivo. Opzioni mostra che cosa ha scelto un livello, e lì puoi ancora cambiarlo.</translation>
+    </message>
+    <message>
+        <source>For parents: progress and levels</source>
+        <translation>Per i genitori: progressi e livelli</translation>
+    </message>
+    <message>
+        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export…&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print…&quot; prints it.</source>
+        <translation>Il gioco registra le serie che ogni giocatore gioca su questo computer. «Progressi...» nel menu del tasto destro (o Ctrl+P) le mostra con i loro punti e un grafico. Lì «Esporta…» salva i progressi come file per foglio di calcolo (CSV) o come PDF, e «Stampa…» li stampa.</translation>
+    </message>
+    <message>
+        <source>For teachers: worksheets and sheet codes</source>
+        <translation>Per gli insegnanti: schede di esercizi e codici della scheda</translation>
+    </message>
+    <message>
+        <source>&quot;Make a worksheet…&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
+        <translation>«Crea una scheda di esercizi…» nel menu del tasto destro crea una scheda di esercizi da stampare: scegli il numero di problemi, e un livello o le operazioni e il numero massimo. Mostra il numero della scheda, che puoi cambiare: lo stesso numero della scheda e le stesse scelte ridanno la stessa scheda. Le soluzioni sono su pagine proprie alla fine o in un file a parte. Salva la scheda come PDF o stampala.</translation>
+    </message>
+    <message>
+        <source>Every sheet carries its sheet code. A pupil who types it with &quot;Sheet code...&quot; (Ctrl+K) gets the sheet&apos;s problems in the sheet&apos;s order, as one set as long as the sheet, to check the work; the pupil&apos;s Options stay as they are. The codes of sheets printed by earlier versions still work.</source>
+        <translation>Ogni scheda porta il suo codice della scheda. L’alunno che lo scrive con «Codice della scheda...» (Ctrl+K) ha i problemi della scheda nello stesso ordine, in una serie lunga quanto la scheda, per controllare il lavoro; le sue Opzioni restano come sono. I codici delle schede stampate da versioni precedenti valgono ancora.</translation>
+    </message>
+    <message>
+        <source>The command line makes the same sheets with --worksheet; --help lists all its options.</source>
+        <translation>La riga di comando crea le stesse schede con --worksheet; --help elenca tutte le sue opzioni.</translation>
+    </message>
+    <message>
+        <source>Handing in and the class report</source>
+        <translation>Consegnare i progressi e il resoconto della classe</translation>
+    </message>
+    <message>
+        <source>A pupil hands in the record with &quot;Hand in my progress…&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
+        <translation>L’alunno consegna i suoi progressi con «Consegna i miei progressi…» nella finestra dei progressi o nel menu del tasto destro. Scrive la sua esportazione (il file di --progress -o NOME.csv) nella cartella della classe, con il suo nome utente, e sostituisce solo il proprio file precedente. La cartella della classe si sceglie una volta e viene ricordata; una scuola può fissarla per tutti gli alunni in %1, con la riga HandInFolder= seguita dalla cartella.</translation>
+    </message>
+    <message>
+        <source>&quot;Class report…&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
+        <translation>«Resoconto della classe…» nel menu del tasto destro legge le esportazioni di una cartella di classe: una tabella degli alunni che si ordina per qualsiasi colonna, il grafico della classe e i file lasciati fuori con il motivo. Salvalo come PDF o come file CSV, o stampalo. Anche la riga di comando lo crea, con --class-report.</translation>
+    </message>
+    <message>
+        <source>Where files live</source>
+        <translation>Dove sono i file</translation>
+    </message>
+    <message>
+        <source>The record of play is kept in %1.</source>
+        <translation>I progressi sono registrati in %1.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s size is kept in %1.</source>
+        <translation>La dimensione della finestra è salvata in %1.</translation>
+    </message>
+    <message>
+        <source>From the desktop&apos;s menu, the game&apos;s entry offers &quot;Reset settings&quot; (right-click it): it asks first, then does the same.</source>
+        <translation>Nel menu del desktop, la voce del gioco offre «Ripristina le impostazioni» (con il tasto destro): prima chiede, poi fa lo stesso.</translation>
+    </message>
+    <message>
+        <source>Right-click the window&apos;s background for its menu: %1.</source>
+        <translation>Con il tasto destro sullo sfondo della finestra si apre il suo menu: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>
@@ -1275,7 +1403,7 @@
     </message>
     <message>
         <source>Type the sheet code printed on your worksheet. You get its problems in its order, to check your work; your Options stay as they are.</source>
-        <translation>Scrivi il codice della scheda stampato sulla tua scheda di esercizi. Avrai i suoi problemi nel suo ordine, per controllare il tuo lavoro; le tue Opzioni restano come sono.</translation>
+        <translation>Scrivi il codice della scheda stampato sulla tua scheda di esercizi. Avrai gli stessi problemi nello stesso ordine, per controllare il tuo lavoro; le tue Opzioni restano come sono.</translation>
     </message>
     <message>
         <source>Type the code first.</source>
@@ -1283,7 +1411,7 @@
     </message>
     <message>
         <source>A sheet code has no &quot;%1&quot;: it uses the digits and the capital letters but I, L, O and U.</source>
-        <translation>Un codice della scheda non ha «%1»: usa le cifre e le lettere maiuscole tranne I, L, O e U.</translation>
+        <translation>Un codice della scheda non contiene «%1»: usa le cifre e le lettere maiuscole tranne I, L, O e U.</translation>
     </message>
     <message>
         <source>This code is too short for a sheet code.</source>

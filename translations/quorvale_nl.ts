@@ -203,10 +203,6 @@
         <translation>Met --worksheet: schrijft de antwoorden naar dit PDF-bestand in plaats van op de laatste bladzijden van het blad; beide bestanden worden geschreven, of geen van beide.</translation>
     </message>
     <message>
-        <source>With --worksheet: the operations and Max Value of a level (Starter, Explorer or Master) instead of the settings file&apos;s.</source>
-        <translation>Met --worksheet: de bewerkingen en het grootste getal van een niveau (Starter, Explorer of Master) in plaats van die uit het instellingenbestand.</translation>
-    </message>
-    <message>
         <source>Read the progress exports (--progress -o FILE.csv) in FOLDER and write a class report to the file given by -o: FILE.pdf or FILE.csv; then exit. The folder is only read.</source>
         <translation>Leest de exports van de voortgang (--progress -o BESTAND.csv) in MAP en schrijft een klasoverzicht naar het bestand van -o: BESTAND.pdf of BESTAND.csv; en stopt dan. De map wordt alleen gelezen.</translation>
     </message>
@@ -217,6 +213,18 @@
     <message>
         <source>--class-report needs a folder and -o FILE.pdf or -o FILE.csv</source>
         <translation>--class-report heeft een map nodig en -o BESTAND.pdf of -o BESTAND.csv</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the operations and Max Value of a level (%1, %2 or %3) instead of the settings file&apos;s.</source>
+        <translation>Met --worksheet: de bewerkingen en het grootste getal van een niveau (%1, %2 of %3) in plaats van die uit het instellingenbestand.</translation>
+    </message>
+    <message>
+        <source>With --reset-settings: ask in a window before removing the file, and say there what was done.</source>
+        <translation>Met --reset-settings: vraag het in een venster voordat het bestand wordt verwijderd, en zeg daar wat er is gedaan.</translation>
+    </message>
+    <message>
+        <source>--ask is only used with --reset-settings</source>
+        <translation>--ask wordt alleen met --reset-settings gebruikt</translation>
     </message>
 </context>
 <context>
@@ -550,6 +558,18 @@
     <message>
         <source>Quorvale: cannot remove %1: %2</source>
         <translation>Quorvale: %1 kan niet worden verwijderd: %2</translation>
+    </message>
+    <message>
+        <source>Remove the settings file %1? The game then starts with the default settings.</source>
+        <translation>Het instellingenbestand %1 verwijderen? Het spel start dan met de standaardinstellingen.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is kept.</source>
+        <translation>Het instellingenbestand %1 blijft bewaard.</translation>
+    </message>
+    <message>
+        <source>Removed the settings file %1: the game starts with the default settings.</source>
+        <translation>Het instellingenbestand %1 is verwijderd: het spel start met de standaardinstellingen.</translation>
     </message>
 </context>
 <context>
@@ -1212,20 +1232,12 @@
         <translation>Toetsen</translation>
     </message>
     <message>
-        <source>Settings and rewards</source>
-        <translation>Instellingen en beloningen</translation>
-    </message>
-    <message>
         <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the Max Value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
         <translation>“Opties”, rechtsonder, kiest de toegestane bewerkingen, het grootste getal, het aantal opgaven per reeks en de punten die de beloning opleveren. Ze staan in %1.</translation>
     </message>
     <message>
         <source>Reward pictures (*.jpg) and sounds (*.wav) are taken from %1.</source>
         <translation>Plaatjes (*.jpg) en geluiden (*.wav) voor de beloning komen uit %1.</translation>
-    </message>
-    <message>
-        <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
-        <translation>Klik met de rechtermuisknop op de achtergrond van het venster voor deze help, “Over”, volledig scherm en zoomen.</translation>
     </message>
     <message>
         <source>Quorvale Help</source>
@@ -1255,6 +1267,122 @@
         <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
         <translation>Als alle bewerkingen uit staan, stopt het spel bij het starten met “Geen bewerkingen beschikbaar”. Start het één keer met --reset-settings: dat verwijdert het instellingenbestand en het spel start weer met de standaardinstellingen.</translation>
     </message>
+    <message>
+        <source>The four groups of numbers, each with A, B, C and D. Under each group, the equation of a solution once it is shown.</source>
+        <translation>De vier groepen getallen, elk met A, B, C en D. Onder elke groep staat de vergelijking van een oplossing zodra die getoond wordt.</translation>
+    </message>
+    <message>
+        <source>The rules of the game.</source>
+        <translation>De spelregels.</translation>
+    </message>
+    <message>
+        <source>What to do next.</source>
+        <translation>Wat je nu moet doen.</translation>
+    </message>
+    <message>
+        <source>The six columns where you build your equation: a letter, an operation, a letter, an operation, a letter and the letter of the answer.</source>
+        <translation>De zes kolommen waarin je je vergelijking bouwt: een letter, een bewerking, een letter, een bewerking, een letter en de letter van de uitkomst.</translation>
+    </message>
+    <message>
+        <source>Your equation as you build it.</source>
+        <translation>Je vergelijking terwijl je hem bouwt.</translation>
+    </message>
+    <message>
+        <source>Checks your equation.</source>
+        <translation>Kijkt je vergelijking na.</translation>
+    </message>
+    <message>
+        <source>Which problem of the set this is. Point at it to see the sheet code of the problems you are playing.</source>
+        <translation>De hoeveelste opgave van de reeks dit is. Wijs ernaar met de muis om de bladcode te zien van de opgaven die je speelt.</translation>
+    </message>
+    <message>
+        <source>Skips to a new problem.</source>
+        <translation>Gaat naar een nieuwe opgave.</translation>
+    </message>
+    <message>
+        <source>Shows a solution; the problem then earns no credit.</source>
+        <translation>Laat een oplossing zien; de opgave levert dan geen punten op.</translation>
+    </message>
+    <message>
+        <source>Your score in this set.</source>
+        <translation>Je punten in deze reeks.</translation>
+    </message>
+    <message>
+        <source>Starts a new set.</source>
+        <translation>Begint een nieuwe reeks.</translation>
+    </message>
+    <message>
+        <source>The operations, the Max Value, the problems per set and the reward level.</source>
+        <translation>De bewerkingen, het grootste getal, de opgaven per reeks en wat nodig is voor de beloning.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>Het venster</translation>
+    </message>
+    <message>
+        <source>The numbers in the picture mark these parts:</source>
+        <translation>De nummers in de afbeelding wijzen deze delen aan:</translation>
+    </message>
+    <message>
+        <source>&quot;Levels...&quot; (Ctrl+L) chooses the operations and the Max Value in one step: %1. After %2 sets in a row that earn the reward, the game offers the next level. Options shows what a level chose, and you can still change it there.</source>
+        <translation>“Niveaus...” (Ctrl+L) kiest de bewerkingen en het grootste getal in één keer: %1. Na %2 reeksen achter elkaar met een beloning biedt het spel het volgende niveau aan. Je ziet de keuze bij Opties en kunt hem daar nog wijzigen.</translation>
+    </message>
+    <message>
+        <source>For parents: progress and levels</source>
+        <translation>Voor ouders: voortgang en niveaus</translation>
+    </message>
+    <message>
+        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export…&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print…&quot; prints it.</source>
+        <translation>Het spel houdt de reeksen bij die elke speler op deze computer speelt. “Voortgang...” in het menu van de rechtermuisknop (of Ctrl+P) toont ze met hun punten en een grafiek. Daar slaat “Exporteren…” de voortgang op als rekenbladbestand (CSV) of als pdf, en “Afdrukken…” drukt hem af.</translation>
+    </message>
+    <message>
+        <source>For teachers: worksheets and sheet codes</source>
+        <translation>Voor leerkrachten: werkbladen en bladcodes</translation>
+    </message>
+    <message>
+        <source>&quot;Make a worksheet…&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
+        <translation>“Werkblad maken…” in het menu van de rechtermuisknop maakt een werkblad om af te drukken: kies het aantal opgaven, en een niveau of de bewerkingen en het grootste getal. Het toont het bladnummer, dat je kunt wijzigen: hetzelfde bladnummer en dezelfde keuzes geven weer hetzelfde blad. De antwoorden staan op eigen pagina’s aan het eind of in een eigen bestand. Sla het blad op als pdf of druk het af.</translation>
+    </message>
+    <message>
+        <source>Every sheet carries its sheet code. A pupil who types it with &quot;Sheet code...&quot; (Ctrl+K) gets the sheet&apos;s problems in the sheet&apos;s order, as one set as long as the sheet, to check the work; the pupil&apos;s Options stay as they are. The codes of sheets printed by earlier versions still work.</source>
+        <translation>Elk blad draagt zijn bladcode. Een leerling die hem typt met “Bladcode...” (Ctrl+K) krijgt de opgaven van het blad in dezelfde volgorde, als één reeks zo lang als het blad, om het werk na te kijken; de Opties van de leerling blijven zoals ze zijn. De codes van bladen die oudere versies hebben afgedrukt, werken nog steeds.</translation>
+    </message>
+    <message>
+        <source>The command line makes the same sheets with --worksheet; --help lists all its options.</source>
+        <translation>De opdrachtregel maakt dezelfde bladen met --worksheet; --help noemt al zijn opties.</translation>
+    </message>
+    <message>
+        <source>Handing in and the class report</source>
+        <translation>Inleveren en het klasoverzicht</translation>
+    </message>
+    <message>
+        <source>A pupil hands in the record with &quot;Hand in my progress…&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
+        <translation>Een leerling levert de voortgang in met “Mijn voortgang inleveren…” in het voortgangsvenster of in het menu van de rechtermuisknop. Dat schrijft de export van de leerling (het bestand van --progress -o NAAM.csv) in de klasmap, genoemd naar de inlognaam, en vervangt alleen het eigen eerdere bestand van die leerling. De klasmap wordt één keer gekozen en onthouden; een school kan hem voor alle leerlingen instellen in %1, met de regel HandInFolder= gevolgd door de map.</translation>
+    </message>
+    <message>
+        <source>&quot;Class report…&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
+        <translation>“Klasoverzicht…” in het menu van de rechtermuisknop leest de exports in een klasmap: een tabel van de leerlingen die op elke kolom sorteert, de grafiek van de klas, en de weggelaten bestanden met de reden. Sla het op als pdf- of csv-bestand, of druk het af. De opdrachtregel maakt het ook, met --class-report.</translation>
+    </message>
+    <message>
+        <source>Where files live</source>
+        <translation>Waar de bestanden staan</translation>
+    </message>
+    <message>
+        <source>The record of play is kept in %1.</source>
+        <translation>De voortgang wordt bijgehouden in %1.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s size is kept in %1.</source>
+        <translation>De grootte van het venster wordt bewaard in %1.</translation>
+    </message>
+    <message>
+        <source>From the desktop&apos;s menu, the game&apos;s entry offers &quot;Reset settings&quot; (right-click it): it asks first, then does the same.</source>
+        <translation>In het menu van het bureaublad biedt het item van het spel “Instellingen herstellen” aan (met de rechtermuisknop): het vraagt eerst en doet dan hetzelfde.</translation>
+    </message>
+    <message>
+        <source>Right-click the window&apos;s background for its menu: %1.</source>
+        <translation>Klik met de rechtermuisknop op de achtergrond van het venster voor zijn menu: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>
@@ -1264,7 +1392,7 @@
     </message>
     <message>
         <source>Choose a level. It sets the operations and the largest value; Options shows them, and you can still change them there.</source>
-        <translation>Kies een niveau. Het stelt de bewerkingen en het grootste getal in; Opties toont ze, en daar kun je ze nog wijzigen.</translation>
+        <translation>Kies een niveau. Het stelt de bewerkingen en het grootste getal in. Je ziet ze bij Opties en kunt ze daar nog wijzigen.</translation>
     </message>
 </context>
 <context>

@@ -203,10 +203,6 @@
         <translation>Com --worksheet: escreve o gabarito neste arquivo PDF em vez das últimas páginas da folha; os dois arquivos são escritos, ou nenhum.</translation>
     </message>
     <message>
-        <source>With --worksheet: the operations and Max Value of a level (Starter, Explorer or Master) instead of the settings file&apos;s.</source>
-        <translation>Com --worksheet: as operações e o maior número de um nível (Starter, Explorer ou Master) em vez dos do arquivo de configurações.</translation>
-    </message>
-    <message>
         <source>Read the progress exports (--progress -o FILE.csv) in FOLDER and write a class report to the file given by -o: FILE.pdf or FILE.csv; then exit. The folder is only read.</source>
         <translation>Lê as exportações do progresso (--progress -o ARQUIVO.csv) na PASTA e escreve um relatório da turma no arquivo dado por -o: ARQUIVO.pdf ou ARQUIVO.csv; depois sai. A pasta é só lida.</translation>
     </message>
@@ -217,6 +213,18 @@
     <message>
         <source>--class-report needs a folder and -o FILE.pdf or -o FILE.csv</source>
         <translation>--class-report precisa de uma pasta e -o ARQUIVO.pdf ou -o ARQUIVO.csv</translation>
+    </message>
+    <message>
+        <source>With --worksheet: the operations and Max Value of a level (%1, %2 or %3) instead of the settings file&apos;s.</source>
+        <translation>Com --worksheet: as operações e o maior número de um nível (%1, %2 ou %3) em vez dos do arquivo de configurações.</translation>
+    </message>
+    <message>
+        <source>With --reset-settings: ask in a window before removing the file, and say there what was done.</source>
+        <translation>Com --reset-settings: pergunta numa janela antes de apagar o arquivo e diz ali o que foi feito.</translation>
+    </message>
+    <message>
+        <source>--ask is only used with --reset-settings</source>
+        <translation>--ask só é usado com --reset-settings</translation>
     </message>
 </context>
 <context>
@@ -491,7 +499,7 @@
     </message>
     <message>
         <source>Figure</source>
-        <translation>Dado</translation>
+        <translation>Indicador</translation>
     </message>
     <message>
         <source>Value</source>
@@ -550,6 +558,18 @@
     <message>
         <source>Quorvale: cannot remove %1: %2</source>
         <translation>Quorvale: não é possível apagar %1: %2</translation>
+    </message>
+    <message>
+        <source>Remove the settings file %1? The game then starts with the default settings.</source>
+        <translation>Apagar o arquivo de configurações %1? O jogo começa então com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is kept.</source>
+        <translation>O arquivo de configurações %1 foi mantido.</translation>
+    </message>
+    <message>
+        <source>Removed the settings file %1: the game starts with the default settings.</source>
+        <translation>O arquivo de configurações %1 foi apagado: o jogo começa com as configurações padrão.</translation>
     </message>
 </context>
 <context>
@@ -1138,7 +1158,7 @@
     </message>
     <message>
         <source>To check your work: in Quorvale, right-click and choose &quot;Sheet code...&quot; (or press Ctrl+K), then type the code.</source>
-        <translation>Para conferir seu trabalho: no Quorvale, clique com o botão direito e escolha “Código da folha...” (ou pressione Ctrl+K) e escreva o código.</translation>
+        <translation>Para conferir seu trabalho: no Quorvale, clique com o botão direito e escolha “Código da folha...” (ou pressione Ctrl+K) e digite o código.</translation>
     </message>
     <message>
         <source>Working:</source>
@@ -1212,20 +1232,12 @@
         <translation>Teclas</translation>
     </message>
     <message>
-        <source>Settings and rewards</source>
-        <translation>Configurações e recompensas</translation>
-    </message>
-    <message>
         <source>&quot;Options&quot;, at the bottom right, chooses the allowed operations, the Max Value, the number of problems per set and the credit that earns the reward. They are kept in %1.</source>
         <translation>“Opções”, embaixo à direita, escolhe as operações permitidas, o maior número, os problemas por série e os pontos que dão a recompensa. Elas ficam em %1.</translation>
     </message>
     <message>
         <source>Reward pictures (*.jpg) and sounds (*.wav) are taken from %1.</source>
         <translation>As imagens (*.jpg) e os sons (*.wav) da recompensa vêm de %1.</translation>
-    </message>
-    <message>
-        <source>Right-click the window&apos;s background for this help, About, full screen and the zoom.</source>
-        <translation>Clique com o botão direito no fundo da janela para esta ajuda, “Sobre”, tela cheia e zoom.</translation>
     </message>
     <message>
         <source>Quorvale Help</source>
@@ -1255,6 +1267,122 @@
         <source>If every operation is switched off, the game stops at the start with &quot;No operations available&quot;. Start it once with --reset-settings: that removes the settings file, and the game starts with the defaults again.</source>
         <translation>Se todas as operações estiverem desligadas, o jogo para no início com “Nenhuma operação disponível”. Inicie-o uma vez com --reset-settings: isso apaga o arquivo de configurações e o jogo volta a começar com os valores iniciais.</translation>
     </message>
+    <message>
+        <source>The four groups of numbers, each with A, B, C and D. Under each group, the equation of a solution once it is shown.</source>
+        <translation>Os quatro grupos de números, cada um com A, B, C e D. Embaixo de cada grupo, a equação de uma solução quando ela é mostrada.</translation>
+    </message>
+    <message>
+        <source>The rules of the game.</source>
+        <translation>As regras do jogo.</translation>
+    </message>
+    <message>
+        <source>What to do next.</source>
+        <translation>O que fazer agora.</translation>
+    </message>
+    <message>
+        <source>The six columns where you build your equation: a letter, an operation, a letter, an operation, a letter and the letter of the answer.</source>
+        <translation>As seis colunas onde você monta sua equação: uma letra, uma operação, uma letra, uma operação, uma letra e a letra do resultado.</translation>
+    </message>
+    <message>
+        <source>Your equation as you build it.</source>
+        <translation>Sua equação enquanto você a monta.</translation>
+    </message>
+    <message>
+        <source>Checks your equation.</source>
+        <translation>Verifica sua equação.</translation>
+    </message>
+    <message>
+        <source>Which problem of the set this is. Point at it to see the sheet code of the problems you are playing.</source>
+        <translation>Qual problema da série é este. Passe o mouse sobre ele para ver o código da folha dos problemas que você está jogando.</translation>
+    </message>
+    <message>
+        <source>Skips to a new problem.</source>
+        <translation>Passa para um problema novo.</translation>
+    </message>
+    <message>
+        <source>Shows a solution; the problem then earns no credit.</source>
+        <translation>Mostra uma solução; o problema então não vale nenhum ponto.</translation>
+    </message>
+    <message>
+        <source>Your score in this set.</source>
+        <translation>Seus pontos nesta série.</translation>
+    </message>
+    <message>
+        <source>Starts a new set.</source>
+        <translation>Começa uma série nova.</translation>
+    </message>
+    <message>
+        <source>The operations, the Max Value, the problems per set and the reward level.</source>
+        <translation>As operações, o maior número, os problemas por série e o que é preciso para a recompensa.</translation>
+    </message>
+    <message>
+        <source>The window</source>
+        <translation>A janela</translation>
+    </message>
+    <message>
+        <source>The numbers in the picture mark these parts:</source>
+        <translation>Os números na imagem indicam estas partes:</translation>
+    </message>
+    <message>
+        <source>&quot;Levels...&quot; (Ctrl+L) chooses the operations and the Max Value in one step: %1. After %2 sets in a row that earn the reward, the game offers the next level. Options shows what a level chose, and you can still change it there.</source>
+        <translation>“Níveis...” (Ctrl+L) escolhe as operações e o maior número de uma vez: %1. Depois de %2 séries seguidas com recompensa, o jogo oferece o nível seguinte. Opções mostra o que um nível escolheu, e lá você ainda pode mudar.</translation>
+    </message>
+    <message>
+        <source>For parents: progress and levels</source>
+        <translation>Para os pais: progresso e níveis</translation>
+    </message>
+    <message>
+        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export…&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print…&quot; prints it.</source>
+        <translation>O jogo guarda um registro das séries que cada jogador joga neste computador. “Progresso...” no menu do botão direito (ou Ctrl+P) mostra as séries com seus pontos e um gráfico. Ali “Exportar…” salva o registro como arquivo de planilha (CSV) ou PDF, e “Imprimir…” o imprime.</translation>
+    </message>
+    <message>
+        <source>For teachers: worksheets and sheet codes</source>
+        <translation>Para os professores: folhas de exercícios e códigos da folha</translation>
+    </message>
+    <message>
+        <source>&quot;Make a worksheet…&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
+        <translation>“Criar uma folha de exercícios…” no menu do botão direito cria uma folha de exercícios para imprimir: escolha o número de problemas, e um nível ou as operações e o maior número. Ela mostra o número da folha, que você pode mudar: o mesmo número da folha e as mesmas escolhas fazem de novo a mesma folha. O gabarito vem em páginas próprias no fim ou num arquivo à parte. Salve a folha como PDF ou imprima.</translation>
+    </message>
+    <message>
+        <source>Every sheet carries its sheet code. A pupil who types it with &quot;Sheet code...&quot; (Ctrl+K) gets the sheet&apos;s problems in the sheet&apos;s order, as one set as long as the sheet, to check the work; the pupil&apos;s Options stay as they are. The codes of sheets printed by earlier versions still work.</source>
+        <translation>Cada folha traz seu código da folha. O aluno que o digita com “Código da folha...” (Ctrl+K) recebe os mesmos problemas da folha, na mesma ordem, numa série do tamanho da folha, para conferir o trabalho; as Opções do aluno ficam como estão. Os códigos de folhas impressas por versões anteriores continuam valendo.</translation>
+    </message>
+    <message>
+        <source>The command line makes the same sheets with --worksheet; --help lists all its options.</source>
+        <translation>A linha de comando cria as mesmas folhas com --worksheet; --help lista todas as suas opções.</translation>
+    </message>
+    <message>
+        <source>Handing in and the class report</source>
+        <translation>Entregar o progresso e o relatório da turma</translation>
+    </message>
+    <message>
+        <source>A pupil hands in the record with &quot;Hand in my progress…&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
+        <translation>O aluno entrega o registro com “Entregar meu progresso…” na janela de progresso ou no menu do botão direito. Isso grava a exportação do aluno (o arquivo de --progress -o NOME.csv) na pasta da turma, com o nome de login do aluno, e substitui só o arquivo anterior desse aluno. A pasta da turma é escolhida uma vez e lembrada; uma escola pode defini-la para todos os alunos em %1, com a linha HandInFolder= seguida da pasta.</translation>
+    </message>
+    <message>
+        <source>&quot;Class report…&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
+        <translation>“Relatório da turma…” no menu do botão direito lê as exportações de uma pasta da turma: uma tabela dos alunos que se ordena por qualquer coluna, o gráfico da turma e os arquivos deixados de fora com o motivo. Salve-o como PDF ou arquivo CSV, ou imprima. A linha de comando também o cria, com --class-report.</translation>
+    </message>
+    <message>
+        <source>Where files live</source>
+        <translation>Onde ficam os arquivos</translation>
+    </message>
+    <message>
+        <source>The record of play is kept in %1.</source>
+        <translation>O registro do jogo fica em %1.</translation>
+    </message>
+    <message>
+        <source>The window&apos;s size is kept in %1.</source>
+        <translation>O tamanho da janela fica guardado em %1.</translation>
+    </message>
+    <message>
+        <source>From the desktop&apos;s menu, the game&apos;s entry offers &quot;Reset settings&quot; (right-click it): it asks first, then does the same.</source>
+        <translation>No menu da área de trabalho, o item do jogo oferece “Redefinir as configurações” (com o botão direito): ele pergunta primeiro e depois faz o mesmo.</translation>
+    </message>
+    <message>
+        <source>Right-click the window&apos;s background for its menu: %1.</source>
+        <translation>Clique com o botão direito no fundo da janela para abrir o menu dela: %1.</translation>
+    </message>
 </context>
 <context>
     <name>quorvale::LevelsDialog</name>
@@ -1275,11 +1403,11 @@
     </message>
     <message>
         <source>Type the sheet code printed on your worksheet. You get its problems in its order, to check your work; your Options stay as they are.</source>
-        <translation>Escreva o código da folha impresso na sua folha de exercícios. Você recebe os problemas dela na ordem dela, para conferir seu trabalho; suas Opções ficam como estão.</translation>
+        <translation>Digite o código da folha impresso na sua folha de exercícios. Você recebe os mesmos problemas, na mesma ordem, para conferir seu trabalho; suas Opções ficam como estão.</translation>
     </message>
     <message>
         <source>Type the code first.</source>
-        <translation>Escreva primeiro o código.</translation>
+        <translation>Digite primeiro o código.</translation>
     </message>
     <message>
         <source>A sheet code has no &quot;%1&quot;: it uses the digits and the capital letters but I, L, O and U.</source>
@@ -1303,7 +1431,7 @@
     </message>
     <message>
         <source>Sheet code %1: type it with &quot;Sheet code...&quot; in the menu of the right mouse button (or Ctrl+K) to get the same problems in the same order. Seed %2.</source>
-        <translation>Código da folha %1: escreva-o com “Código da folha...” no menu do botão direito (ou Ctrl+K) para ter os mesmos problemas na mesma ordem. Número da folha %2.</translation>
+        <translation>Código da folha %1: digite-o com “Código da folha...” no menu do botão direito (ou Ctrl+K) para ter os mesmos problemas na mesma ordem. Número da folha %2.</translation>
     </message>
 </context>
 </TS>

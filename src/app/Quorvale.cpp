@@ -21,17 +21,14 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 // Reads the command line and answers what needs no window (--help,
 // --version, --files, --reset-settings, and any error); the exit status
 // when it was answered. Done in the user's language: a core application
-// holds the translations without touching a display. told receives what
-// --reset-settings said, which a start from the menu shows in a window.
-std::optional<int> AnswerCommandLine(int argc, char* argv[], quorvale::StartOptions& start,
-                                     QString& told) {
+// holds the translations without touching a display.
+std::optional<int> AnswerCommandLine(int argc, char* argv[], quorvale::StartOptions& start) {
     // A plain start has nothing to answer: it spares itself that first
     // application object, which would cost every start a few milliseconds.
     if (argc <= 1)
@@ -47,8 +44,8 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], quorvale::StartOpti
     start = quorvale::ParseCommandLine(quorvale::ArgumentList(argc, argv));
     if (start.ExitCode)
         return *start.ExitCode;
-    if (start.ResetSettings)
-        return quorvale::ResetSettings(&told);
+    if (start.ResetSettings && !start.AskFirst)
+        return quorvale::ResetSettings();
     if (start.ShowFiles) {
         std::fputs(quorvale::FilesReport().toLocal8Bit().constData(), stdout);
         return 0;
@@ -56,21 +53,18 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], quorvale::StartOpti
     return std::nullopt;
 }
 
-// Started without a terminal (the desktop entry's "Reset settings"), what
-// was printed would never be seen: it is shown in a message box, where a
-// display is at hand.
-void TellOnScreen(const QString& told, int argc, char* argv[]) {
-    if (told.isEmpty() || ::isatty(STDOUT_FILENO))
-        return;
+// The desktop's "Reset settings" (--reset-settings --ask): asked and told
+// in message boxes, since nobody reads its standard output.
+int AskOnScreen(int argc, char* argv[]) {
     const quorvale::DisplayTarget display = quorvale::TargetDisplay(argc, argv);
-    if (display.NeedsDisplay() && display.Display.empty())
-        return;
+    if (!quorvale::CheckDisplayNamed(display))
+        return 1;
     std::optional<quorvale::DisplayFailureGuard> displayGuard(std::in_place, display);
     QApplication app(argc, argv);
     displayGuard.reset();
     quorvale::InstallFontSubstitutes();
     quorvale::InstallTranslations();
-    quorvale::ShowMessage(nullptr, told);
+    return quorvale::AskAndResetSettings();
 }
 
 // The commands that write a file and exit without a window.
@@ -121,11 +115,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Quorvale"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
     quorvale::StartOptions start;
-    QString told;
-    if (const auto answered = AnswerCommandLine(argc, argv, start, told)) {
-        TellOnScreen(told, argc, argv);
+    if (const auto answered = AnswerCommandLine(argc, argv, start))
         return *answered;
-    }
+    if (start.ResetSettings)
+        return AskOnScreen(argc, argv);
     if (const auto written = RunFileCommand(start, argc, argv))
         return *written;
     return Play(start, argc, argv);

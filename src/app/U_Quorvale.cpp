@@ -148,6 +148,7 @@ void TForm1::FormCreate() {
 void TForm1::LoadSettings() {
     sheetRandom_.reset();
     sheet_.reset();
+    sheetSetLength_.reset();
     ApplySettings(LoadSettingsFile(SettingsFilePathBytes(), LocaleDecimalSeparator()));
     ShowCode();
 }
@@ -245,7 +246,7 @@ void TForm1::FormActivate() {
     GenerateBtnClick();
     SolveBtnClick();
     emit SampleShown();
-    ProbLbl->setText(ProblemLine(round_.EndSample(), CurrentSettings().ProblemsPerSet));
+    ProbLbl->setText(ProblemLine(round_.EndSample(), SetLength()));
     ProbLbl->adjustSize();
     ShowScore();
     InstructLbl->setText(tr("SAMPLE, Click \"Generate\" button to start"));
@@ -275,7 +276,7 @@ void TForm1::GenerateBtnClick() {
         FillGroup(g, shown);
     for (QLabel* line : SolutionLines)
         line->setText(QStringLiteral("..."));
-    ProbLbl->setText(ProblemLine(round_.NewProblem(), s.ProblemsPerSet));
+    ProbLbl->setText(ProblemLine(round_.NewProblem(), SetLength()));
     ProbLbl->adjustSize();
     InstructLbl->setText(tr("Click 4 variables and 2 operations to form an equation that is "
                             "satisfied by the number sets above"));
@@ -407,7 +408,7 @@ void TForm1::CheckBtnClick() {
 
     const Settings& s = CurrentSettings();
     const CheckOutcome outcome = round_.Check(
-        choice, [this](int g) { return ReadGroup(g); }, s.ProblemsPerSet, s.RewardLevel);
+        choice, [this](int g) { return ReadGroup(g); }, SetLength(), s.RewardLevel);
     emit Checked(outcome, round_.Counters());
     // The encouragement joins its two lines with a carriage return.
     ShowMessage(this, CheckMessageText(outcome.Message));
@@ -433,10 +434,21 @@ void TForm1::CheckBtnClick() {
 }
 
 void TForm1::ResetBtnClick() {
+    // A set ends here, by the player or at its end: a sheet's length held
+    // for the set it began only.
+    sheetSetLength_.reset();
+    StartSet();
+}
+
+void TForm1::StartSet() {
     ScoreLbl->setText(tr(ResetScoreText));
     ScoreLbl->adjustSize();
     round_.NewSet();
     GenerateBtnClick();
+}
+
+int32_t TForm1::SetLength() const {
+    return sheetSetLength_ ? *sheetSetLength_ : CurrentSettings().ProblemsPerSet;
 }
 
 bool TForm1::PlaySheet(const SheetKey& sheet) {
@@ -455,8 +467,9 @@ bool TForm1::PlaySheet(const SheetKey& sheet) {
     ApplySettings(s);
     sheetRandom_ = random;
     sheet_ = sheet;
+    sheetSetLength_ = sheet.Problems;
     ShowCode();
-    ResetBtnClick();
+    StartSet();
     return true;
 }
 

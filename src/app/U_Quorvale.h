@@ -62,8 +62,10 @@ class TForm1 : public QWidget {
     // A worksheet's problems in its order, as its code holds them: its
     // operations and Max Value for this game only (the settings file stays
     // as it is; Options or a level ends it), drawn from a source of its own
-    // so that a reward's draws move nothing. False, after a message, when
-    // the code's settings make no problem.
+    // so that a reward's draws move nothing; a code with the sheet's number
+    // of problems plays them as one set, and the sets after it have the
+    // settings' length again. False, after a message, when the code's
+    // settings make no problem.
     bool PlaySheet(const quorvale::SheetKey& sheet);
     // "Sheet code...": asks for a code and plays it.
     void EnterSheetCode();
@@ -128,6 +130,8 @@ class TForm1 : public QWidget {
     void SelectOperator(QListWidget* box, quorvale::OpChar op);
     void ClearSelection(QListWidget* box);
     void ShowScore();
+    void StartSet();
+    int32_t SetLength() const;
 
     template <typename F> void Guarded(F&& handler) {
         quorvale::RunGuarded(this, std::forward<F>(handler));
@@ -165,7 +169,8 @@ class TForm1 : public QWidget {
     std::function<void()> makeDialogs_;                   // until they are made
     std::optional<quorvale::MersenneRandom> sheetRandom_; // while a sheet is played
     std::optional<quorvale::SheetKey> sheet_;
-    std::optional<uint64_t> startSeed_; // once the program has told it
+    std::optional<int32_t> sheetSetLength_; // while the set a sheet began is played
+    std::optional<uint64_t> startSeed_;     // once the program has told it
     bool started_ = false;
     bool painted_ = false;           // the first frame is on screen
     bool captionAfterFrame_ = false; // the caption waits for it

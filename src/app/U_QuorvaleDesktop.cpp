@@ -3,9 +3,14 @@
 // on the window's background, help and About, and the size kept for a system
 // install's player.
 #include "AppSettings.h"
+#include "HelpPicture.h"
 #include "HelpWindow.h"
 #include "Install.h"
+#include "LevelNames.h"
+#include "Levels.h"
+#include "ProgressModule.h"
 #include "ScaledLayout.h"
+#include "Translations.h"
 #include "UMakeCaption.h"
 #include "U_Quorvale.h"
 #include "WindowMenu.h"
@@ -14,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QRegularExpression>
 #include <QScreen>
 
 using namespace quorvale;
@@ -81,6 +87,15 @@ void TForm1::ShowHelp() {
         facts.Keys.push_back({tr("Enter"), tr("Check the equation, in the blue panel")});
         facts.SettingsFile = SettingsFilePath();
         facts.RewardFolders = CurrentFolders().Rewards;
+        facts.RecordFile = ProgressFilePath();
+        facts.WindowSizeFile = WindowStateFile();
+        for (std::size_t i = 0; i < Levels.size(); ++i)
+            facts.Levels << LevelName(i);
+        facts.SetsBeforeNextLevel = RewardedSetsBeforeOffer;
+        for (const QAction* a : actions())
+            if (!a->isSeparator())
+                facts.MenuEntries << a->text().remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        facts.Picture = HelpPictureFile(InstalledLanguage());
         help_ = new HelpWindow(facts, this);
         help_->setAttribute(Qt::WA_DeleteOnClose);
     }

@@ -8,6 +8,7 @@
 #include "HelpWindow.h"
 #include "Messages.h"
 #include "ProgramFolder.h"
+#include "SheetCodeDialog.h"
 #include "TempProgramFolder.h"
 #include "TextFit.h"
 #include "Translations.h"
@@ -17,8 +18,10 @@
 #include "Ureward.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextDocumentLayout>
@@ -261,6 +264,42 @@ class TextFitTest : public QObject {
         d->hide();
     }
 
+    // A dialog that tells what went wrong inside itself, in each of those
+    // states as Enter leaves it: every word-wrapped label whole, and the
+    // dialog within the screen.
+    static void ErrorStateFaults(QDialog* d, QLineEdit* field, const QStringList& typed,
+                                 QStringList& faults) {
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        for (const QString& text : typed) {
+            field->setText(text);
+            QTest::keyClick(field, Qt::Key_Return);
+            QCoreApplication::processEvents();
+            QVERIFY2(d->isVisible(), qPrintable(text)); // refused, so still open
+            for (const QLabel* l : d->findChildren<QLabel*>())
+                if (l->isVisible() && l->wordWrap() && l->heightForWidth(l->width()) > l->height())
+                    faults << QStringLiteral(
+                                  "%1 after \"%2\": \"%3\" needs %4 px of height, has %5")
+                                  .arg(d->objectName(), text, l->text())
+                                  .arg(l->heightForWidth(l->width()))
+                                  .arg(l->height());
+            if (!d->screen()->availableGeometry().contains(d->frameGeometry()))
+                faults << QStringLiteral("%1 after \"%2\" leaves the screen")
+                              .arg(d->objectName(), text);
+        }
+        d->hide();
+    }
+
+    static void SheetCodeFaults(TForm1* w, QStringList& faults) {
+        SheetCodeDialog d(w);
+        // One typing for each refusal the dialog can show.
+        ErrorStateFaults(&d, Find<QLineEdit>(&d, "SheetCodeField"),
+                         {QStringLiteral("zz"), QString(), QStringLiteral("K6WS!"),
+                          QStringLiteral("1234567890ABCDEFGHJKM"), QStringLiteral("K6WS-F"),
+                          QStringLiteral("K6WS-\u00e9")},
+                         faults);
+    }
+
     // The credit line keeps some spaces after the title in the title bar.
     static void CaptionFaults(TForm1* w, QStringList& faults) {
         if (const auto m = MeasureCaption(QStringLiteral("Quorvale"), CreditLine(), w)) {
@@ -329,6 +368,9 @@ class TextFitTest : public QObject {
         if (QTest::currentTestFailed())
             return;
         CaptionFaults(s.Main.get(), faults);
+        SheetCodeFaults(s.Main.get(), faults);
+        if (QTest::currentTestFailed())
+            return;
         MessageFaults(s.Main.get(), faults);
         if (QTest::currentTestFailed())
             return;

@@ -61,7 +61,19 @@ pt_BR.UTF-8|--worksheet 0|err|o número de problemas deve ser
 nl_NL.UTF-8|--max-value 50|err|alleen met --worksheet
 es_ES.UTF-8|--worksheet 3 -o /|err|no se puede escribir /: es una carpeta
 C.UTF-8|--seed 12x|err|the seed must be a whole number
+C.UTF-8|--help|out|level (Starter, Explorer or Master)
+de_DE.UTF-8|--help|out|(Einsteiger, Entdecker oder Meister)
+fr_FR.UTF-8|--help|out|(Débutant, Explorateur ou Maître)
+de_DE.UTF-8|--level Einsteiger|err|gilt nur zusammen mit --worksheet
 TABLE
+# --level takes a level's name in the user's language and in English.
+for args in "--level Entdecker" "--level explorer" "--level ENTDECKER"; do
+    # shellcheck disable=SC2086
+    env -u DISPLAY LANG=de_DE.UTF-8 "$exe" --worksheet 2 -o "$out.pdf" $args >/dev/null 2>"$err" &&
+        pdftotext "$out.pdf" - | grep -q "Stufe: Entdecker" ||
+        { echo "FAIL: LANG=de_DE.UTF-8 --worksheet 2 $args:"; cat "$err"; fail=1; }
+done
+rm -f "$out.pdf"
 # --files of a program folder: everything beside the executable, and every
 # picture and sound it names is there.
 dir=$(cd "$(dirname "$exe")" && pwd -P)
@@ -105,6 +117,22 @@ grep -qxF "Removing the settings file $copy/Quorvale.ini." "$out" || { echo "FAI
 env -u DISPLAY LANG=C.UTF-8 "$copied" --reset-settings >"$out" 2>"$err" || { echo "FAIL: second --reset-settings"; fail=1; }
 grep -q "^There is no settings file $copy/Quorvale.ini" "$out" || { echo "FAIL: second --reset-settings says:"; cat "$out"; fail=1; }
 env -u DISPLAY "$exe" --help | grep -q "^  --reset-settings" || { echo "FAIL: --help has no --reset-settings"; fail=1; }
+# A link to nowhere at the settings path is a settings file to remove, not "no
+# settings file"; one that cannot be removed (a folder there) fails with 1.
+ln -s "$copy/nowhere.ini" "$copy/Quorvale.ini"
+env -u DISPLAY LANG=C.UTF-8 "$copied" --reset-settings >"$out" 2>"$err" || { echo "FAIL: --reset-settings of a dangling link"; fail=1; }
+grep -qxF "Removing the settings file $copy/Quorvale.ini." "$out" && [[ ! -L $copy/Quorvale.ini ]] ||
+    { echo "FAIL: the dangling link: $(cat "$out")"; ls -l "$copy"; fail=1; }
+mkdir -p "$copy/Quorvale.ini/inside"
+status=0
+env -u DISPLAY LANG=C.UTF-8 "$copied" --reset-settings >"$out" 2>"$err" || status=$?
+[[ $status -eq 1 && $(wc -l <"$err") -eq 1 ]] && grep -q "^Quorvale: cannot remove $copy/Quorvale.ini" "$err" ||
+    { echo "FAIL: a settings path that cannot be removed: status $status, stderr:"; cat "$err"; fail=1; }
+rm -rf "$copy/Quorvale.ini"
+# --ask belongs to --reset-settings only.
+status=0
+env -u DISPLAY LANG=C.UTF-8 "$copied" --ask >"$out" 2>"$err" || status=$?
+[[ $status -eq 2 ]] && grep -q "only used with --reset-settings" "$err" || { echo "FAIL: --ask alone: status $status"; cat "$err"; fail=1; }
 
 [[ $fail -eq 0 ]] && echo "PASS: command line"
 exit $fail

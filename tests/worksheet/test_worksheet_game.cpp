@@ -3,10 +3,15 @@
 // by the real executable and read back with pdftotext; the game is the main
 // window, started through the same command line and seeding as the program.
 #include "CommandLine.h"
+#include "MainWindowControls.h"
 #include "ModalWatcher.h"
+#include "OpText.h"
 #include "ProgramFolder.h"
 #include "Random.h"
+#include "Search.h"
+#include "SheetCode.h"
 #include "StartSeed.h"
+#include "Tables.h"
 #include "TempProgramFolder.h"
 #include "U_Quorvale.h"
 
@@ -28,6 +33,7 @@
 #include <vector>
 
 using namespace quorvale;
+using quorvale::testing::MainWindowControls;
 using quorvale::testing::ModalWatcher;
 using quorvale::testing::TempProgramFolder;
 
@@ -135,6 +141,52 @@ MadeSheet MakeSheet(const TempProgramFolder& folder, int count, const QStringLis
     return sheet;
 }
 
+// The sheet code printed in a sheet's header.
+QString PrintedCode(const QString& text) {
+    return QRegularExpression(QStringLiteral("Sheet code: ([0-9A-Z-]+)")).match(text).captured(1);
+}
+
+// Arms the watcher to type code into the Sheet code dialog and press OK.
+void TypeCodeWhenAsked(ModalWatcher& watcher, const QString& code) {
+    watcher.Expect([code](QWidget* modal) {
+        auto* field = modal->findChild<QLineEdit*>(QStringLiteral("SheetCodeField"));
+        auto* buttons = modal->findChild<QDialogButtonBox*>();
+        if (!field || !buttons)
+            return false;
+        field->setText(code);
+        buttons->button(QDialogButtonBox::Ok)->click();
+        return true;
+    });
+}
+
+void ClickItem(QListWidget* box, const QString& text) {
+    const auto found = box->findItems(text, Qt::MatchExactly);
+    QVERIFY2(!found.isEmpty(), qPrintable(text));
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {},
+                      box->visualItemRect(found.first()).center());
+}
+
+// Picks one equation that holds for the problem on the board, in the six
+// columns, as a player would, and checks it.
+void AnswerRightly(const MainWindowControls& c) {
+    ProblemValues values{};
+    for (std::size_t g = 0; g < 4; ++g)
+        for (std::size_t k = 0; k < 4; ++k)
+            values[g][k] = c.NumberFields[g][k]->text().toInt();
+    const std::optional<Solution> found = FindSolution(values);
+    QVERIFY(found.has_value());
+    const Arrangement& row = Arrangements[static_cast<std::size_t>(found->Arrangement - 1)];
+    const OpPair& pair = OpPairs[static_cast<std::size_t>(found->Pair)];
+    const auto letter = [&](std::size_t i) { return QString(QChar(u'A' + row[i] - 1)); };
+    ClickItem(c.V1Box, letter(0));
+    ClickItem(c.O1Box, OpText(pair.Op1));
+    ClickItem(c.V2Box, letter(1));
+    ClickItem(c.O2Box, OpText(pair.Op2));
+    ClickItem(c.V3Box, letter(2));
+    ClickItem(c.AnsBox, letter(3));
+    QTest::mouseClick(c.CheckBtn, Qt::LeftButton);
+}
+
 } // namespace
 
 class WorksheetGameTest : public QObject {
@@ -182,7 +234,11 @@ class WorksheetGameTest : public QObject {
         QVERIFY2(!made.Said.startsWith(QStringLiteral("FAILED")), qPrintable(made.Said));
         const QString& text = made.Text;
         QVERIFY2(!text.startsWith(QStringLiteral("FAILED")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("Seed: %1").arg(seed)), qPrintable(text.left(400)));
+        // The code printed is the sheet's: its seed, its settings and its length.
+        const QString code = PrintedCode(text);
+        const auto printed = ReadSheetCode(code.toStdString()).Key;
+        QVERIFY2(printed && QString::number(printed->Seed) == seed && printed->Problems == Count,
+                 qPrintable(code + QStringLiteral(" / ") + text.left(400)));
         const Sheet sheet = ParseSheet(text);
         QCOMPARE(static_cast<int>(sheet.Problems.size()), Count);
 
@@ -207,13 +263,15 @@ class WorksheetGameTest : public QObject {
         QVERIFY(problemLine);
         QVERIFY(QTest::qWaitFor(
             [&] { return problemLine->text().startsWith(QStringLiteral("Problem 0 of")); }));
-        // The tool tip names the sheet by its code, and no command line.
-        const QString code =
-            QRegularExpression(QStringLiteral("Sheet code: ([0-9A-Z-]+)")).match(text).captured(1);
-        QVERIFY2(problemLine->toolTip().contains(QStringLiteral("Sheet code %1").arg(code)) &&
+        // The tool tip names the problems by the code of the seed and the
+        // settings (the sets keep the learner's length), and no command line.
+        SheetKey started = *printed;
+        started.Problems.reset();
+        const QString startCode = QString::fromStdString(MakeSheetCode(started).value_or(""));
+        QVERIFY2(problemLine->toolTip().contains(QStringLiteral("Sheet code %1").arg(startCode)) &&
                      problemLine->toolTip().contains(QStringLiteral("Seed %1").arg(seed)) &&
                      !problemLine->toolTip().contains(QStringLiteral("--seed")),
-                 qPrintable(problemLine->toolTip() + QStringLiteral(" / ") + code));
+                 qPrintable(problemLine->toolTip() + QStringLiteral(" / ") + startCode));
 
         auto* generate = w.findChild<QPushButton*>(QStringLiteral("GenerateBtn"));
         auto* solve = w.findChild<QPushButton*>(QStringLiteral("SolveBtn"));
@@ -349,6 +407,55 @@ class WorksheetGameTest : public QObject {
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), ini);
         QVERIFY2(watcher.Texts().isEmpty(), qPrintable(watcher.Texts().join(QStringLiteral("|"))));
+    }
+
+    // A sheet of 20 problems typed in by its code is one set of 20, however
+    // long the learner's sets are; the set after it has the settings' length.
+    void aSheetsCodePlaysItsProblemsAsOneSet() {
+        constexpr int Count = 20;
+        TempProgramFolder school;
+        QVERIFY(QFile::copy(QStringLiteral(QUORVALE_EXE), school.File(QStringLiteral("Quorvale"))));
+        const MadeSheet made =
+            MakeSheet(school, Count, {QStringLiteral("--level"), QStringLiteral("starter")});
+        const QString code = PrintedCode(made.Text);
+        const Sheet sheet = ParseSheet(made.Text);
+        QVERIFY2(!code.isEmpty() && sheet.Problems.size() == Count,
+                 qPrintable(made.Text.left(600)));
+        const auto key = ReadSheetCode(code.toStdString()).Key;
+        QVERIFY2(key && key->Problems == Count, qPrintable(code));
+
+        TempProgramFolder learner;
+        learner.Write(QStringLiteral("Quorvale.ini"), "[General]\nProblemsPerSet=10\n");
+        SetProgramFolderForTesting(learner.Path());
+        UseStartSeed(ParseCommandLine({QStringLiteral("Quorvale")}));
+        ModalWatcher watcher;
+        TForm1 w;
+        QDialog reward;
+        reward.setObjectName(QStringLiteral("rewarddlg"));
+        w.SetDialogs(&reward, nullptr);
+        w.show();
+        const MainWindowControls c(w);
+        QVERIFY(QTest::qWaitFor([&] { return c.ProbLbl->text() == u"Problem 0 of 10"; }));
+
+        TypeCodeWhenAsked(watcher, code);
+        w.EnterSheetCode();
+        for (int n = 1; n <= Count; ++n) {
+            QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem %1 of 20").arg(n));
+            Numbers onScreen{};
+            for (int g = 0; g < 4; ++g)
+                for (int k = 0; k < 4; ++k)
+                    onScreen[g][k] = c.NumberFields[g][k]->text().toInt();
+            QVERIFY2(onScreen == sheet.Problems.at(n), qPrintable(QString::number(n)));
+            AnswerRightly(c);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // Twenty right at the first try: the reward, then a set of the settings' length.
+        QCOMPARE(watcher.Texts().size(), Count);
+        QVERIFY2(watcher.Seen().contains(QStringLiteral("rewarddlg")),
+                 qPrintable(watcher.Seen().join(u' ')));
+        QCOMPARE(c.ProbLbl->text(), QStringLiteral("Problem 1 of 10"));
+        QVERIFY2(c.ProbLbl->toolTip().contains(code), qPrintable(c.ProbLbl->toolTip()));
     }
 
     // Without --seed the tool tip tells the clock's seed the game drew from:

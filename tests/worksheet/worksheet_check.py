@@ -24,6 +24,28 @@ TIMES, DIVIDE = "\u00d7", "\u00f7"
 OPS = {"+": "+", "-": "-", "x": TIMES, "/": DIVIDE}
 
 
+CODE_ALPHABET = "0123456789ABCDEFGHJKMNPQRSTVWXYZ"
+
+
+def sheet_key(code):
+    """(seed, operations, largest value, problems) of a printed sheet code,
+    read by the code's own rules: a longer code that begins with 0 carries
+    the number of problems; the last character is the check."""
+    plain = code.replace("-", "")
+    with_problems = len(plain) > 5 and plain[0] == "0"
+    n = 0
+    for c in plain[1 if with_problems else 0:-1]:
+        n = n * 32 + CODE_ALPHABET.index(c)
+    problems = None
+    if with_problems:
+        n, rest = divmod(n, 1000)
+        problems = rest + 1
+    n, mask = divmod(n, 15)
+    seed, max_val = divmod(n, 999)
+    ops = "".join(o for i, o in enumerate("+-" + TIMES + DIVIDE) if (mask + 1) >> i & 1)
+    return seed, ops, max_val + 1, problems
+
+
 def fail(message):
     failures.append(message)
     print("FAIL: " + message)
@@ -156,8 +178,13 @@ def check_sheet(label, text, count, allowed, max_val, seed, key_text=None):
     if key_text is not None and any("Problem 1" in p for p in key) or \
             any(KEY.match(l) for p in pupil for l in p.splitlines()):
         fail(f"{label}: the key and the pupil's pages are mixed")
-    if key and f"Seed: {seed}" not in key[0]:
-        fail(f"{label}: the seed {seed} is not in the key's head")
+    # The code holds the whole sheet: its seed, its settings and its length.
+    if code == "?" or sheet_key(code) != (seed, "".join(o for o in "+-" + TIMES + DIVIDE
+                                                        if o in allowed), max_val, count):
+        fail(f"{label}: the code {code} does not hold seed {seed}, {allowed}, {max_val}, {count}")
+    # The key's head names the sheet by the code a pupil types, and by nothing else.
+    if key and (f"Sheet code: {code}" not in key[0] or "Seed:" in key[0]):
+        fail(f"{label}: the key's head does not name the sheet by its code alone")
     if "--seed" in "".join(pupil) or "Seed:" in "".join(pupil):
         fail(f"{label}: the pupil's pages carry a command line or the seed")
     for blank in ("Name:", "Class:", "Date:", "Score:", "Example, solved:"):
@@ -295,18 +322,16 @@ try:
             fail(f"{count} problems fall {per_page} on the pages")
     print("checked: page breaks")
 
-    # --- A sheet without --seed prints the seed it drew, and that makes it again
+    # --- A sheet without --seed prints the seed it drew in its code, and that makes it again
     folder = program_folder("clock")
     r = run(["--worksheet", "3", "-o", "a.pdf"], folder)
-    drawn = re.search(r"Seed: (\d+)", pdf_text(os.path.join(folder, "a.pdf")) if r.returncode == 0 else "")
     # Drawn from the clock, the seed keeps the code short for a child to type.
     code = re.search(r"Sheet code: ([0-9A-Z-]+)", pdf_text(os.path.join(folder, "a.pdf")) if r.returncode == 0 else "")
-    if not code or len(code.group(1).replace("-", "")) > 9:
+    if not code or len(code.group(1).replace("-", "")) > 12:
         fail(f"the clock's sheet code is missing or long: {code and code.group(1)}")
-    if not drawn:
-        fail(f"no seed on a sheet made from the clock: {r.stderr!r}")
     else:
-        run(["--worksheet", "3", "-o", "b.pdf", "--seed", drawn.group(1)], folder)
+        drawn = sheet_key(code.group(1))[0]
+        run(["--worksheet", "3", "-o", "b.pdf", "--seed", str(drawn)], folder)
         if pdf_text(os.path.join(folder, "a.pdf")) != pdf_text(os.path.join(folder, "b.pdf")):
             fail("the printed seed does not make the same sheet again")
     print("checked: clock seed")

@@ -221,10 +221,13 @@ class SheetPainter {
         p_.drawText(QRectF(0, 0, w, KeyTitleLine), Qt::AlignLeft | Qt::AlignVCenter,
                     firstPage ? Tr(QT_TRANSLATE_NOOP("Worksheet", "Answer key"))
                               : Tr(QT_TRANSLATE_NOOP("Worksheet", "Answer key (continued)")));
-        QString about = Tr(QT_TRANSLATE_NOOP("Worksheet", "Seed: %1")).arg(content_.Seed);
-        if (!content_.Code.empty())
-            about = Tr(QT_TRANSLATE_NOOP("Worksheet", "Sheet code: %1")).arg(CodeText(content_)) +
-                    QStringLiteral("    ") + about;
+        // The code alone, as on the pupil's pages: it holds the seed, and a
+        // seed typed where the code goes could be taken for another sheet's
+        // code. The seed stands in only where the settings make no code.
+        const QString about =
+            content_.Code.empty()
+                ? Tr(QT_TRANSLATE_NOOP("Worksheet", "Seed: %1")).arg(content_.Seed)
+                : Tr(QT_TRANSLATE_NOOP("Worksheet", "Sheet code: %1")).arg(CodeText(content_));
         FittedLine(QRectF(0, KeyTitleLine, w, KeyNoteLine), about, KeyPoints);
         FittedLine(QRectF(0, KeyTitleLine + KeyNoteLine, w, KeyNoteLine),
                    Tr(QT_TRANSLATE_NOOP("Worksheet",

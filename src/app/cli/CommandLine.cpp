@@ -175,12 +175,16 @@ void AddWorksheetOptions(QCommandLineParser& parser) {
                                                     "this PDF file instead of the sheet's last "
                                                     "pages; both files are written, or neither."),
          QStringLiteral("FILE.pdf")});
-    parser.addOption(
-        {QStringLiteral("level"),
-         QCoreApplication::translate("CommandLine", "With --worksheet: the operations and Max "
-                                                    "Value of a level (Starter, Explorer or "
-                                                    "Master) instead of the settings file's."),
-         QStringLiteral("NAME")});
+    // The levels named as the sheet prints them; --level takes those and
+    // the English ones.
+    static_assert(Levels.size() == 3);
+    parser.addOption({QStringLiteral("level"),
+                      QCoreApplication::translate("CommandLine",
+                                                  "With --worksheet: the operations and Max Value "
+                                                  "of a level (%1, %2 or %3) instead of the "
+                                                  "settings file's.")
+                          .arg(LevelName(0), LevelName(1), LevelName(2)),
+                      QStringLiteral("NAME")});
     parser.addOption(
         {QStringLiteral("class-report"),
          QCoreApplication::translate(
@@ -232,6 +236,11 @@ void DeclareOptions(QCommandLineParser& parser) {
          QCoreApplication::translate("CommandLine", "Remove the settings file, after saying which "
                                                     "file it is, so that the game starts with the "
                                                     "defaults again; then exit.")});
+    parser.addOption(
+        {QStringLiteral("ask"),
+         QCoreApplication::translate("CommandLine", "With --reset-settings: ask in a window "
+                                                    "before removing the file, and say there "
+                                                    "what was done.")});
     AddToolkitOptions(parser);
     parser.addOption(
         {QStringLiteral("seed"),
@@ -317,6 +326,10 @@ std::optional<QString> ReadOptions(QCommandLineParser& parser, const QStringList
             .arg(parser.positionalArguments().first());
     start.ShowFiles = parser.isSet(QStringLiteral("files"));
     start.ResetSettings = parser.isSet(QStringLiteral("reset-settings"));
+    start.AskFirst = parser.isSet(QStringLiteral("ask"));
+    if (start.AskFirst && !start.ResetSettings)
+        return ErrorLine(
+            QCoreApplication::translate("CommandLine", "--ask is only used with --reset-settings"));
     if (parser.isSet(QStringLiteral("seed"))) {
         const QString seed = parser.value(QStringLiteral("seed"));
         start.Seed = WholeNumber(seed);

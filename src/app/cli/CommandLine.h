@@ -44,6 +44,9 @@ struct StartOptions {
     bool ShowFiles = false;
     // --reset-settings: remove the settings file, saying which, then end.
     bool ResetSettings = false;
+    // --ask with it: ask in a message box first and tell there what was done
+    // (the desktop's "Reset settings", where nobody reads standard output).
+    bool AskFirst = false;
 };
 
 // The largest values --max-value takes: those the Options dialog offers, so

@@ -34,15 +34,15 @@ Settings SheetSettings(const WorksheetRequest& request) {
     return settings;
 }
 
-// What the sheet shows: its seed and code, the level its settings make, the
-// problems as the game would draw them, and the worked example. Throws
-// GenerationError when no problem can be made.
+// What the sheet shows: its seed and its code (which carries the count too), the level its settings
+// make, the problems as the game would draw them, and the worked example. Throws GenerationError
+// when no problem can be made.
 WorksheetContent SheetContent(const Settings& settings, std::optional<uint64_t> seed, int count) {
     WorksheetContent content;
     content.Used = settings;
     content.Seed = ChosenSeed(seed);
-    content.Code =
-        MakeSheetCode({content.Seed, settings.OpsAllowed, settings.MaxVal}).value_or(std::string());
+    content.Code = MakeSheetCode({content.Seed, settings.OpsAllowed, settings.MaxVal, count})
+                       .value_or(std::string());
     content.Level = LevelOf(settings);
     MersenneRandom random(content.Seed);
     content.Problems = DrawWorksheet(settings.OpsAllowed, settings.MaxVal, count, random);

@@ -1,10 +1,12 @@
 #include "ResetSettings.h"
 
 #include "AppSettings.h"
+#include "Messages.h"
 #include "TranslationContext.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <cstdio>
 
 namespace quorvale {
@@ -16,17 +18,22 @@ void Say(std::FILE* to, const QString& text, QString* told) {
         *told += (told->isEmpty() ? QString() : QStringLiteral("\n")) + text;
 }
 constexpr TranslationContext Tr{"ResetSettings"};
+// A dangling link at the settings path is there to be removed too.
+bool Present(const QString& path) {
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+}
+QString NoFileText(const QString& path) {
+    return Tr(QT_TRANSLATE_NOOP("ResetSettings", "There is no settings file %1: the "
+                                                 "game already starts with the defaults."))
+        .arg(path);
+}
 } // namespace
 
 int ResetSettings(QString* told) {
     const QString path = SettingsFilePath();
     QFile file(path);
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) {
-        Say(stdout,
-            Tr(QT_TRANSLATE_NOOP("ResetSettings", "There is no settings file %1: the "
-                                                  "game already starts with the defaults."))
-                .arg(path),
-            told);
+    if (!Present(path)) {
+        Say(stdout, NoFileText(path), told);
         return 0;
     }
     Say(stdout, Tr(QT_TRANSLATE_NOOP("ResetSettings", "Removing the settings file %1.")).arg(path),
@@ -39,6 +46,37 @@ int ResetSettings(QString* told) {
         return 1;
     }
     return 0;
+}
+
+int AskAndResetSettings() {
+    const QString path = SettingsFilePath();
+    if (!Present(path)) {
+        QString told;
+        Say(stdout, NoFileText(path), &told);
+        ShowMessage(nullptr, told);
+        return 0;
+    }
+    const auto answer = QMessageBox::question(
+        nullptr, QStringLiteral("Quorvale"),
+        Tr(QT_TRANSLATE_NOOP("ResetSettings", "Remove the settings file %1? The game then "
+                                              "starts with the default settings."))
+            .arg(path),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes) {
+        Say(stdout,
+            Tr(QT_TRANSLATE_NOOP("ResetSettings", "The settings file %1 is kept.")).arg(path),
+            nullptr);
+        return 0;
+    }
+    QString told;
+    const int status = ResetSettings(&told);
+    ShowMessage(nullptr, status != 0 ? told
+                                     : Tr(QT_TRANSLATE_NOOP("ResetSettings",
+                                                            "Removed the settings file %1: the "
+                                                            "game starts with the default "
+                                                            "settings."))
+                                           .arg(path));
+    return status;
 }
 
 } // namespace quorvale

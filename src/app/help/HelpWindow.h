@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QTextBrowser;
 
@@ -21,10 +22,21 @@ struct HelpFacts {
     QList<HelpKey> Keys;
     QString SettingsFile;
     QStringList RewardFolders;
+    QString RecordFile;
+    std::optional<QString> WindowSizeFile; // a system install's only
+    QStringList Levels;                    // their names, easiest first
+    int SetsBeforeNextLevel = 0;
+    QStringList MenuEntries; // the window's right-click menu, in its order
+    QString Picture;         // the marked picture of the window, where there is one
 };
 
-// The help as one HTML page, in the player's language.
-QString HelpHtml(const HelpFacts& facts);
+// Where a school sets the class folder for every pupil.
+inline constexpr char ClassroomFile[] = "/etc/xdg/quorvale/classroom.ini";
+
+// The help as one HTML page, in the player's language; withPicture puts the
+// picture of the window in, as the image resource PictureName.
+QString HelpHtml(const HelpFacts& facts, bool withPicture = false);
+inline constexpr char PictureName[] = "quorvale-help:window";
 
 // A window of its own beside the game (not modal: the player may read while
 // playing), transient for the window that opens it.

@@ -84,6 +84,12 @@ QString ShippedMatch(const QString& uiLanguage) {
     return {};
 }
 
+// The language InstallTranslations installed last.
+QString& Current() {
+    static QString language;
+    return language;
+}
+
 } // namespace
 
 QStringList ShippedLanguages() {
@@ -95,8 +101,13 @@ QString TranslationsFolder() {
     return ShippedDataFolder() + QStringLiteral("translations");
 }
 
+QString InstalledLanguage() {
+    return Current();
+}
+
 QString InstallTranslations(const QLocale& locale) {
     RemoveInstalled();
+    Current().clear();
     for (const QString& ui : locale.uiLanguages()) {
         const QString language = ShippedMatch(ui);
         if (language.isEmpty())
@@ -108,6 +119,7 @@ QString InstallTranslations(const QLocale& locale) {
         if (!InstallQtTranslator(QStringLiteral("qtbase_") + language, qtFolder))
             InstallQtTranslator(
                 QStringLiteral("qtbase_") + language.section(QLatin1Char('_'), 0, 0), qtFolder);
+        Current() = language;
         return language;
     }
     return {};

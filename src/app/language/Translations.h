@@ -20,5 +20,7 @@ QString TranslationsFolder();
 // earlier call is removed first. Returns the language used, or an empty
 // string when none matches and the English source texts stay.
 QString InstallTranslations(const QLocale& locale = QLocale());
+// What the last InstallTranslations returned.
+QString InstalledLanguage();
 
 } // namespace quorvale

@@ -1,9 +1,11 @@
-// A short note shown for a few seconds at the foot of the main window, in a
-// small window of its own over it: it takes no focus, needs no answer and
-// moves none of the window's controls.
+// A short note shown for a few seconds inside the main window, in the free
+// band its layout leaves between its controls: it takes no focus, needs no
+// answer, moves none of the window's controls and covers none of them, and
+// being part of the window it never shows over another window.
 #pragma once
 
 #include <QLabel>
+#include <QRect>
 #include <QTimer>
 
 namespace quorvale {
@@ -15,8 +17,15 @@ class QuietNote : public QLabel {
     void Show(const QString& text, int milliseconds);
 
   private:
+    void FitInto(const QRect& band, const QString& text);
+
     QWidget* over_;
     QTimer hide_;
 };
+
+// The widest stretch of over, full height, that none of its other shown
+// controls reaches into: the tallest gap between them top to bottom, as
+// wide as the controls spread.
+QRect FreeBand(const QWidget* over, const QWidget* leaveOut);
 
 } // namespace quorvale

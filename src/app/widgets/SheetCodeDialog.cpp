@@ -65,12 +65,22 @@ void SheetCodeDialog::TryAccept() {
         trouble_->setText(foreign ? TroubleText(CodeReading{std::nullopt, CodeTrouble::Mistyped, 0})
                                   : TroubleText(reading));
         trouble_->show();
+        FitToText();
         field_->selectAll();
         field_->setFocus();
         return;
     }
     chosen_ = reading.Key;
     accept();
+}
+
+void SheetCodeDialog::FitToText() {
+    // A window does not grow by itself for a label that wraps: shown, the
+    // reason would squeeze the instructions above it.
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 QString SheetToolTip(const SheetKey& sheet) {

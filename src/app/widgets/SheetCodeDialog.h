@@ -25,6 +25,7 @@ class SheetCodeDialog : public QDialog {
 
   private:
     void TryAccept();
+    void FitToText();
 
     QLineEdit* field_ = nullptr;
     QLabel* trouble_ = nullptr;

@@ -13,10 +13,16 @@ constexpr std::string_view Alphabet = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 constexpr int Base = 32;
 constexpr Wide OpsChoices = 15; // the non-empty sets of the four operations
 constexpr Wide MaxValChoices = GreatestCodeMaxVal - LeastCodeMaxVal + 1;
+constexpr Wide ProblemsChoices = GreatestCodeProblems;
 // Short seeds still make a code of this many characters before the check.
 constexpr std::size_t LeastDigits = 4;
-// A 64-bit seed with the settings needs 16 digits; the check makes 17.
-constexpr std::size_t MostDigits = 16;
+// Written before the digits of a code that carries its number of problems.
+// A code without it begins with a 0 only when it is as short as a code
+// gets, so a longer code that begins with one carries the number.
+constexpr char ProblemsMark = '0';
+// A 64-bit seed with the settings needs 16 digits, 18 with the number of
+// problems; the mark and the check make 20.
+constexpr std::size_t LongestCode = 20;
 constexpr std::size_t GroupLength = 4;
 
 int DigitOf(char c) {
@@ -55,6 +61,34 @@ OpSet OpsFromMask(unsigned mask) {
     return ops;
 }
 
+// The key as one number: the seed, then the largest value, the operations
+// and, where the key has it, the number of problems, each a digit of its
+// own base.
+Wide KeyNumber(const SheetKey& key, unsigned mask) {
+    Wide n = (Wide{key.Seed} * MaxValChoices + Wide(key.MaxVal - LeastCodeMaxVal)) * OpsChoices +
+             (mask - 1);
+    if (key.Problems)
+        n = n * ProblemsChoices + Wide(*key.Problems - 1);
+    return n;
+}
+
+// Nothing when the seed would need more than 64 bits.
+std::optional<SheetKey> KeyOfNumber(Wide n, bool withProblems) {
+    SheetKey key;
+    if (withProblems) {
+        key.Problems = static_cast<int32_t>(n % ProblemsChoices) + 1;
+        n /= ProblemsChoices;
+    }
+    key.Ops = OpsFromMask(static_cast<unsigned>(n % OpsChoices) + 1);
+    n /= OpsChoices;
+    key.MaxVal = static_cast<int32_t>(n % MaxValChoices) + LeastCodeMaxVal;
+    n /= MaxValChoices;
+    if (n >> 64 != 0)
+        return std::nullopt;
+    key.Seed = static_cast<uint64_t>(n);
+    return key;
+}
+
 std::string Digits(Wide n) {
     std::string digits;
     while (n > 0 || digits.size() < LeastDigits) {
@@ -87,10 +121,10 @@ std::optional<std::string> MakeSheetCode(const SheetKey& key) {
     const unsigned mask = OpsMask(key.Ops);
     if (mask == 0 || key.MaxVal < LeastCodeMaxVal || key.MaxVal > GreatestCodeMaxVal)
         return std::nullopt;
-    const Wide n =
-        (Wide{key.Seed} * MaxValChoices + Wide(key.MaxVal - LeastCodeMaxVal)) * OpsChoices +
-        (mask - 1);
-    std::string digits = Digits(n);
+    if (key.Problems && (*key.Problems < 1 || *key.Problems > GreatestCodeProblems))
+        return std::nullopt;
+    std::string digits = key.Problems ? std::string(1, ProblemsMark) : std::string();
+    digits += Digits(KeyNumber(key, mask));
     digits += Alphabet[static_cast<std::size_t>((Base - CheckSum(digits, false)) % Base)];
     return Grouped(digits);
 }
@@ -109,23 +143,20 @@ CodeReading ReadSheetCode(std::string_view typed) {
         return Trouble(CodeTrouble::Empty);
     if (plain.size() < LeastDigits + 1)
         return Trouble(CodeTrouble::TooShort);
-    if (plain.size() > MostDigits + 1)
+    if (plain.size() > LongestCode)
         return Trouble(CodeTrouble::TooLong);
     if (CheckSum(plain, true) != 0)
         return Trouble(CodeTrouble::Mistyped);
+    const bool withProblems = plain.size() > LeastDigits + 1 && plain.front() == ProblemsMark;
     Wide n = 0;
-    for (std::size_t i = 0; i + 1 < plain.size(); ++i)
+    for (std::size_t i = withProblems ? 1 : 0; i + 1 < plain.size(); ++i)
         n = n * Base + static_cast<Wide>(DigitOf(plain[i]));
-    const Wide seed = n / OpsChoices / MaxValChoices;
-    SheetKey key;
-    key.Ops = OpsFromMask(static_cast<unsigned>(n % OpsChoices) + 1);
-    key.MaxVal = static_cast<int32_t>(n / OpsChoices % MaxValChoices) + LeastCodeMaxVal;
-    key.Seed = static_cast<uint64_t>(seed);
+    const std::optional<SheetKey> key = KeyOfNumber(n, withProblems);
     // Only the one spelling MakeSheetCode writes: a 0 put in front, or a
     // seed beyond 64 bits, is a typo that the check alone would let pass.
-    std::string canonical = MakeSheetCode(key).value_or(std::string());
+    std::string canonical = key ? MakeSheetCode(*key).value_or(std::string()) : std::string();
     canonical.erase(std::remove(canonical.begin(), canonical.end(), '-'), canonical.end());
-    if (seed >> 64 != 0 || canonical != plain)
+    if (canonical != plain)
         return Trouble(CodeTrouble::Mistyped);
     CodeReading r;
     r.Key = key;

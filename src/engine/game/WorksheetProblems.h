@@ -6,6 +6,7 @@
 #include "Operators.h"
 #include "Random.h"
 #include "Search.h"
+#include "SheetCode.h"
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,8 @@ struct WorksheetProblem {
 
 // The largest worksheet; more pages than that help no class.
 inline constexpr int MaxWorksheetProblems = 1000;
+static_assert(MaxWorksheetProblems <= GreatestCodeProblems,
+              "every sheet's code carries its number of problems");
 
 // The count problems that a game whose generator starts as random does shows
 // after its start-up sample, in the order the game shows them. The sample is
