@@ -45,13 +45,18 @@ QString AccountHome() {
     passwd* found = nullptr;
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
         found->pw_dir)
-        return QFile::decodeName(found->pw_dir);
+        return FileNameFromBytes(QByteArray(found->pw_dir));
     return QDir::rootPath();
+}
+
+// A variable as its bytes: a folder whose name is not UTF-8 is still that folder.
+QString PathVariable(const char* variable) {
+    return FileNameFromBytes(qgetenv(variable));
 }
 
 // The XDG rules: a relative value is invalid and is ignored.
 QString XdgFolder(const char* variable, const QString& home, const char* fallback) {
-    const QString value = qEnvironmentVariable(variable);
+    const QString value = PathVariable(variable);
     if (value.startsWith(QLatin1Char('/')))
         return QDir::cleanPath(value);
     return QDir::cleanPath(home + QLatin1Char('/') + QLatin1String(fallback));
@@ -71,7 +76,7 @@ void SetInstallForTesting(std::optional<Install> install) {
 
 UserFolders UserFoldersFromEnvironment() {
     UserFolders user;
-    user.Home = qEnvironmentVariable("HOME");
+    user.Home = PathVariable("HOME");
     if (!user.Home.startsWith(QLatin1Char('/')))
         user.Home = AccountHome();
     user.Home = QDir::cleanPath(user.Home);

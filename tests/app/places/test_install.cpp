@@ -2,6 +2,7 @@
 // in-process (settings saved to the player's config folder, rewards from the
 // player's data folder and the shipped one, nothing written beside the game).
 #include "AppSettings.h"
+#include "FileName.h"
 #include "Install.h"
 #include "ModalWatcher.h"
 #include "ProgramFolder.h"
@@ -137,6 +138,15 @@ class InstallTest : public QObject {
         QTest::newRow("HOME with a trailing slash")
             << QByteArray("/home/ann/") << unset << unset << "/home/ann/.config"
             << "/home/ann/.local/share";
+        // Folder names in another encoding are kept byte for byte, not
+        // decoded into a different, newly made folder.
+        const QByteArray bad("/tmp/x/bad\xff\xfe");
+        QTest::newRow("HOME not UTF-8")
+            << bad << unset << unset << FileNameFromBytes(bad + "/.config")
+            << FileNameFromBytes(bad + "/.local/share");
+        QTest::newRow("XDG not UTF-8")
+            << QByteArray("/home/ann") << QByteArray("/cfg/\xe9t\xe9") << QByteArray(bad + "/d")
+            << FileNameFromBytes("/cfg/\xe9t\xe9") << FileNameFromBytes(bad + "/d");
     }
     void userFoldersFromTheEnvironment() {
         QFETCH(QByteArray, home);
