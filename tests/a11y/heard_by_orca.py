@@ -9,7 +9,8 @@ problem from what it heard alone, chooses the answer column by column, hears
 each choice and the equation line, checks with Enter and hears the message.
 
 Usage: heard_by_orca.py PATH-TO-Quorvale
-Needs an X display, a session bus and a sound server
+With QUORVALE_KEEP_ORCA_LOGS=1 the logs (speech-dispatcher's, Orca's debug
+log) are kept and their folder named. Needs an X display, a session bus and a sound server
 (tests/support/with-display.sh tests/support/with-pulse.sh).
 """
 
@@ -192,7 +193,10 @@ class Session:
         prefs = os.path.join(self.folder, "orca")
         os.mkdir(prefs)
         mark = self.speech.mark()
-        debug = ["--debug-file", os.path.join(self.logs, "orca.debug")] if os.environ.get("QUORVALE_KEEP_ORCA_LOGS") else []
+        # QUORVALE_KEEP_ORCA_LOGS=1 keeps the logs, Orca's own debug log among them.
+        debug = []
+        if os.environ.get("QUORVALE_KEEP_ORCA_LOGS"):
+            debug = ["--debug-file", os.path.join(self.logs, "orca.debug")]
         self.start("orca", ["orca", "--user-prefs", prefs] + debug)
         self.speech.hear("Orca to start speaking", r"Screen reader on", mark)
 
