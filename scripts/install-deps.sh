@@ -23,6 +23,8 @@ test_pkgs=(
   xvfb xauth dbus-daemon dbus-x11 pulseaudio pulseaudio-utils sox
   imagemagick xdotool x11-utils libjpeg-turbo-progs
   at-spi2-core python3-pyatspi python3-gi gir1.2-atspi-2.0
+  # the screen reader test: Orca speaking through speech-dispatcher and espeak-ng
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   clang libclang-rt-14-dev clang-format
   desktop-file-utils appstream
   poppler-utils python3

@@ -386,6 +386,10 @@ void TForm1::BoxClick() {
     }
     EqLbl->setText(FromCp1252(EquationLine(c)));
     EqLbl->adjustSize();
+    // A screen reader hears the line with each choice.
+    for (QListWidget* box : Boxes)
+        if (auto* column = qobject_cast<AnswerColumn*>(box))
+            column->DescribeChoice(EqLbl->text());
 }
 
 void TForm1::CheckBtnClick() {

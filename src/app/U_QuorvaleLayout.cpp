@@ -2,7 +2,9 @@
 // 96 dpi, fonts in points, colours as the game has always shown them.
 #include "AnswerColumn.h"
 #include "Fonts.h"
+#include "GroupPanel.h"
 #include "Labels.h"
+#include "NumberField.h"
 #include "OpText.h"
 #include "ScaledLayout.h"
 #include "U_Quorvale.h"
@@ -47,7 +49,7 @@ void Colour(QWidget* w, const QColor& c) {
 }
 
 QFrame* MakePanel(QWidget* parent, const char* name, QRect r, const QColor& c) {
-    auto* panel = new QFrame(parent);
+    auto* panel = new quorvale::GroupPanel(parent);
     panel->setObjectName(QLatin1String(name));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(1);
@@ -104,12 +106,10 @@ void TForm1::BuildPanels() {
             l->adjustSize();
             quorvale::MarkSizedToText(l);
 
-            auto* field = new QLineEdit(panel);
+            auto* field = new quorvale::NumberField(panel);
             field->setObjectName(QLatin1String(FieldNames[g][k]));
-            field->setReadOnly(true);
             field->setGeometry(QRect(FieldAt[k], QSize(33, 32)));
             field->setFont(WithSize(14));
-            field->setAlignment(Qt::AlignCenter);
             field->setAccessibleName(tr("Group %1, %2").arg(g + 1).arg(letter));
             NumberFields[static_cast<std::size_t>(g)][static_cast<std::size_t>(k)] = field;
         }

@@ -4,6 +4,7 @@
 
 #include "OpText.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QStringList>
 
@@ -59,6 +60,26 @@ void SetColumnItems(QListWidget* column, const QStringList& texts) {
     }
 }
 
+void AnswerColumn::DescribeChoice(const QString& description) {
+    for (int i = 0; i < count(); ++i)
+        item(i)->setData(Qt::AccessibleDescriptionRole,
+                         item(i)->isSelected() ? description : QString());
+}
+
+void AnswerColumn::Choose(QListWidgetItem* chosen) {
+    const bool wasCurrent = chosen == currentItem();
+    setCurrentItem(chosen);
+    scrollToItem(chosen);
+    // Tabbing in makes the first item current without choosing it. Choosing
+    // that one then changes only the selection, which Orca does not say, so
+    // the column tells of its current item as when the current item moves.
+    if (wasCurrent && hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(row(chosen));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void AnswerColumn::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Enter belongs to the panel around the column (it checks the answer).
@@ -77,8 +98,7 @@ void AnswerColumn::keyPressEvent(QKeyEvent* event) {
             for (const QString& itemText : wanted) {
                 const QList<QListWidgetItem*> found = findItems(itemText, Qt::MatchExactly);
                 if (!found.isEmpty()) {
-                    setCurrentItem(found.first());
-                    scrollToItem(found.first());
+                    Choose(found.first());
                     break;
                 }
             }

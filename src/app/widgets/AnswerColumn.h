@@ -18,10 +18,16 @@ class AnswerColumn : public QListWidget {
     void SetCellScale(double factor);
     double CellScale() const { return cellScale_; }
 
+    // The chosen item tells screen readers the text (the equation line as it
+    // now reads) after its own; the others tell nothing more.
+    void DescribeChoice(const QString& description);
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    void Choose(QListWidgetItem* item);
+
     double cellScale_ = 1.0;
 };
 
