@@ -19,7 +19,7 @@ TOOLCHAIN=$root/cmake/windows/mingw-w64.cmake
 source "$root/scripts/windows-libraries.sh"
 
 packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build cmake pkg-config
-  dpkg-dev xz-utils tcl nasm qt6-base-dev qt6-base-dev-tools)
+  build-essential dpkg-dev xz-utils tcl nasm qt6-base-dev qt6-base-dev-tools)
 source_entries=/etc/apt/sources.list.d/quorvale-deb-src.sources
 
 as_root() {
@@ -69,11 +69,26 @@ source_twins() {
     key == "components:" { comps = $0 }
     key == "signed-by:" { signed = $0 }
     END { flush() }'
-  # The one-line form of the system's own list.
+  # The one-line form of the system's own list ("deb [options] URI suite
+  # components"), of which only the key is kept.
   if [[ -f /etc/apt/sources.list ]]; then
-    sed -n 's/^[[:space:]]*deb[[:space:]]/Types: deb-src\n/p' /etc/apt/sources.list |
-      awk '/^Types:/ { print; next } { uri = $1; suite = $2; $1 = $2 = "";
-        sub(/^[[:space:]]+/, ""); printf "URIs: %s\nSuites: %s\nComponents: %s\n\n", uri, suite, $0 }'
+    awk '
+      { sub(/^[[:space:]]+/, "") }
+      $1 != "deb" { next }
+      {
+        signed = ""
+        if (match($0, /\[[^]]*\]/)) {
+          options = substr($0, RSTART + 1, RLENGTH - 2)
+          $0 = substr($0, 1, RSTART - 1) substr($0, RSTART + RLENGTH)
+          if (match(options, /signed-by=[^[:space:]]+/))
+            signed = substr(options, RSTART + 10, RLENGTH - 10)
+        }
+        components = $4
+        for (i = 5; i <= NF; ++i) components = components " " $i
+        printf "Types: deb-src\nURIs: %s\nSuites: %s\nComponents: %s\n", $2, $3, components
+        if (signed != "") printf "Signed-By: %s\n", signed
+        print ""
+      }' /etc/apt/sources.list
   fi
 }
 
