@@ -1,8 +1,7 @@
-// Reading the settings from the settings file, and writing the Options
-// dialog's seven keys back into it.
+// Reading the settings from the settings file's text, and writing the
+// Options dialog's seven keys back into it (the file itself: SettingsFile.cpp).
 #include "Settings.h"
 
-#include "ProfileDisk.h"
 #include "ProfileEncoding.h"
 #include "ProfileFile.h"
 #include "ValueParse.h"
@@ -108,11 +107,6 @@ Settings ParseSettings(std::string_view fileText, std::string_view decimalSepara
     return settings;
 }
 
-Settings LoadSettingsFile(const std::string& path, std::string_view decimalSeparator) {
-    const ProfileText file = DecodeProfileFile(ReadWholeFile(path).value_or(std::string()));
-    return ParseSettings(file.text, decimalSeparator);
-}
-
 int32_t OfferedValue(const SettingRow& row, const Settings& settings) {
     switch (row.Kind) {
     case SettingKind::Operator:
@@ -166,17 +160,6 @@ std::string SettingsFileWithOptions(std::string fileBytes, const OptionValues& o
     }
     file.text = WriteProfileStrings(file.text, SettingsSection, entries);
     return EncodeProfileFile(std::move(file));
-}
-
-void SaveOptions(const std::string& path, const OptionValues& options,
-                 std::string_view decimalSeparator) {
-    try {
-        UpdateFileAtomically(path, [&](std::string old) {
-            return SettingsFileWithOptions(std::move(old), options, decimalSeparator);
-        });
-    } catch (const FileError& e) {
-        throw SettingsWriteError(e.Failure(), e.Errno(), e.what());
-    }
 }
 
 } // namespace quorvale

@@ -1,21 +1,11 @@
 // Tests of the profile-file text layer: finding keys and splicing values.
 #include "ProfileFile.h"
 
-#include <algorithm>
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
-#include <filesystem>
-#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <vector>
+#include <string_view>
 
 namespace quorvale {
 namespace {

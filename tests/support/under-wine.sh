@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the build under Wine, for CTest (the "windows"
+# preset names this file as the build's emulator).
+#   under-wine.sh PROGRAM.exe [ARGS...]
+# The Wine prefix is the build's own, "wine" beside the program's folder,
+# made on first use; the account's ~/.wine is never touched. mingw-w64's
+# runtime DLLs are found in its own folders; everything else the program
+# needs lies beside it.
+set -euo pipefail
+
+WINEPREFIX=$(cd "$(dirname "$1")/.." && pwd)/wine
+export WINEPREFIX
+export WINEDEBUG=-all
+# No offer to install Wine's .NET and HTML engines into the new prefix.
+export WINEDLLOVERRIDES="mscoree=;mshtml="
+
+# Tests start in parallel: one of them makes the prefix, the others wait.
+mkdir -p "$(dirname "$WINEPREFIX")"
+(
+  flock 9
+  if [[ ! -f $WINEPREFIX/system.reg ]]; then
+    wine wineboot -i >/dev/null 2>&1
+    wineserver -w
+  fi
+) 9>"$WINEPREFIX.lock"
+
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+runtime_dir() { dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name="$1")"; }
+WINEPATH="$(windows_path "$(runtime_dir libstdc++-6.dll)");$(windows_path "$(runtime_dir libwinpthread-1.dll)")"
+export WINEPATH
+
+exec wine "$@"
