@@ -385,7 +385,7 @@ void CheckOptionValues(std::string_view text, const quorvale::OptionValues& o,
     const quorvale::ProfileText back = quorvale::DecodeProfileFile(saved);
     const bool utf16 = std::string_view(text).starts_with("\xFF\xFE");
     FUZZ_CHECK(back.encoding ==
-                   (utf16 ? quorvale::ProfileEncoding::Utf16 : quorvale::ProfileEncoding::Bytes),
+                   (utf16 ? quorvale::ProfileEncoding::Utf16LittleEndian : quorvale::ProfileEncoding::Bytes),
                "the save changed the encoding of " + Quoted(text));
     // Single writes take their line ending anew each time, which differs
     // only for a text whose one line ends in a bare CR without any LF.
