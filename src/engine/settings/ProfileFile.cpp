@@ -151,10 +151,10 @@ std::string_view FirstLineEnding(std::string_view text) {
     return eol.empty() ? "\n" : eol;
 }
 
-// The ending of lines added after the line follows: its own, so that an
-// added line can neither join a CR before it into a CR LF nor an LF after
-// it; the text's first ending after an unterminated last line, which that
-// ending then completes.
+// The ending of lines added after the line follows: that line's own, so
+// that nothing added can join a CR before it or an LF after it into one CR
+// LF; after an unterminated last line, which it then completes, the text's
+// first ending.
 std::string_view AddedLineEnding(std::string_view text, const Line& follows) {
     return follows.eol.empty() ? FirstLineEnding(text) : follows.eol;
 }
