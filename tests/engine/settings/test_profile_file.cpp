@@ -20,6 +20,8 @@
 namespace quorvale {
 namespace {
 
+using namespace std::string_literals;
+
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << "test text lacks: " << from;
@@ -236,6 +238,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "[General\nK=1\n\n[General]\nK=2\n"},
         WriteCase{"UnclosedBracketKeepsTheSection", "[General]\n[MaxVal=42\nMaxVal=1\n", "General",
                   "MaxVal", "2", "[General]\n[MaxVal=42\nMaxVal=2\n"},
+        // Bytes after a NUL are kept, line by line, as every other byte is.
+        WriteCase{"BytesAfterNulStay", "[General]\nA=\0x\r[B]\nK=1\n"s, "General", "K", "2",
+                  "[General]\nA=\0x\rK=2\r[B]\nK=1\n"s},
         WriteCase{"ReplaceUnderNameWithBracket", "[a]b]\nK=1\n", "a]b", "K", "2", "[a]b]\nK=2\n"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
