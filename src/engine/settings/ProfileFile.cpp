@@ -258,6 +258,8 @@ KeyPlaces FindKeyPlaces(std::string_view fileText, std::string_view section,
             }
             continue;
         }
+        if (!inSection)
+            continue; // a '[' line without ']' before the section
         if (line.kind == LineKind::Key) {
             for (std::size_t k = 0; k < wanted.size(); ++k)
                 if (!places.values[k] && SameName(line.name, wanted[k].first))

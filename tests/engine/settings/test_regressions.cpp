@@ -29,6 +29,17 @@ TEST(Regressions, AddingAfterLastKeyKeepsItsFinalCr) {
     EXPECT_EQ(FindProfileString(written, "General", "L"), "2");
 }
 
+// A '[' line without ']' before the section is a key line of no section:
+// the writer took it for the key's place and then, the section missing,
+// wrote the key nowhere (found by fuzz_profile).
+TEST(Regressions, KeyLineBeforeTheSectionIsNotItsPlace) {
+    const std::string written = WriteProfileString("[K=1\n", "General", "[K", "2");
+    EXPECT_EQ(written, "[K=1\n\n[General]\n[K=2\n");
+    EXPECT_EQ(FindProfileString(written, "General", "[K"), "2");
+    EXPECT_EQ(WriteProfileString("[K=1\n[General]\nA=1\n", "General", "[K", "2"),
+              "[K=1\n[General]\nA=1\n[K=2\n");
+}
+
 // Several keys written in one pass into a text whose unterminated last line
 // is one of those keys with an empty value: the added keys went in between
 // that key's "=" and its new value (found by fuzz_profile).
