@@ -20,14 +20,17 @@
 //       the section's end; the line before it gains an ending only if it was
 //       the file's unterminated last line, as below;
 //     * section missing: the original text unchanged, then the ending that
-//       completes an unterminated last line (eol, or CRLF where eol would
-//       change that line), a blank line unless the text already ends in
-//       one, and "[section]" eol "key=value" eol.
-//   eol is the file's first line ending, "\n" for a text without one;
+//       completes an unterminated last line, a blank line unless the text
+//       already ends in one, and "[section]" eol "key=value" eol.
+//   A CR, an LF or a CR LF ends a line; a header is a '[' line with a ']'
+//   (the name runs to the last one). eol is the ending of the line the
+//   added lines follow; after an unterminated last line, which it first
+//   completes, the file's first line ending ("\n" for a text without one);
 // - a value in a matching pair of quotation marks reads without them;
 // - writing the seven stored keys into any text reads back as those options,
 //   and in one pass gives what seven single writes give;
-// - a UTF-16 text (after FF FE) decodes and encodes back to the same bytes;
+// - a UTF-16 text (after FF FE or FE FF) decodes and encodes back to the
+//   same bytes, and one of ASCII characters reads as those characters do;
 // - large texts (the input repeated up to past the file bound) read as the
 //   reference reads them, from memory and from a file; a file within the
 //   bound is saved whole, one beyond it is refused and left as it was.
@@ -89,26 +92,21 @@ bool SameName(std::string_view a, std::string_view b) {
 
 struct RefLine {
     std::string_view body; // without its ending
-    std::string_view eol;  // "\n", "\r\n" or "" (last line only)
+    std::string_view eol;  // "\n", "\r\n", "\r" or "" (last line only)
     std::string_view text; // body with a leading byte order mark removed (first line)
     bool operator==(const RefLine& o) const { return body == o.body && eol == o.eol; }
 };
 
+// A CR, an LF or a CR LF ends a line.
 std::vector<RefLine> Lines(std::string_view s) {
     std::vector<RefLine> lines;
     while (!s.empty()) {
         RefLine line;
-        const std::size_t nl = s.find('\n');
-        const std::string_view whole =
-            s.substr(0, nl == std::string_view::npos ? s.size() : nl + 1);
-        s.remove_prefix(whole.size());
-        line.body = whole;
-        if (line.body.ends_with("\r\n")) {
-            line.eol = whole.substr(whole.size() - 2);
-        } else if (line.body.ends_with('\n')) {
-            line.eol = whole.substr(whole.size() - 1);
-        }
-        line.body.remove_suffix(line.eol.size());
+        const std::size_t end = std::min(s.find('\r'), s.find('\n'));
+        line.body = s.substr(0, end);
+        if (end != std::string_view::npos)
+            line.eol = s.substr(end, s.substr(end).starts_with("\r\n") ? 2 : 1);
+        s.remove_prefix(line.body.size() + line.eol.size());
         line.text = line.body;
         if (lines.empty() && line.text.starts_with("\xEF\xBB\xBF"))
             line.text.remove_prefix(3);
@@ -126,10 +124,10 @@ bool IsComment(const RefLine& l) {
 }
 std::optional<std::string_view> SectionName(const RefLine& l) {
     const std::string_view t = Trim(l.text);
-    if (t.empty() || t[0] != '[')
+    const std::size_t close = t.rfind(']');
+    if (t.empty() || t[0] != '[' || close == std::string_view::npos)
         return std::nullopt;
-    const std::string_view inner = t.substr(1);
-    return Trim(inner.substr(0, inner.find(']')));
+    return Trim(t.substr(1, close - 1));
 }
 // Key name and trimmed value of a "name=value" line; names may not be empty.
 std::optional<std::pair<std::string_view, std::string_view>> KeyOf(const RefLine& l) {
@@ -212,14 +210,15 @@ bool HasLineBreak(std::string_view s) {
 }
 
 // Names that the line format can hold so that they read back: a key that is
-// not empty, holds no "=" and does not start like a comment or a header; a
-// section without "]".
-bool Expressible(std::string_view section, std::string_view key) {
-    section = Trim(section);
+// not empty, holds no "=", does not start like a comment, and starts with
+// '[' only where its line holds no ']' (which would make it a header). Any
+// section can: its name runs to the last ']'.
+bool Expressible(std::string_view key, std::string_view value) {
     key = Trim(key);
-    return section.find(']') == std::string_view::npos && !key.empty() &&
-           key.find('=') == std::string_view::npos && key[0] != ';' && key[0] != '#' &&
-           key[0] != '[';
+    const bool header = key.starts_with('[') && (key.find(']') != std::string_view::npos ||
+                                                 value.find(']') != std::string_view::npos);
+    return !key.empty() && key.find('=') == std::string_view::npos && key[0] != ';' &&
+           key[0] != '#' && !header;
 }
 
 // The key's line with only its value exchanged.
@@ -255,36 +254,34 @@ void CheckWrite(std::string_view text, const std::vector<RefLine>& lines, std::s
     }
     const std::string out = quorvale::WriteProfileString(text, section, key, value);
     const std::string_view newValue = Trim(value);
-    if (Expressible(section, key)) {
+    if (Expressible(key, value)) {
         const auto back = quorvale::FindProfileString(out, section, key);
         FUZZ_CHECK(back == std::string(Unquote(newValue)),
                    call() + " reads back as " + Show(back) + " from " + Quoted(out));
     }
 
-    std::string_view eol = "\n";
+    std::string_view firstEol = "\n";
     for (const RefLine& l : lines) {
         if (!l.eol.empty()) {
-            eol = l.eol;
+            firstEol = l.eol;
             break;
         }
     }
-    // The ending that completes an unterminated last line is the file's
-    // eol, unless that would change the line (a final bare CR would become
-    // part of a CRLF); then CRLF, which keeps it.
-    std::string_view completion = eol;
-    if (!lines.empty() && lines.back().eol.empty()) {
-        const std::string completed = std::string(lines.back().body) + std::string(eol);
-        if (Lines(completed).front().body != lines.back().body)
-            completion = "\r\n";
-    }
+    // Added lines end as the line they follow does; after an unterminated
+    // last line, with the first ending, which completes that line too.
+    const auto eolAfter = [&](std::size_t i) {
+        return lines[i].eol.empty() ? firstEol : lines[i].eol;
+    };
+    const bool unterminated = !lines.empty() && lines.back().eol.empty();
     const std::string keyLine = std::string(Trim(key)) + "=" + std::string(newValue);
     const std::vector<RefLine> after = Lines(out);
     const Where w = Locate(lines, section, key);
 
     if (w.header == SIZE_MAX) {
+        const std::string_view eol = lines.empty() ? firstEol : eolAfter(lines.size() - 1);
         std::string expected(text);
-        if (!lines.empty() && lines.back().eol.empty())
-            expected += completion;
+        if (unterminated)
+            expected += eol;
         if (!lines.empty() && !IsBlankLine(lines.back()))
             expected += eol;
         expected +=
@@ -314,17 +311,16 @@ void CheckWrite(std::string_view text, const std::vector<RefLine>& lines, std::s
     // Key missing, section present: the output must be the original bytes
     // with "key=value" eol inserted at the start of some line p (or at the
     // end, after the eol that completes an unterminated last line), and p
-    // must be a place inside the section after its last key. Compared as
-    // bytes, since a new eol may join a bare CR at the end into a CRLF.
+    // must be a place inside the section after its last key.
     std::vector<std::size_t> start(lines.size() + 1, 0);
     for (std::size_t i = 0; i < lines.size(); ++i)
         start[i + 1] = start[i] + lines[i].body.size() + lines[i].eol.size();
-    const std::string added = keyLine + std::string(eol);
     const auto fitsAt = [&](std::size_t p) {
+        const std::string_view eol = eolAfter(p - 1);
         std::string piece;
-        if (p == lines.size() && !lines.empty() && lines.back().eol.empty())
-            piece = std::string(completion);
-        piece += added;
+        if (p == lines.size() && unterminated)
+            piece = std::string(eol);
+        piece += keyLine + std::string(eol);
         const std::string_view o(out);
         return o.substr(0, start[p]) == text.substr(0, start[p]) &&
                o.substr(start[p], piece.size()) == piece &&
@@ -343,6 +339,33 @@ void CheckWrite(std::string_view text, const std::vector<RefLine>& lines, std::s
         found = allowedAt(p) && fitsAt(p);
     FUZZ_CHECK(found, call() + " = " + Quoted(out) +
                           ": not the text with the key added after the last key of its section");
+}
+
+// ---- UTF-16 files ----
+
+quorvale::ProfileEncoding RefEncoding(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE"))
+        return quorvale::ProfileEncoding::Utf16LittleEndian;
+    if (bytes.starts_with("\xFE\xFF"))
+        return quorvale::ProfileEncoding::Utf16BigEndian;
+    return quorvale::ProfileEncoding::Bytes;
+}
+
+// The text of a UTF-16 file whose characters are all ASCII, one byte each
+// (an odd last byte is no character); nullopt for any other file.
+std::optional<std::string> AsciiOfUtf16(std::string_view bytes) {
+    const quorvale::ProfileEncoding encoding = RefEncoding(bytes);
+    if (encoding == quorvale::ProfileEncoding::Bytes)
+        return std::nullopt;
+    const std::size_t low = encoding == quorvale::ProfileEncoding::Utf16LittleEndian ? 0 : 1;
+    std::string text;
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto c = static_cast<unsigned char>(bytes[i + low]);
+        if (c >= 0x80 || bytes[i + 1 - low] != 0)
+            return std::nullopt;
+        text += static_cast<char>(c);
+    }
+    return text;
 }
 
 // ---- The settings ----
@@ -383,13 +406,9 @@ void CheckOptionValues(std::string_view text, const quorvale::OptionValues& o,
     // What SaveOptions writes, in one pass and in the file's own encoding.
     const std::string saved = quorvale::SettingsFileWithOptions(std::string(text), o, separator);
     const quorvale::ProfileText back = quorvale::DecodeProfileFile(saved);
-    const bool utf16 = std::string_view(text).starts_with("\xFF\xFE");
-    FUZZ_CHECK(back.encoding ==
-                   (utf16 ? quorvale::ProfileEncoding::Utf16 : quorvale::ProfileEncoding::Bytes),
+    FUZZ_CHECK(back.encoding == RefEncoding(text),
                "the save changed the encoding of " + Quoted(text));
-    // Single writes take their line ending anew each time, which differs
-    // only for a text whose one line ends in a bare CR without any LF.
-    if (!utf16 && (text.find('\n') != std::string_view::npos || !text.ends_with('\r')))
+    if (back.encoding == quorvale::ProfileEncoding::Bytes)
         FUZZ_CHECK(saved == t,
                    "one-pass save " + Quoted(saved) + " differs from single writes " + Quoted(t));
 
@@ -432,6 +451,22 @@ bool Same(const quorvale::Settings& a, const quorvale::Settings& b) {
            a.MaxVal == b.MaxVal && a.RewardLevel == b.RewardLevel;
 }
 
+// A UTF-16 file comes back as it was, and one of ASCII characters reads as
+// those characters do.
+void CheckUtf16(std::string_view bytes) {
+    const std::string again =
+        quorvale::EncodeProfileFile(quorvale::DecodeProfileFile(std::string(bytes)));
+    FUZZ_CHECK(again == bytes, "UTF-16 text does not come back: " + Quoted(again));
+    const auto ascii = AsciiOfUtf16(bytes);
+    if (!ascii)
+        return;
+    const quorvale::ProfileText decoded = quorvale::DecodeProfileFile(std::string(bytes));
+    FUZZ_CHECK(decoded.text == *ascii,
+               "UTF-16 text " + Quoted(bytes) + " decodes as " + Quoted(decoded.text));
+    FUZZ_CHECK(Same(quorvale::ParseSettings(decoded.text, "."), RefSettings(*ascii, ".")),
+               "UTF-16 text " + Quoted(bytes) + " reads other settings than its characters");
+}
+
 // A private file for the file checks, on a memory file system where there is one.
 const std::string& ScratchFile() {
     static const std::string path = [] {
@@ -467,7 +502,8 @@ void CheckLargeFile(std::string_view text, unsigned times, const quorvale::Optio
 
     const quorvale::Settings fromText = quorvale::ParseSettings(big, ".");
     // The reference keeps a record per line: only for texts of up to 1 MiB.
-    if (big.size() <= (std::size_t(1) << 20) && !std::string_view(big).starts_with("\xFF\xFE"))
+    if (big.size() <= (std::size_t(1) << 20) &&
+        RefEncoding(big) == quorvale::ProfileEncoding::Bytes)
         FUZZ_CHECK(Same(fromText, RefSettings(big, ".")),
                    "large text of " + std::to_string(big.size()) + " bytes reads differently");
     const std::string& path = ScratchFile();
@@ -531,10 +567,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     CheckSettings(text);
     CheckWrite(text, lines, section, key, value);
     CheckOptionValues(text, options, (flags & 16) ? "," : ".");
-    if (std::string_view(text).starts_with("\xFF\xFE")) {
-        const std::string again = quorvale::EncodeProfileFile(quorvale::DecodeProfileFile(text));
-        FUZZ_CHECK(again == text, "UTF-16 text does not come back: " + Quoted(again));
-    }
+    if (RefEncoding(text) != quorvale::ProfileEncoding::Bytes)
+        CheckUtf16(text);
     // The top bits choose a large file now and then: many lines (up to
     // 8 MiB), or just past the bound (rarely: each costs a second under the
     // sanitizers).

@@ -7,7 +7,37 @@ namespace quorvale {
 
 namespace {
 
-constexpr std::string_view Utf16Mark = "\xFF\xFE";
+constexpr std::string_view LittleEndianMark = "\xFF\xFE";
+constexpr std::string_view BigEndianMark = "\xFE\xFF";
+
+std::string_view MarkOf(ProfileEncoding encoding) {
+    return encoding == ProfileEncoding::Utf16BigEndian ? BigEndianMark : LittleEndianMark;
+}
+
+ProfileEncoding EncodingOf(std::string_view bytes) {
+    if (bytes.starts_with(LittleEndianMark))
+        return ProfileEncoding::Utf16LittleEndian;
+    if (bytes.starts_with(BigEndianMark))
+        return ProfileEncoding::Utf16BigEndian;
+    return ProfileEncoding::Bytes;
+}
+
+// The two bytes of a UTF-16 code unit in the file's byte order: the first
+// one is the low byte in little-endian files.
+struct UnitBytes {
+    bool bigEndian;
+    char32_t Read(std::string_view bytes, std::size_t i) const {
+        const auto first = static_cast<unsigned char>(bytes[i]);
+        const auto second = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (first << 8) | second : first | (second << 8);
+    }
+    void Append(std::string& out, std::uint32_t unit) const {
+        const char low = static_cast<char>(unit & 0xFF);
+        const char high = static_cast<char>(unit >> 8);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    }
+};
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -27,17 +57,13 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
-void AppendUtf16(std::string& out, char32_t c) {
-    const auto unit = [&out](std::uint32_t u) {
-        out += static_cast<char>(u & 0xFF);
-        out += static_cast<char>(u >> 8);
-    };
+void AppendUtf16(std::string& out, char32_t c, UnitBytes order) {
     if (c >= 0x10000) {
         c -= 0x10000;
-        unit(0xD800 + (c >> 10));
-        unit(0xDC00 + (c & 0x3FF));
+        order.Append(out, 0xD800 + (c >> 10));
+        order.Append(out, 0xDC00 + (c & 0x3FF));
     } else {
-        unit(c);
+        order.Append(out, c);
     }
 }
 
@@ -69,20 +95,18 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
 } // namespace
 
 ProfileText DecodeProfileFile(std::string bytes) {
-    if (!std::string_view(bytes).starts_with(Utf16Mark))
-        return {std::move(bytes), ProfileEncoding::Bytes, {}};
-    ProfileText result{{}, ProfileEncoding::Utf16, {}};
+    const ProfileEncoding encoding = EncodingOf(bytes);
+    if (encoding == ProfileEncoding::Bytes)
+        return {std::move(bytes), encoding, {}};
+    ProfileText result{{}, encoding, {}};
     std::string& out = result.text;
     out.reserve(bytes.size());
-    const auto unitAt = [&bytes](std::size_t i) {
-        return static_cast<char32_t>(static_cast<unsigned char>(bytes[i]) |
-                                     (static_cast<unsigned char>(bytes[i + 1]) << 8));
-    };
-    std::size_t i = Utf16Mark.size();
+    const UnitBytes order{encoding == ProfileEncoding::Utf16BigEndian};
+    std::size_t i = MarkOf(encoding).size();
     for (; i + 1 < bytes.size(); i += 2) {
-        const char32_t u = unitAt(i);
+        const char32_t u = order.Read(bytes, i);
         if (u >= 0xD800 && u < 0xDC00 && i + 3 < bytes.size()) {
-            const char32_t low = unitAt(i + 2);
+            const char32_t low = order.Read(bytes, i + 2);
             if (low >= 0xDC00 && low < 0xE000) {
                 AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
                 i += 2;
@@ -99,10 +123,11 @@ ProfileText DecodeProfileFile(std::string bytes) {
 std::string EncodeProfileFile(ProfileText text) {
     if (text.encoding == ProfileEncoding::Bytes)
         return std::move(text.text);
-    std::string out(Utf16Mark);
+    std::string out(MarkOf(text.encoding));
     out.reserve(2 * text.text.size() + 3);
+    const UnitBytes order{text.encoding == ProfileEncoding::Utf16BigEndian};
     for (std::size_t pos = 0; pos < text.text.size();)
-        AppendUtf16(out, NextCodePoint(text.text, pos));
+        AppendUtf16(out, NextCodePoint(text.text, pos), order);
     return out.append(text.oddByte);
 }
 

@@ -1,6 +1,6 @@
-// Profile files saved as "Unicode" by a Windows editor: UTF-16 little-endian
-// after a byte order mark. They read like the same text in one byte per
-// character and are written back as they came.
+// Profile files saved as "Unicode" by an editor: UTF-16 after a byte order
+// mark, little-endian (FF FE) or big-endian (FE FF). They read like the same
+// text in UTF-8 and are written back in the byte order they came in.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 
 namespace quorvale {
 
-enum class ProfileEncoding { Bytes, Utf16 };
+enum class ProfileEncoding { Bytes, Utf16LittleEndian, Utf16BigEndian };
 
 struct ProfileText {
     std::string text; // what the profile reader and writer work on

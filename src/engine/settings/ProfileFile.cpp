@@ -28,7 +28,7 @@ enum class LineKind { Blank, Comment, Section, Key, Other };
 struct Line {
     std::size_t begin = 0; // offset of the line in the text
     std::string_view body; // without the line ending
-    std::string_view eol;  // "\r\n", "\n" or "" for a last line without one
+    std::string_view eol;  // "\r\n", "\r", "\n", or "" for a last line without one
     LineKind kind = LineKind::Other;
     std::string_view name;      // section or key name, trimmed
     std::size_t valueBegin = 0; // value bounds within body (Key lines)
@@ -43,11 +43,10 @@ void Classify(Line& line, std::size_t skip) {
         line.kind = LineKind::Blank;
     } else if (t.front() == ';' || t.front() == '#') {
         line.kind = LineKind::Comment;
-    } else if (t.front() == '[') {
+    } else if (const std::size_t close = t.rfind(']'); t.front() == '[' && close != t.npos) {
+        // The name runs to the last ']'; without one the line is no header.
         line.kind = LineKind::Section;
-        std::string_view inner = t.substr(1);
-        inner = inner.substr(0, inner.find(']'));
-        line.name = Trim(inner);
+        line.name = Trim(t.substr(1, close - 1));
     } else if (const std::size_t eq = body.find('='); eq != std::string_view::npos) {
         line.name = Trim(body.substr(0, eq));
         if (line.name.empty())
@@ -64,6 +63,28 @@ void Classify(Line& line, std::size_t skip) {
     }
 }
 
+// A CR, an LF or a CR LF ends a line, as other editors and the Windows
+// reader have it; a CR CR LF is therefore a line end and an empty line.
+bool IsLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+// Where the line that starts at or before pos ends (the text's size when it
+// has no ending).
+std::size_t LineEndFrom(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && !IsLineBreak(text[pos]))
+        ++pos;
+    return pos;
+}
+
+// The ending that begins at end (as LineEndFrom gives it).
+std::string_view LineEndingAt(std::string_view text, std::size_t end) {
+    if (end >= text.size())
+        return {};
+    const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    return text.substr(end, crlf ? 2 : 1);
+}
+
 // The lines of a text, one at a time: memory stays constant however many
 // lines the text holds.
 class LineCursor {
@@ -74,19 +95,10 @@ class LineCursor {
             return false;
         line = Line{};
         line.begin = pos_;
-        const std::size_t nl = text_.find('\n', pos_);
-        if (nl == std::string_view::npos) {
-            line.body = text_.substr(pos_);
-            pos_ = text_.size();
-        } else {
-            line.body = text_.substr(pos_, nl - pos_);
-            line.eol = text_.substr(nl, 1);
-            if (!line.body.empty() && line.body.back() == '\r') {
-                line.body.remove_suffix(1);
-                line.eol = text_.substr(nl - 1, 2);
-            }
-            pos_ = nl + 1;
-        }
+        const std::size_t end = LineEndFrom(text_, pos_);
+        line.body = text_.substr(pos_, end - pos_);
+        line.eol = LineEndingAt(text_, end);
+        pos_ = end + line.eol.size();
         // A UTF-8 byte order mark in front of the first line is not part of it.
         const std::size_t skip = (line.begin == 0 && line.body.starts_with(Utf8Mark)) ? 3 : 0;
         Classify(line, skip);
@@ -107,14 +119,14 @@ class LineCursor {
             std::size_t b = at;
             while (b > pos_ && IsBlank(text_[b - 1]))
                 --b;
-            if (b == pos_ || text_[b - 1] == '\n') {
+            if (b == pos_ || IsLineBreak(text_[b - 1])) {
                 pos_ = b; // the start of that line
                 return;
             }
             if (pos_ == 0 && b == 3 && text_.starts_with(Utf8Mark))
                 return; // the first line, after its byte order mark
-            const std::size_t nl = text_.find('\n', at);
-            pos_ = nl == std::string_view::npos ? text_.size() : nl + 1;
+            const std::size_t end = LineEndFrom(text_, at);
+            pos_ = end + LineEndingAt(text_, end).size();
         }
     }
 
@@ -135,30 +147,26 @@ std::string_view Unquoted(std::string_view value) {
 
 // The first line ending of the text, LF when it has none.
 std::string_view FirstLineEnding(std::string_view text) {
-    const std::size_t nl = text.find('\n');
-    if (nl == std::string_view::npos)
-        return "\n";
-    return (nl > 0 && text[nl - 1] == '\r') ? "\r\n" : "\n";
+    const std::string_view eol = LineEndingAt(text, LineEndFrom(text, 0));
+    return eol.empty() ? "\n" : eol;
 }
 
-// The ending that completes an unterminated last line. A lone "\n" after a
-// CR that ends the text would turn that CR into part of a CRLF and so change
-// the line (a header "[ \r" would become "[ "); "\r\n" keeps it as it was.
-std::string_view Completion(const Line& last, std::string_view eol) {
-    if (eol == "\n" && last.body.ends_with('\r'))
-        return "\r\n";
-    return eol;
+// The ending of lines added after the line follows: that line's own, so
+// that nothing added can join a CR before it or an LF after it into one CR
+// LF; after an unterminated last line, which it then completes, the text's
+// first ending.
+std::string_view AddedLineEnding(std::string_view text, const Line& follows) {
+    return follows.eol.empty() ? FirstLineEnding(text) : follows.eol;
 }
 
 // Where the text's last line begins (0 for an empty text).
 std::size_t LastLineBegin(std::string_view text) {
-    if (text.empty())
-        return 0;
-    const std::size_t searchEnd = text.back() == '\n' ? text.size() - 1 : text.size();
-    if (searchEnd == 0)
-        return 0;
-    const std::size_t nl = text.find_last_of('\n', searchEnd - 1);
-    return nl == std::string_view::npos ? 0 : nl + 1;
+    if (text.ends_with("\r\n"))
+        text.remove_suffix(2);
+    else if (!text.empty() && IsLineBreak(text.back()))
+        text.remove_suffix(1);
+    const std::size_t end = text.find_last_of("\r\n");
+    return end == std::string_view::npos ? 0 : end + 1;
 }
 
 void RejectLineBreaks(std::string_view s, const char* what) {
@@ -250,6 +258,8 @@ KeyPlaces FindKeyPlaces(std::string_view fileText, std::string_view section,
             }
             continue;
         }
+        if (!inSection)
+            continue; // a '[' line without ']' before the section
         if (line.kind == LineKind::Key) {
             for (std::size_t k = 0; k < wanted.size(); ++k)
                 if (!places.values[k] && SameName(line.name, wanted[k].first))
@@ -262,17 +272,23 @@ KeyPlaces FindKeyPlaces(std::string_view fileText, std::string_view section,
     return places;
 }
 
+// The text's last line (an empty Line for an empty text).
+Line LastLine(std::string_view text) {
+    Line last;
+    LineCursor(text, LastLineBegin(text)).Next(last);
+    return last;
+}
+
 // The text with a new section of the added lines at its end, kept apart
 // from what comes before by a blank line.
-std::string AppendSection(std::string_view fileText, std::string_view section,
+std::string AppendSection(std::string_view fileText, const Line& last, std::string_view section,
                           std::string_view added, std::string_view eol) {
     std::string out;
     out.reserve(fileText.size() + section.size() + added.size() + 8);
     out.append(fileText);
-    Line last;
-    if (LineCursor(fileText, LastLineBegin(fileText)).Next(last)) {
+    if (!fileText.empty()) {
         if (last.eol.empty())
-            out.append(Completion(last, eol));
+            out.append(eol);
         if (last.kind != LineKind::Blank)
             out.append(eol);
     }
@@ -307,7 +323,7 @@ std::string SpliceValues(std::string_view fileText, std::span<const ProfileEntry
         out.append(fileText.substr(pos, insertAt - pos));
         pos = insertAt;
         if (after.eol.empty())
-            out.append(Completion(after, eol));
+            out.append(eol);
         out.append(added);
         inserted = true;
     };
@@ -337,8 +353,9 @@ std::string WriteProfileStrings(std::string_view fileText, std::string_view sect
         RejectLineBreaks(value, "value");
         wanted.emplace_back(Trim(key), Trim(value));
     }
-    const std::string_view eol = FirstLineEnding(fileText);
     const KeyPlaces places = FindKeyPlaces(fileText, section, wanted);
+    const Line follows = places.sectionFound ? places.insertAfter : LastLine(fileText);
+    const std::string_view eol = AddedLineEnding(fileText, follows);
 
     std::string added; // the lines of the missing keys
     for (std::size_t k = 0; k < wanted.size(); ++k)
@@ -346,7 +363,7 @@ std::string WriteProfileStrings(std::string_view fileText, std::string_view sect
             added.append(wanted[k].first).append("=").append(wanted[k].second).append(eol);
 
     if (!places.sectionFound)
-        return AppendSection(fileText, section, added, eol);
+        return AppendSection(fileText, follows, section, added, eol);
     return SpliceValues(fileText, wanted, places, added, eol);
 }
 

@@ -12,12 +12,14 @@
 
 namespace quorvale {
 
-// Matching follows the Windows profile-file rules: section and key names
-// compare without regard to ASCII case, blanks (space, tab) around names and
-// values do not count, lines whose first non-blank is ';' or '#' are
-// comments, and the first matching section and key win. Lines before the
-// first section header belong to no section. A value enclosed in a matching
-// pair of double or single quotation marks is read without them.
+// Matching follows the Windows profile-file rules: a CR, an LF or a CR LF
+// ends a line; section and key names compare without regard to ASCII case,
+// blanks (space, tab) around names and values do not count, lines whose
+// first non-blank is ';' or '#' are comments, and the first matching section
+// and key win. A section header is a line whose first non-blank is '[' and
+// that holds a ']'; its name runs to the last ']'. Lines before the first
+// section header belong to no section. A value enclosed in a matching pair
+// of double or single quotation marks is read without them.
 
 // The value of key in section; nullopt when the section or the key is
 // missing. A key with nothing after "=" gives "".
@@ -33,11 +35,10 @@ std::vector<std::optional<std::string>> FindProfileStrings(std::string_view file
 // The file text with key set to value in section. Every other byte stays:
 // an existing key has only its value replaced in place; a missing key is
 // added after the last key of its section; a missing section is added at
-// the end of the file, after a blank line. Added lines use the line ending
-// of the existing text (CRLF or LF), LF for a text without one; an
-// unterminated last line that ends in a CR is completed with CRLF, so that
-// the CR stays part of that line rather than of its ending. Names and
-// value must not hold line breaks (std::invalid_argument otherwise).
+// the end of the file, after a blank line. Added lines take the ending of
+// the line they follow; after an unterminated last line, which they first
+// complete, the text's first line ending (LF for a text without one). Names
+// and value must not hold line breaks (std::invalid_argument otherwise).
 std::string WriteProfileString(std::string_view fileText, std::string_view section,
                                std::string_view key, std::string_view value);
 

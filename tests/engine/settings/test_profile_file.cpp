@@ -10,6 +10,8 @@
 namespace quorvale {
 namespace {
 
+using namespace std::string_literals;
+
 std::string Replaced(std::string text, std::string_view from, std::string_view to) {
     const std::size_t at = text.find(from);
     EXPECT_NE(at, std::string::npos) << "test text lacks: " << from;
@@ -105,7 +107,24 @@ INSTANTIATE_TEST_SUITE_P(
         FindCase{"LineWithoutEquals", "[General]\nK\n", "General", "K", std::nullopt},
         FindCase{"PrefixIsNotKey", "[General]\nKey=1\n", "General", "K", std::nullopt},
         FindCase{"MissingSection", "[Other]\nK=1\n", "General", "K", std::nullopt},
-        FindCase{"EmptyText", "", "General", "K", std::nullopt}),
+        FindCase{"EmptyText", "", "General", "K", std::nullopt},
+        // A CR alone ends a line, as in old Mac files and other editors.
+        FindCase{"LoneCrEndsLines", "[General]\rA=1\rK=5\rL=6\r", "General", "K", "5"},
+        FindCase{"LoneCrIsNoPartOfTheValue", "[General]\nK=1\r", "General", "K", "1"},
+        FindCase{"LoneCrBeforeHeader", "[Other]\rK=1\r[General]\rK=5\r", "General", "K", "5"},
+        FindCase{"LoneCrBeforeIndentedHeader", "x=[1\r \t[General]\rK=5", "General", "K", "5"},
+        FindCase{"LoneCrHeaderEndsSection", "[General]\rA=1\r[Other]\rK=5\r", "General", "K",
+                 std::nullopt},
+        FindCase{"CrCrLfBetweenLines", "[General]\r\r\nK=5\r\r\nL=6", "General", "L", "6"},
+        FindCase{"LfCrIsTwoEndings", "[Other]\nK=1\n\r[General]\n\rK=5\n\r", "General", "K", "5"},
+        // A header needs its closing bracket; the name runs to the last one.
+        FindCase{"HeaderWithoutBracket", "[General\nK=5\n", "General", "K", std::nullopt},
+        FindCase{"UnclosedBracketDoesNotEndSection", "[General]\n[MaxVal=42\nK=5\n", "General", "K",
+                 "5"},
+        FindCase{"UnclosedBracketLineIsAKey", "[General]\n[MaxVal=42\n", "General", "[MaxVal",
+                 "42"},
+        FindCase{"NameRunsToLastBracket", "[a]b]\nK=5\n", "a]b", "K", "5"},
+        FindCase{"NameIsNotCutAtFirstBracket", "[General]x]\nK=5\n", "General", "K", std::nullopt}),
     [](const testing::TestParamInfo<FindCase>& info) { return std::string(info.param.name); });
 
 TEST(ProfileTextRead, EmptyValueIsNotMissing) {
@@ -184,7 +203,35 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Other]\nx=y\n\n[General]\nK=1\n"},
         WriteCase{"AppendSectionKeyOnlyInOther", "[Other]\nK=1\n", "General", "K", "2",
                   "[Other]\nK=1\n\n[General]\nK=2\n"},
-        WriteCase{"NewFile", "", "General", "K", "1", "[General]\nK=1\n"}),
+        WriteCase{"NewFile", "", "General", "K", "1", "[General]\nK=1\n"},
+        // Lone CRs end lines: the value alone is replaced, the sections after
+        // it stay.
+        WriteCase{"ReplaceBeforeLoneCrSection", "[General]\r\nMaxVal=42\r[Other]\rName=Anna\r\n",
+                  "General", "MaxVal", "10", "[General]\r\nMaxVal=10\r[Other]\rName=Anna\r\n"},
+        WriteCase{"AppendKeyBeforeLoneCrSection", "[General]\rA=1\r[Other]\rB=2\r", "General", "K",
+                  "2", "[General]\rA=1\rK=2\r[Other]\rB=2\r"},
+        // A CR CR LF is a line end and an empty line; the key goes between.
+        WriteCase{"AppendKeyBeforeCrCrLf", "[General]\r\r\nA=1\r\r\n", "General", "K", "2",
+                  "[General]\r\r\nA=1\rK=2\r\r\n"},
+        // An added line takes the ending of the line it follows: the file's
+        // first ending (CR) would join the LF after it and swallow a blank line.
+        WriteCase{"AddedLineKeepsTheBlankLineAfterIt", "[General]\rA=1\n\n[B]\r", "General", "K",
+                  "2", "[General]\rA=1\nK=2\n\n[B]\r"},
+        WriteCase{"AppendSectionAfterFinalCr", "[Other]\nx=y\r", "General", "K", "1",
+                  "[Other]\nx=y\r\r[General]\rK=1\r"},
+        WriteCase{"AppendSectionAfterBlankLoneCrLine", "[Other]\rx=y\r\r", "General", "K", "1",
+                  "[Other]\rx=y\r\r[General]\rK=1\r"},
+        WriteCase{"AppendSectionAfterCrCompletesWithCr", "[Other]\rx=y", "General", "K", "1",
+                  "[Other]\rx=y\r\r[General]\rK=1\r"},
+        // Only a line with its closing bracket is a header.
+        WriteCase{"HeaderWithoutBracketIsNoSection", "[General\nK=1\n", "General", "K", "2",
+                  "[General\nK=1\n\n[General]\nK=2\n"},
+        WriteCase{"UnclosedBracketKeepsTheSection", "[General]\n[MaxVal=42\nMaxVal=1\n", "General",
+                  "MaxVal", "2", "[General]\n[MaxVal=42\nMaxVal=2\n"},
+        // Bytes after a NUL are kept, line by line, as every other byte is.
+        WriteCase{"BytesAfterNulStay", "[General]\nA=\0x\r[B]\nK=1\n"s, "General", "K", "2",
+                  "[General]\nA=\0x\rK=2\r[B]\nK=1\n"s},
+        WriteCase{"ReplaceUnderNameWithBracket", "[a]b]\nK=1\n", "a]b", "K", "2", "[a]b]\nK=2\n"}),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
 TEST(ProfileTextWrite, NewFileKeepsTheOrderWritten) {

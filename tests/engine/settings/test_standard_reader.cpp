@@ -1,6 +1,6 @@
 // Where hand-edited settings files depend on how the standard Windows
-// profile reader reads them: quotation marks around a value, and files
-// saved as "Unicode" (UTF-16 little-endian after a byte order mark).
+// profile reader reads them: quotation marks around a value, files saved as
+// "Unicode" (UTF-16 after a byte order mark) and lines that end in a lone CR.
 #include "ProfileEncoding.h"
 #include "ProfileFile.h"
 #include "Settings.h"
@@ -55,21 +55,27 @@ TEST(QuotedValue, WritingReplacesTheMarksWithTheValue) {
               "[General]\nMaxVal = 10\n");
 }
 
-// The text as a Windows editor saves it as "Unicode".
-std::string Utf16(std::u16string_view text) {
-    std::string bytes = "\xFF\xFE";
+// The text as an editor saves it as "Unicode", in either byte order.
+std::string Utf16(std::u16string_view text, ProfileEncoding order) {
+    const bool big = order == ProfileEncoding::Utf16BigEndian;
+    std::string bytes = big ? "\xFE\xFF" : "\xFF\xFE";
     for (char16_t c : text) {
-        bytes += static_cast<char>(c & 0xFF);
-        bytes += static_cast<char>(c >> 8);
+        const char low = static_cast<char>(c & 0xFF);
+        const char high = static_cast<char>(c >> 8);
+        bytes += big ? high : low;
+        bytes += big ? low : high;
     }
     return bytes;
 }
 
-TEST(Utf16File, ReadsLikeTheSameText) {
+class Utf16File : public testing::TestWithParam<ProfileEncoding> {};
+
+TEST_P(Utf16File, ReadsLikeTheSameText) {
     const std::string file = Utf16(
-        u"; Einstellungen f\u00FCr Quorvale\r\n[General]\r\nMaxVal=42\r\nProblemsPerSet=7\r\n");
+        u"; Einstellungen f\u00FCr Quorvale\r\n[General]\r\nMaxVal=42\r\nProblemsPerSet=7\r\n",
+        GetParam());
     const ProfileText text = DecodeProfileFile(file);
-    EXPECT_EQ(text.encoding, ProfileEncoding::Utf16);
+    EXPECT_EQ(text.encoding, GetParam());
     EXPECT_EQ(text.text, "; Einstellungen f\xC3\xBCr Quorvale\r\n[General]\r\nMaxVal=42\r\n"
                          "ProblemsPerSet=7\r\n");
     const Settings s = ParseSettings(text.text, ".");
@@ -77,16 +83,26 @@ TEST(Utf16File, ReadsLikeTheSameText) {
     EXPECT_EQ(s.ProblemsPerSet, 7);
 }
 
-TEST(Utf16File, IsWrittenBackInUtf16) {
-    const std::string before =
-        Utf16(u"; f\u00FCr \U0001F600\r\n[General]\r\nMaxVal=42\r\n[Other]\r\nK=\u20AC\r\n");
+TEST_P(Utf16File, IsWrittenBackInItsOwnByteOrder) {
+    const std::string before = Utf16(
+        u"; f\u00FCr \U0001F600\r\n[General]\r\nMaxVal=42\r\n[Other]\r\nK=\u20AC\r\n", GetParam());
     OptionValues o;
     o["MaxVal"] = 10;
     const std::string after = SettingsFileWithOptions(before, o, ".");
     EXPECT_EQ(after, Utf16(u"; f\u00FCr \U0001F600\r\n[General]\r\nMaxVal=10\r\nUsePlus=1\r\n"
                            u"UseMinus=1\r\nUseTimes=1\r\nUseDivide=1\r\nProblemsPerSet=10\r\n"
-                           u"RewardLevel=0.75\r\n[Other]\r\nK=\u20AC\r\n"));
+                           u"RewardLevel=0.75\r\n[Other]\r\nK=\u20AC\r\n",
+                           GetParam()));
 }
+
+INSTANTIATE_TEST_SUITE_P(ByteOrders, Utf16File,
+                         testing::Values(ProfileEncoding::Utf16LittleEndian,
+                                         ProfileEncoding::Utf16BigEndian),
+                         [](const testing::TestParamInfo<ProfileEncoding>& info) {
+                             return info.param == ProfileEncoding::Utf16BigEndian
+                                        ? std::string("BigEndian")
+                                        : std::string("LittleEndian");
+                         });
 
 struct RoundTripCase {
     const char* name;
@@ -123,15 +139,50 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"Nul", std::string("\xFF\xFE"
                                                      "\0\0",
                                                      4)},
+                    RoundTripCase{"BigEndianMarkOnly", "\xFE\xFF"},
+                    RoundTripCase{"BigEndianOddLength", std::string("\xFE\xFF"
+                                                                    "\0A\0",
+                                                                    5)},
+                    RoundTripCase{"BigEndianLoneHighSurrogate", std::string("\xFE\xFF"
+                                                                            "\xD8\x3D"
+                                                                            "\0A",
+                                                                            6)},
+                    RoundTripCase{"BigEndianPair", std::string("\xFE\xFF"
+                                                               "\xD8\x3D\xDE\x00",
+                                                               6)},
                     RoundTripCase{"NotUtf16", "plain \xFF\xFE text"},
                     RoundTripCase{"Utf8Mark", "\xEF\xBB\xBF[General]\n"}),
     [](const testing::TestParamInfo<RoundTripCase>& info) { return std::string(info.param.name); });
 
-// Only a file that starts with the mark is UTF-16; a big-endian mark is not
-// read as UTF-16 (nor is it by the standard reader).
-TEST(Utf16File, OnlyTheLittleEndianMarkCounts) {
-    EXPECT_EQ(DecodeProfileFile("\xFE\xFF\0[").encoding, ProfileEncoding::Bytes);
+// Only a file that starts with a mark is UTF-16, in the order of its mark.
+TEST(Utf16Mark, NamesTheByteOrder) {
+    EXPECT_EQ(DecodeProfileFile(std::string("\xFE\xFF\0[", 4)).encoding,
+              ProfileEncoding::Utf16BigEndian);
+    EXPECT_EQ(DecodeProfileFile(std::string("\xFF\xFE[\0", 4)).encoding,
+              ProfileEncoding::Utf16LittleEndian);
     EXPECT_EQ(DecodeProfileFile("x\xFF\xFE").encoding, ProfileEncoding::Bytes);
+    EXPECT_EQ(DecodeProfileFile("x\xFE\xFF").encoding, ProfileEncoding::Bytes);
+}
+
+// Files whose lines end in a lone CR (old Mac files, a text-mode write of
+// CR LF lines) read and save line by line, as the Windows reader has them.
+TEST(LoneCrFile, ReadsEveryLine) {
+    const Settings s = ParseSettings("[General]\rUsePlus=0\rMaxVal=42\r", ".");
+    EXPECT_FALSE(s.OpsAllowed.Contains(OpPlus));
+    EXPECT_TRUE(s.OpsAllowed.Contains(OpMinus));
+    EXPECT_EQ(s.MaxVal, 42);
+}
+
+TEST(LoneCrFile, SaveKeepsTheOtherSections) {
+    OptionValues o;
+    o["UsePlus"] = 0;
+    o["MaxVal"] = 50;
+    const std::string after =
+        SettingsFileWithOptions("[General]\r\nMaxVal=42\r[Other]\rName=Anna\r\n", o, ".");
+    EXPECT_EQ(after, "[General]\r\nMaxVal=50\rUsePlus=0\rUseMinus=1\rUseTimes=1\rUseDivide=1\r"
+                     "ProblemsPerSet=10\rRewardLevel=0.75\r[Other]\rName=Anna\r\n");
+    EXPECT_EQ(FindProfileString(after, "Other", "Name"), "Anna");
+    EXPECT_EQ(ParseSettings(after, ".").MaxVal, 50);
 }
 
 } // namespace
