@@ -42,3 +42,11 @@ set_tests_properties(test_progress_text_fit PROPERTIES TIMEOUT 180
 add_executable(progress_play_sets ${CMAKE_CURRENT_SOURCE_DIR}/app/progress/play_sets.cpp)
 target_link_libraries(progress_play_sets PRIVATE gui_test_support)
 add_dependencies(progress_play_sets quorvale_progress)
+
+# The writer thread with the real module: rows waiting for a held record,
+# kept at the close, and a writer destroyed right after its last row.
+add_executable(test_record_writer ${CMAKE_CURRENT_SOURCE_DIR}/app/progress/test_record_writer.cpp)
+target_link_libraries(test_record_writer PRIVATE quorvale_progress_play quorvale_progress_core
+                                                 GTest::gtest)
+add_test(NAME progress_record_writer COMMAND test_record_writer)
+set_tests_properties(progress_record_writer PROPERTIES TIMEOUT 120)

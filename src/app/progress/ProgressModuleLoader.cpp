@@ -2,6 +2,8 @@
 #include "Install.h"
 #include "ProgressModule.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLibrary>
 #include <mutex>
 
@@ -39,6 +41,12 @@ ProgressModuleApi* LoadProgressModule(QString& error) {
 
 QString ProgressFilePath() {
     return UserFoldersFromEnvironment().DataHome + QStringLiteral("/quorvale/progress.sqlite");
+}
+
+bool RowsKeptBeside(const QString& path) {
+    const QFileInfo record(path);
+    const QString pattern = record.fileName() + QLatin1String(KeptRowsInfix) + QLatin1Char('*');
+    return !QDir(record.path()).entryList({pattern}, QDir::Files | QDir::Hidden).isEmpty();
 }
 
 } // namespace quorvale
