@@ -20,10 +20,12 @@ add_test(NAME progress_export_command
 set_tests_properties(progress_export_command PROPERTIES TIMEOUT 120)
 
 # The record through the real main window and the real module; the test
-# reads the chart, so it needs Qt Charts too.
+# reads the chart, so it needs Qt Charts too, and holds and reads the record
+# with the store itself.
 find_package(Qt6 REQUIRED COMPONENTS Charts)
 add_executable(test_progress_windows ${CMAKE_CURRENT_SOURCE_DIR}/app/progress/test_progress_windows.cpp)
-target_link_libraries(test_progress_windows PRIVATE gui_test_support Qt6::Charts)
+target_link_libraries(test_progress_windows PRIVATE gui_test_support quorvale_progress_core
+                                                    Qt6::Charts)
 target_compile_definitions(test_progress_windows PRIVATE QUORVALE_GAME="$<TARGET_FILE:Quorvale>")
 add_dependencies(test_progress_windows Quorvale quorvale_progress)
 add_test(NAME test_progress_windows COMMAND test_progress_windows)

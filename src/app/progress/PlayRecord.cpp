@@ -77,14 +77,16 @@ void PlayRecord::CloseRecord() {
     if (!writer_)
         return;
     const RecordWriter::Closed closed = writer_->Close();
+    if (closed.Kept > 0) {
+        ShowMessage(nullptr, T(QT_TRANSLATE_NOOP("Progress",
+                                                 "Some of this game's progress could not be "
+                                                 "written yet. It is kept in %1 and written into "
+                                                 "your progress the next time you play."))
+                                 .arg(closed.KeptIn));
+        return;
+    }
     QString text;
-    if (closed.Kept > 0)
-        text = T(QT_TRANSLATE_NOOP("Progress",
-                                   "Some of this game's progress could not be written yet. It is "
-                                   "kept in %1 and written into your progress the next time you "
-                                   "play."))
-                   .arg(closed.KeptIn);
-    else if (closed.TimedOut)
+    if (closed.TimedOut)
         text = T(QT_TRANSLATE_NOOP("Progress",
                                    "Some of this game's progress was still being written when the "
                                    "game closed, and may be lost."));

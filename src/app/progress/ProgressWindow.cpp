@@ -64,6 +64,7 @@ ProgressWindow::ProgressWindow(const QString& path, QWidget* parent)
         ProgressText(QT_TRANSLATE_NOOP("Progress", "Your newest progress is still on its way to "
                                                    "the record; it is shown here once written.")),
         this);
+    waiting_->setObjectName(QStringLiteral("WaitingNote"));
     waiting_->setWordWrap(true);
     waiting_->hide();
     layout->addWidget(waiting_);

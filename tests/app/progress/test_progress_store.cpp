@@ -2,7 +2,7 @@
 // files that cannot be written (busy, read-only, full, damaged, newer, no
 // folder), each leaving what was recorded before untouched.
 #include "ProgressExport.h"
-#include "RecordFixture.h"
+#include "RecordTest.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // The record's writer thread: every row it is given reaches the record or a
 // kept file, whatever holds the record and however soon the game closes.
-#include "RecordFixture.h"
+#include "RecordTest.h"
 #include "RecordWriter.h"
 
 #include <QCoreApplication>
@@ -101,6 +101,25 @@ TEST_F(WriterTest, WhatStillWaitsAtTheCloseIsKeptForTheNextGame) {
     next->Flush();
     EXPECT_EQ(ScoresRead(), (std::vector<double>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(ReadBack().Problems, 5);
+    EXPECT_TRUE(KeptFileNames().isEmpty());
+}
+
+// The record freed while the rows rest between tries: the close tries them
+// once more instead of keeping them.
+TEST_F(WriterTest, AtTheCloseWaitingRowsAreTriedOnceMore) {
+    MakeRecord();
+    RecordHolder holder(Path());
+    ASSERT_TRUE(holder.Held());
+    auto writer = Writer();
+    writer->SetRetryIntervalForTesting(1h);
+    writer->Add({}, {Set(3)});
+    writer->Flush();
+    ASSERT_TRUE(writer->Waiting());
+    holder.Release();
+    const RecordWriter::Closed closed = writer->Close();
+    EXPECT_EQ(closed.Kept, 0);
+    EXPECT_EQ(closed.Lost, 0);
+    EXPECT_EQ(ScoresRead(), (std::vector<double>{1, 3}));
     EXPECT_TRUE(KeptFileNames().isEmpty());
 }
 
