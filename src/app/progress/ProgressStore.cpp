@@ -207,14 +207,21 @@ StoreStatus ProgressStore::Open(const QString& path) {
     const StoreStatus status = OpenUndamaged(path, opened);
     if (!opened)
         return status;
-    const StoreStatus migrated = Migrate();
-    if (!migrated.Ok())
-        return migrated;
+    // Told before anything is written: a file that is not the game's to
+    // change is left byte for byte as it is.
+    const std::optional<FileKind> kind = Kind();
+    if (!kind)
+        return StatusOf(c_->db.lastError());
+    if (*kind == FileKind::Newer || *kind == FileKind::Foreign) {
+        c_->untouched = *kind == FileKind::Newer ? StoreTrouble::Newer : StoreTrouble::Foreign;
+        return {c_->untouched, path};
+    }
     QSqlError error;
     // A kill between two writes leaves the one before or the one after.
     Exec(c_->db, QStringLiteral("PRAGMA journal_mode=WAL"), error);
     Exec(c_->db, QStringLiteral("PRAGMA synchronous=NORMAL"), error);
-    return status;
+    const StoreStatus migrated = Migrate();
+    return migrated.Ok() ? status : migrated;
 }
 
 StoreStatus ProgressStore::OpenUndamaged(const QString& path, bool& opened) {
@@ -268,24 +275,31 @@ bool ProgressStore::IsEmpty() {
            q.value(0).toInt() == 0;
 }
 
-StoreStatus ProgressStore::Migrate() {
+std::optional<ProgressStore::FileKind> ProgressStore::Kind() {
     const std::optional<int> version = SchemaVersion();
     if (!version)
-        return StatusOf(c_->db.lastError());
-    if (*version > CurrentSchemaVersion) {
-        c_->untouched = StoreTrouble::Newer;
-        return {StoreTrouble::Newer, c_->path};
-    }
-    // No version of the game writes these; a file of version 0 is the game's
-    // only while it is still empty.
-    if (*version < 0 || (*version == 0 && !IsEmpty())) {
-        c_->untouched = StoreTrouble::Foreign;
-        return {StoreTrouble::Foreign, c_->path};
-    }
+        return std::nullopt;
+    // No version of the game writes a negative one; a file of version 0 is
+    // the game's only while it is still empty.
+    if (*version == 0)
+        return IsEmpty() ? FileKind::Empty : FileKind::Foreign;
+    if (*version > CurrentSchemaVersion)
+        return FileKind::Newer;
+    // An earlier version's tables lack only later columns; the problems'
+    // figures read from columns every version has.
+    const char* const older[] = {ReadOpsSql, ReadRunsSql};
+    if (*version > 0 && *version < CurrentSchemaVersion)
+        return Prepares(older) ? FileKind::Older : FileKind::Foreign;
+    return *version == CurrentSchemaVersion && HasOurTables() ? FileKind::Current
+                                                              : FileKind::Foreign;
+}
+
+StoreStatus ProgressStore::Migrate() {
+    const int version = SchemaVersion().value_or(0);
     if (!c_->db.transaction())
         return StatusOf(c_->db.lastError());
     QSqlError error;
-    for (int v = *version; v < CurrentSchemaVersion; ++v) {
+    for (int v = version; v < CurrentSchemaVersion; ++v) {
         QStringList steps = SchemaStatements(v);
         steps << QStringLiteral("PRAGMA user_version = %1").arg(v + 1);
         for (const QString& sql : steps) {
@@ -327,23 +341,22 @@ StoreStatus ProgressStore::OpenForReading(const QString& path, int busyTimeoutMs
         QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!c_->db.open())
         return StatusOf(c_->db.lastError());
-    const std::optional<int> version = SchemaVersion();
-    if (!version)
+    const std::optional<FileKind> kind = Kind();
+    if (!kind)
         return StatusOf(c_->db.lastError());
-    if (*version == 0 && IsEmpty()) {
+    switch (*kind) {
+    case FileKind::Empty:
         c_->missing = true; // begun by a game that has written nothing yet
         return {};
-    }
-    if (*version > CurrentSchemaVersion)
-        return {StoreTrouble::Newer, path};
-    // An earlier version's tables lack only later columns; the problems'
-    // figures read from columns every version has.
-    const char* const older[] = {ReadOpsSql, ReadRunsSql};
-    if (*version > 0 && *version < CurrentSchemaVersion && Prepares(older))
+    case FileKind::Current:
+        return {};
+    case FileKind::Older:
         return {StoreTrouble::Older, path};
-    if (*version <= 0 || !HasOurTables())
+    case FileKind::Newer:
+        return {StoreTrouble::Newer, path};
+    default:
         return {StoreTrouble::Foreign, path};
-    return {};
+    }
 }
 
 std::optional<int> ProgressStore::SchemaVersion() {

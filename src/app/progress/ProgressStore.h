@@ -66,9 +66,13 @@ class ProgressStore : public ProgressBackend {
     // Opens the file, setting a damaged one aside once; opened tells
     // whether an undamaged file is open, the status what happened on the way.
     StoreStatus OpenUndamaged(const QString& path, bool& opened);
-    // Brings the schema up to this version's in one transaction, and makes
-    // sure the file is the game's: another program's database is left as it
-    // was.
+    // What the open file is, told without writing to it; nullopt when it
+    // cannot be read.
+    enum class FileKind { Empty, Current, Older, Newer, Foreign };
+    std::optional<FileKind> Kind();
+    // Brings an empty or earlier file up to this version's schema in one
+    // transaction; one whose tables turn out not to be the game's is left as
+    // it was.
     StoreStatus Migrate();
     // Whether the file's tables are this version's: every statement on the
     // rows can be prepared.
