@@ -521,6 +521,46 @@
         <source>the progress module cannot be loaded (%1)</source>
         <translation>das Fortschrittsmodul kann nicht geladen werden (%1)</translation>
     </message>
+    <message>
+        <source>Some of this game&apos;s progress could not be written yet. It is kept in %1 and written into your progress the next time you play.</source>
+        <translation>Ein Teil des Fortschritts dieses Spiels konnte noch nicht geschrieben werden. Er wird in %1 aufbewahrt und beim nächsten Spielen in deinen Fortschritt geschrieben.</translation>
+    </message>
+    <message>
+        <source>Some of this game&apos;s progress was still being written when the game closed, and may be lost.</source>
+        <translation>Ein Teil des Fortschritts dieses Spiels wurde beim Beenden noch geschrieben und ist vielleicht verloren.</translation>
+    </message>
+    <message>
+        <source>Some of this game&apos;s progress could neither be written nor kept, and is lost (%1).</source>
+        <translation>Ein Teil des Fortschritts dieses Spiels konnte weder geschrieben noch aufbewahrt werden und ist verloren (%1).</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: %1 is not a Quorvale record and is left as it is. The game goes on.</source>
+        <translation>Dein Fortschritt kann nicht gespeichert werden: %1 ist keine Quorvale-Aufzeichnung und bleibt, wie sie ist. Das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>made by a newer Quorvale; left as it is</source>
+        <translation>von einem neueren Quorvale angelegt; bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>made by an older Quorvale; brought up to date when you play</source>
+        <translation>von einem älteren Quorvale angelegt; wird beim nächsten Spielen auf den neuesten Stand gebracht</translation>
+    </message>
+    <message>
+        <source>not a Quorvale record; left as it is</source>
+        <translation>keine Quorvale-Aufzeichnung; bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>damaged; set aside and begun anew when you play</source>
+        <translation>beschädigt; wird beim nächsten Spielen beiseitegelegt und neu begonnen</translation>
+    </message>
+    <message>
+        <source>another game is writing it</source>
+        <translation>ein anderes Spiel schreibt gerade hinein</translation>
+    </message>
+    <message>
+        <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
+        <translation>Dein neuester Fortschritt ist noch auf dem Weg in die Aufzeichnung; er erscheint hier, sobald er geschrieben ist.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

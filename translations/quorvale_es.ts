@@ -521,6 +521,46 @@
         <source>the progress module cannot be loaded (%1)</source>
         <translation>no se puede cargar el módulo de progreso (%1)</translation>
     </message>
+    <message>
+        <source>Some of this game&apos;s progress could not be written yet. It is kept in %1 and written into your progress the next time you play.</source>
+        <translation>Parte del progreso de este juego todavía no se pudo escribir. Se guarda en %1 y se escribirá en tu progreso la próxima vez que juegues.</translation>
+    </message>
+    <message>
+        <source>Some of this game&apos;s progress was still being written when the game closed, and may be lost.</source>
+        <translation>Parte del progreso de este juego todavía se estaba escribiendo cuando se cerró el juego y puede haberse perdido.</translation>
+    </message>
+    <message>
+        <source>Some of this game&apos;s progress could neither be written nor kept, and is lost (%1).</source>
+        <translation>Parte del progreso de este juego no se pudo escribir ni guardar, y se ha perdido (%1).</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: %1 is not a Quorvale record and is left as it is. The game goes on.</source>
+        <translation>Tu progreso no se puede guardar: %1 no es un registro de Quorvale y se deja como está. El juego continúa.</translation>
+    </message>
+    <message>
+        <source>made by a newer Quorvale; left as it is</source>
+        <translation>creado por un Quorvale más nuevo; se deja como está</translation>
+    </message>
+    <message>
+        <source>made by an older Quorvale; brought up to date when you play</source>
+        <translation>creado por un Quorvale más antiguo; se actualiza cuando juegues</translation>
+    </message>
+    <message>
+        <source>not a Quorvale record; left as it is</source>
+        <translation>no es un registro de Quorvale; se deja como está</translation>
+    </message>
+    <message>
+        <source>damaged; set aside and begun anew when you play</source>
+        <translation>dañado; se aparta y se empieza de nuevo cuando juegues</translation>
+    </message>
+    <message>
+        <source>another game is writing it</source>
+        <translation>otro juego lo está escribiendo</translation>
+    </message>
+    <message>
+        <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
+        <translation>Tu progreso más reciente aún está de camino al registro; se muestra aquí en cuanto se escriba.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

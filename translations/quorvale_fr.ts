@@ -521,6 +521,46 @@
         <source>the progress module cannot be loaded (%1)</source>
         <translation>le module de progrès ne peut pas être chargé (%1)</translation>
     </message>
+    <message>
+        <source>Some of this game&apos;s progress could not be written yet. It is kept in %1 and written into your progress the next time you play.</source>
+        <translation>Certains progrès de cette partie n’ont pas encore pu être écrits. Ils sont gardés dans %1 et seront écrits dans tes progrès la prochaine fois que tu joueras.</translation>
+    </message>
+    <message>
+        <source>Some of this game&apos;s progress was still being written when the game closed, and may be lost.</source>
+        <translation>Certains progrès de cette partie étaient encore en cours d’écriture à la fermeture du jeu et sont peut-être perdus.</translation>
+    </message>
+    <message>
+        <source>Some of this game&apos;s progress could neither be written nor kept, and is lost (%1).</source>
+        <translation>Certains progrès de cette partie n’ont pu être ni écrits ni gardés, et ils sont perdus (%1).</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: %1 is not a Quorvale record and is left as it is. The game goes on.</source>
+        <translation>Tes progrès ne peuvent pas être gardés&#xa0;: %1 n’est pas un historique de Quorvale et il est laissé tel quel. Le jeu continue.</translation>
+    </message>
+    <message>
+        <source>made by a newer Quorvale; left as it is</source>
+        <translation>créé par un Quorvale plus récent&#xa0;; laissé tel quel</translation>
+    </message>
+    <message>
+        <source>made by an older Quorvale; brought up to date when you play</source>
+        <translation>créé par un Quorvale plus ancien&#xa0;; mis à jour quand tu joues</translation>
+    </message>
+    <message>
+        <source>not a Quorvale record; left as it is</source>
+        <translation>pas un historique de Quorvale&#xa0;; laissé tel quel</translation>
+    </message>
+    <message>
+        <source>damaged; set aside and begun anew when you play</source>
+        <translation>abîmé&#xa0;; mis de côté et recommencé quand tu joues</translation>
+    </message>
+    <message>
+        <source>another game is writing it</source>
+        <translation>une autre partie est en train de l’écrire</translation>
+    </message>
+    <message>
+        <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
+        <translation>Tes derniers progrès sont encore en route vers l’historique&#xa0;; ils s’affichent ici dès qu’ils sont écrits.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

@@ -521,6 +521,46 @@
         <source>the progress module cannot be loaded (%1)</source>
         <translation>impossibile caricare il modulo dei progressi (%1)</translation>
     </message>
+    <message>
+        <source>Some of this game&apos;s progress could not be written yet. It is kept in %1 and written into your progress the next time you play.</source>
+        <translation>Una parte dei progressi di questo gioco non è ancora stata scritta. È conservata in %1 e verrà scritta nei tuoi progressi la prossima volta che giochi.</translation>
+    </message>
+    <message>
+        <source>Some of this game&apos;s progress was still being written when the game closed, and may be lost.</source>
+        <translation>Una parte dei progressi di questo gioco era ancora in scrittura quando il gioco si è chiuso, e potrebbe essere persa.</translation>
+    </message>
+    <message>
+        <source>Some of this game&apos;s progress could neither be written nor kept, and is lost (%1).</source>
+        <translation>Una parte dei progressi di questo gioco non si è potuta né scrivere né conservare, ed è persa (%1).</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: %1 is not a Quorvale record and is left as it is. The game goes on.</source>
+        <translation>I tuoi progressi non possono essere salvati: %1 non è un registro di Quorvale e viene lasciato com’è. Il gioco continua.</translation>
+    </message>
+    <message>
+        <source>made by a newer Quorvale; left as it is</source>
+        <translation>creato da un Quorvale più recente; lasciato com’è</translation>
+    </message>
+    <message>
+        <source>made by an older Quorvale; brought up to date when you play</source>
+        <translation>creato da un Quorvale più vecchio; aggiornato quando giochi</translation>
+    </message>
+    <message>
+        <source>not a Quorvale record; left as it is</source>
+        <translation>non è un registro di Quorvale; lasciato com’è</translation>
+    </message>
+    <message>
+        <source>damaged; set aside and begun anew when you play</source>
+        <translation>danneggiato; messo da parte e ricominciato quando giochi</translation>
+    </message>
+    <message>
+        <source>another game is writing it</source>
+        <translation>un altro gioco lo sta scrivendo</translation>
+    </message>
+    <message>
+        <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
+        <translation>I tuoi progressi più recenti sono ancora in viaggio verso il registro; compaiono qui appena scritti.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

@@ -521,6 +521,46 @@
         <source>the progress module cannot be loaded (%1)</source>
         <translation>de voortgangsmodule kan niet worden geladen (%1)</translation>
     </message>
+    <message>
+        <source>Some of this game&apos;s progress could not be written yet. It is kept in %1 and written into your progress the next time you play.</source>
+        <translation>Een deel van de voortgang van dit spel kon nog niet worden geschreven. Het is bewaard in %1 en wordt de volgende keer dat je speelt in je voortgang geschreven.</translation>
+    </message>
+    <message>
+        <source>Some of this game&apos;s progress was still being written when the game closed, and may be lost.</source>
+        <translation>Een deel van de voortgang van dit spel werd nog geschreven toen het spel sloot, en is misschien verloren.</translation>
+    </message>
+    <message>
+        <source>Some of this game&apos;s progress could neither be written nor kept, and is lost (%1).</source>
+        <translation>Een deel van de voortgang van dit spel kon niet worden geschreven of bewaard, en is verloren (%1).</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: %1 is not a Quorvale record and is left as it is. The game goes on.</source>
+        <translation>Je voortgang kan niet bewaard worden: %1 is geen Quorvale-geschiedenis en blijft zoals hij is. Het spel gaat door.</translation>
+    </message>
+    <message>
+        <source>made by a newer Quorvale; left as it is</source>
+        <translation>gemaakt door een nieuwere Quorvale; blijft zoals hij is</translation>
+    </message>
+    <message>
+        <source>made by an older Quorvale; brought up to date when you play</source>
+        <translation>gemaakt door een oudere Quorvale; wordt bijgewerkt als je speelt</translation>
+    </message>
+    <message>
+        <source>not a Quorvale record; left as it is</source>
+        <translation>geen Quorvale-geschiedenis; blijft zoals hij is</translation>
+    </message>
+    <message>
+        <source>damaged; set aside and begun anew when you play</source>
+        <translation>beschadigd; wordt apart gezet en opnieuw begonnen als je speelt</translation>
+    </message>
+    <message>
+        <source>another game is writing it</source>
+        <translation>een ander spel schrijft erin</translation>
+    </message>
+    <message>
+        <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
+        <translation>Je nieuwste voortgang is nog onderweg naar de geschiedenis; hij verschijnt hier zodra hij geschreven is.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

@@ -521,6 +521,46 @@
         <source>the progress module cannot be loaded (%1)</source>
         <translation>o módulo de progresso não pode ser carregado (%1)</translation>
     </message>
+    <message>
+        <source>Some of this game&apos;s progress could not be written yet. It is kept in %1 and written into your progress the next time you play.</source>
+        <translation>Parte do progresso deste jogo ainda não pôde ser gravada. Ela está guardada em %1 e será gravada no seu progresso na próxima vez que você jogar.</translation>
+    </message>
+    <message>
+        <source>Some of this game&apos;s progress was still being written when the game closed, and may be lost.</source>
+        <translation>Parte do progresso deste jogo ainda estava sendo gravada quando o jogo fechou e pode ter se perdido.</translation>
+    </message>
+    <message>
+        <source>Some of this game&apos;s progress could neither be written nor kept, and is lost (%1).</source>
+        <translation>Parte do progresso deste jogo não pôde ser gravada nem guardada e se perdeu (%1).</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be kept: %1 is not a Quorvale record and is left as it is. The game goes on.</source>
+        <translation>Seu progresso não pode ser guardado: %1 não é um registro do Quorvale e fica como está. O jogo continua.</translation>
+    </message>
+    <message>
+        <source>made by a newer Quorvale; left as it is</source>
+        <translation>criado por um Quorvale mais novo; fica como está</translation>
+    </message>
+    <message>
+        <source>made by an older Quorvale; brought up to date when you play</source>
+        <translation>criado por um Quorvale mais antigo; atualizado quando você jogar</translation>
+    </message>
+    <message>
+        <source>not a Quorvale record; left as it is</source>
+        <translation>não é um registro do Quorvale; fica como está</translation>
+    </message>
+    <message>
+        <source>damaged; set aside and begun anew when you play</source>
+        <translation>danificado; posto de lado e recomeçado quando você jogar</translation>
+    </message>
+    <message>
+        <source>another game is writing it</source>
+        <translation>outro jogo está gravando nele</translation>
+    </message>
+    <message>
+        <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
+        <translation>Seu progresso mais recente ainda está a caminho do registro; ele aparece aqui assim que for gravado.</translation>
+    </message>
 </context>
 <context>
     <name>RegularFile</name>

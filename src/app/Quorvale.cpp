@@ -8,6 +8,7 @@
 #include "FocusMark.h"
 #include "Fonts.h"
 #include "Messages.h"
+#include "ProcessEnd.h"
 #include "ProgressCommand.h"
 #include "ResetSettings.h"
 #include "StartSeed.h"
@@ -109,11 +110,8 @@ int Play(const quorvale::StartOptions& start, int argc, char* argv[]) {
     return QApplication::exec();
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
-    QCoreApplication::setApplicationName(QStringLiteral("Quorvale"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
+// What the command line asks for, to its exit status.
+int Run(int argc, char* argv[]) {
     quorvale::StartOptions start;
     if (const auto answered = AnswerCommandLine(argc, argv, start))
         return *answered;
@@ -122,4 +120,14 @@ int main(int argc, char* argv[]) {
     if (const auto written = RunFileCommand(start, argc, argv))
         return *written;
     return Play(start, argc, argv);
+}
+
+} // namespace
+
+// Every window, the record's writer and the sound player are gone once Run
+// returns; the libraries' exit handlers are skipped (ProcessEnd.h).
+int main(int argc, char* argv[]) {
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvale"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
+    quorvale::LeaveProcess(Run(argc, argv));
 }

@@ -4,6 +4,7 @@
 // crash as one failing case. Prints what the showing reported:
 //   error: TEXT    one line for each error box
 //   sounded        when the player was seen sending samples to the device
+#include "ProcessEnd.h"
 #include "ProgramFolder.h"
 #include "RewardShowing.h"
 #include "SoundPlayer.h"
@@ -11,9 +12,10 @@
 #include <QApplication>
 #include <QTest>
 #include <cstdio>
-#include <cstdlib>
 
-int main(int argc, char** argv) {
+namespace {
+
+int ShowOnceAndWait(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s PROGRAM-FOLDER\n", argv[0]);
@@ -32,11 +34,12 @@ int main(int argc, char** argv) {
         (void)QTest::qWaitFor([&] { return !quorvale::testing::Seam(dialog).Sound()->IsPlaying(); },
                               10000);
     }
-    // Ends here, past the sound, without the exit handlers: Qt Multimedia
-    // 6.4 drops its PulseAudio connection in one while PulseAudio's own
-    // thread may still be dispatching, which now and then brings down a
-    // loaded machine's process at exit whatever it played (SIGSEGV or
-    // SIGABRT in pa_pdispatch_run). That race is not what the test looks at.
-    std::fflush(stdout);
-    std::_Exit(0);
+    return 0;
+}
+
+} // namespace
+
+// Its windows and player destroyed, it ends the way the game ends.
+int main(int argc, char** argv) {
+    quorvale::LeaveProcess(ShowOnceAndWait(argc, argv));
 }

@@ -14,6 +14,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 namespace quorvale {
@@ -33,10 +34,51 @@ PlayRecord::PlayRecord(QWidget* window, WindowMenu& menu, std::function<void()> 
     menu.Run(MenuEntry::Progress, [this] { ShowProgress(); });
     menu.Run(MenuEntry::LevelsWindow, [this] { ChooseLevel(); });
     menu.Run(MenuEntry::ForgetProgress, [this] { ForgetProgress(); });
+    // Rows an earlier game could not write go in soon after the start; the
+    // check is one look at the folder, so a start loads nothing for it.
+    QTimer::singleShot(0, this, [this] {
+        if (RowsKeptBeside(ProgressFilePath()))
+            Writer().TakeInKept();
+    });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &PlayRecord::CloseRecord);
 }
 
 PlayRecord::~PlayRecord() {
-    delete writer_; // waits for the rows still on their way
+    delete writer_; // the last try, within its bound; the rest is kept
+}
+
+RecordWriter& PlayRecord::Writer() {
+    if (!writer_) {
+        writer_ = new RecordWriter([this](const StoreStatus& s) { Troubled(s); });
+        connect(writer_, &RecordWriter::Written, this, &PlayRecord::ShowProgressWritten);
+    }
+    return *writer_;
+}
+
+void PlayRecord::CloseRecord() {
+    if (!writer_)
+        return;
+    const RecordWriter::Closed closed = writer_->Close();
+    if (closed.Kept > 0) {
+        ShowMessage(nullptr, T(QT_TRANSLATE_NOOP("Progress",
+                                                 "Some of this game's progress could not be "
+                                                 "written yet. It is kept in %1 and written into "
+                                                 "your progress the next time you play."))
+                                 .arg(closed.KeptIn));
+        return;
+    }
+    QString text;
+    if (closed.TimedOut)
+        text = T(QT_TRANSLATE_NOOP("Progress",
+                                   "Some of this game's progress was still being written when the "
+                                   "game closed, and may be lost."));
+    else if (closed.Lost > 0)
+        text = T(QT_TRANSLATE_NOOP("Progress",
+                                   "Some of this game's progress could neither be written nor "
+                                   "kept, and is lost (%1)."))
+                   .arg(closed.Why);
+    if (!text.isEmpty())
+        ShowError(nullptr, text);
 }
 
 PlayClock PlayRecord::Now() const {
@@ -94,20 +136,13 @@ void PlayRecord::AfterCheck() {
 void PlayRecord::Write(JournalRows rows) {
     if (!rows.Problem && !rows.Set)
         return;
-    if (!writer_)
-        writer_ = new RecordWriter([this](const StoreStatus& s) { Troubled(s); });
     std::vector<ProblemRecord> problems;
     std::vector<SetRecord> sets;
     if (rows.Problem)
         problems.push_back(*rows.Problem);
     if (rows.Set)
         sets.push_back(*rows.Set);
-    writer_->Add(std::move(problems), std::move(sets));
-}
-
-void PlayRecord::Flush() {
-    if (writer_)
-        writer_->Flush();
+    Writer().Add(std::move(problems), std::move(sets));
 }
 
 void PlayRecord::Troubled(const StoreStatus& status) {
@@ -143,6 +178,12 @@ void PlayRecord::Troubled(const StoreStatus& status) {
             "Your progress was kept by a newer version of Quorvale; this one leaves it as "
             "it is."));
         break;
+    case StoreTrouble::Foreign:
+        text = T(QT_TRANSLATE_NOOP("Progress",
+                                   "Your progress cannot be kept: %1 is not a Quorvale record and "
+                                   "is left as it is. The game goes on."))
+                   .arg(status.Detail);
+        break;
     case StoreTrouble::Damaged:
         text = T(QT_TRANSLATE_NOOP(
                      "Progress",
@@ -165,7 +206,8 @@ void PlayRecord::Note(const QString& text, int milliseconds) {
 }
 
 void PlayRecord::ShowProgress() {
-    Flush();
+    // Never waits for the writer: the window shows what is written, says
+    // whether more is on its way, and is shown again once it is written.
     if (!progressWindow_) {
         QString error;
         ProgressModuleApi* api = LoadProgressModule(error);
@@ -177,9 +219,18 @@ void PlayRecord::ShowProgress() {
         }
         progressWindow_ = api->CreateWindow(ProgressFilePath(), window_);
     }
+    QMetaObject::invokeMethod(progressWindow_, "ShowWaiting",
+                              Q_ARG(bool, writer_ && writer_->Waiting()));
     progressWindow_->show();
     progressWindow_->raise();
     progressWindow_->activateWindow();
+}
+
+void PlayRecord::ShowProgressWritten() {
+    if (!progressWindow_ || !progressWindow_->isVisible())
+        return;
+    QMetaObject::invokeMethod(progressWindow_, "ShowWaiting", Q_ARG(bool, writer_->Waiting()));
+    QMetaObject::invokeMethod(progressWindow_, "Refresh");
 }
 
 void PlayRecord::ChooseLevel() {
@@ -215,10 +266,8 @@ void PlayRecord::ForgetProgress() {
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
-    if (!writer_)
-        writer_ = new RecordWriter([this](const StoreStatus& s) { Troubled(s); });
     QPointer<PlayRecord> self(this);
-    writer_->Forget([self](const StoreStatus& status) {
+    Writer().Forget([self](const StoreStatus& status) {
         if (!self)
             return;
         if (status.Ok())

@@ -57,11 +57,12 @@ class PlayRecord : public QObject {
     // settings file cannot be written (the player has been told).
     bool ApplyLevel(std::size_t level);
 
-    // Waits for the rows queued so far (tests, and before the window reads).
-    void Flush();
-
   private:
+    RecordWriter& Writer();
     void Write(JournalRows rows);
+    // At quit: the last try, and the player told of rows it could not write.
+    void CloseRecord();
+    void ShowProgressWritten();
     void Troubled(const StoreStatus& status);
     void Note(const QString& text, int milliseconds);
     PlayClock Now() const;

@@ -123,7 +123,7 @@ bool ExportProgress(const QString& path, const QString& output, QString& error) 
         status = store.Read(summary);
     if (!status.Ok()) {
         error = ProgressText(QT_TRANSLATE_NOOP("Progress", "cannot read the record %1: %2"))
-                    .arg(path, status.Detail);
+                    .arg(path, ReadTroubleText(status));
         return false;
     }
     OutputFile file(output);

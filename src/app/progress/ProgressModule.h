@@ -22,6 +22,8 @@ enum class StoreTrouble {
     Full,     // the disk is full
     Busy,     // another game holds the file
     Newer,    // made by a later version of the game: left untouched
+    Older,    // read only, of an earlier version: brought up to date by the next write
+    Foreign,  // an undamaged database, but not the game's: left untouched
     Damaged,  // was damaged, set aside (Detail names the copy), a new one begun
     Other,
 };
@@ -37,9 +39,16 @@ class ProgressBackend {
   public:
     virtual ~ProgressBackend() = default;
     virtual StoreStatus Open(const QString& path) = 0;
+    // Writes the rows, and those that earlier games kept beside the record,
+    // in one transaction.
     virtual StoreStatus Add(const std::vector<ProblemRecord>& problems,
                             const std::vector<SetRecord>& sets) = 0;
+    // Empties the record, the rows kept beside it included.
     virtual StoreStatus Forget() = 0;
+    // Keeps rows that could not be written in a new private file beside the
+    // record at path, for the next write to take in; Detail names the file.
+    virtual StoreStatus Keep(const QString& path, const std::vector<ProblemRecord>& problems,
+                             const std::vector<SetRecord>& sets) = 0;
 };
 
 class ProgressModuleApi {
@@ -65,8 +74,14 @@ ProgressModuleApi* LoadProgressModule(QString& error);
 // The record's file: in the player's XDG data folder in both layouts.
 QString ProgressFilePath();
 
+// The files of rows kept beside the record at path are named path followed
+// by this and a unique ending.
+inline constexpr char KeptRowsInfix[] = ".kept-";
+// Whether any such file lies beside the record; cheap enough for a start.
+bool RowsKeptBeside(const QString& path);
+
 } // namespace quorvale
 
 // Changes whenever the classes above do, so that a stale module is refused.
-#define QUORVALE_PROGRESS_MODULE_IID "org.quorvale.ProgressModule/1"
+#define QUORVALE_PROGRESS_MODULE_IID "org.quorvale.ProgressModule/2"
 Q_DECLARE_INTERFACE(quorvale::ProgressModuleApi, QUORVALE_PROGRESS_MODULE_IID)

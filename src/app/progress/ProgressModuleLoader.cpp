@@ -4,6 +4,8 @@
 #include "ProgressModule.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace quorvale {
 
@@ -28,6 +30,12 @@ ProgressModuleApi* LoadProgressModule(QString& error) {
 
 QString ProgressFilePath() {
     return UserFoldersFromEnvironment().DataHome + QStringLiteral("/quorvale/progress.sqlite");
+}
+
+bool RowsKeptBeside(const QString& path) {
+    const QFileInfo record(path);
+    const QString pattern = record.fileName() + QLatin1String(KeptRowsInfix) + QLatin1Char('*');
+    return !QDir(record.path()).entryList({pattern}, QDir::Files | QDir::Hidden).isEmpty();
 }
 
 } // namespace quorvale

@@ -1,9 +1,11 @@
 #include "ProgressStore.h"
 
+#include "KeptRows.h"
 #include "Levels.h"
 #include "PrivateFolder.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -13,6 +15,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <optional>
+#include <span>
 
 namespace quorvale {
 
@@ -20,6 +23,7 @@ namespace {
 
 // SQLite's primary result codes, as Qt passes them on.
 enum : int {
+    SqliteError = 1,
     SqliteBusy = 5,
     SqliteLocked = 6,
     SqliteReadOnly = 8,
@@ -60,6 +64,37 @@ StoreStatus StatusOf(const QSqlError& e) {
     }
     return s;
 }
+
+// Every statement that reads or writes the rows; a file is the game's when
+// all of them can be prepared on it.
+const char* const InsertProblemSql =
+    "INSERT INTO problem (when_ms, op1, op2, tries, credit, solution_shown, skipped, seconds, ops, "
+    "max_val, problems_per_set, reward_level, level) VALUES (:when, :op1, :op2, :tries, :credit, "
+    ":shown, :skipped, :seconds, :ops, :max_val, :pps, :level_f, :level)";
+const char* const InsertSetSql =
+    "INSERT INTO problem_set (when_ms, problems, score, rewarded, ops, max_val, problems_per_set, "
+    "reward_level, level) VALUES (:when, :problems, :score, :rewarded, :ops, :max_val, :pps, "
+    ":level_f, :level)";
+const char* const ReadSetsSql =
+    "SELECT when_ms, problems, score, rewarded, ops, max_val, problems_per_set, reward_level, "
+    "level FROM problem_set ORDER BY when_ms, id";
+// An operation counts for a problem made with it, once even if used twice.
+const char* const ReadOpsSql =
+    "SELECT op, COUNT(*), SUM(skipped = 0 AND credit = 1), SUM(skipped = 0), AVG(CASE WHEN "
+    "skipped = 0 THEN seconds END) FROM (SELECT op1 AS op, skipped, credit, seconds FROM problem "
+    "UNION ALL SELECT op2, skipped, credit, seconds FROM problem WHERE op2 <> op1) GROUP BY op";
+// The longest run of first-try answers, in the order played: each problem
+// that was not one closes a run.
+const char* const ReadRunsSql =
+    "SELECT COALESCE(MAX(n), 0), (SELECT COUNT(*) FROM problem) FROM (SELECT COUNT(*) AS n FROM "
+    "(SELECT ok, SUM(1 - ok) OVER (ORDER BY id) AS run FROM (SELECT id, (skipped = 0 AND credit "
+    "= 1) AS ok FROM problem)) WHERE ok GROUP BY run)";
+const char* const RowStatements[] = {InsertProblemSql, InsertSetSql, ReadSetsSql, ReadOpsSql,
+                                     ReadRunsSql};
+
+// The writer waits this long for another game's lock at each step; rows that
+// still find it taken wait for the next try, so it need not wait long.
+constexpr char WriterConnectOptions[] = "QSQLITE_BUSY_TIMEOUT=500";
 
 QString LevelCase() {
     QString sql = QStringLiteral("CASE");
@@ -104,8 +139,9 @@ struct ProgressStore::Connection {
     QString name;
     QString path;
     QSqlDatabase db;
-    bool newer = false;
-    bool missing = false; // opened for reading, and there is no file yet
+    // Newer or Foreign: a file this game leaves exactly as it is.
+    StoreTrouble untouched = StoreTrouble::None;
+    bool missing = false; // opened for reading, and there is no record yet
 
     ~Connection() { Close(); }
     void Close() {
@@ -144,9 +180,10 @@ bool Exec(QSqlDatabase& db, const QString& sql, QSqlError& error) {
     return false;
 }
 
-} // namespace
-
-namespace {
+void RollBack(QSqlDatabase& db) {
+    QSqlError ignored;
+    Exec(db, QStringLiteral("ROLLBACK"), ignored);
+}
 
 // The record's folder, made private as the settings folder is; the failing
 // status when it cannot be made.
@@ -167,9 +204,18 @@ StoreStatus ProgressStore::Open(const QString& path) {
     if (const auto failed = MakeFolderFor(path))
         return *failed;
     bool opened = false;
-    const StoreStatus status = OpenSound(path, opened);
+    const StoreStatus status = OpenUndamaged(path, opened);
     if (!opened)
         return status;
+    // Told before anything is written: a file that is not the game's to
+    // change is left byte for byte as it is.
+    const std::optional<FileKind> kind = Kind();
+    if (!kind)
+        return StatusOf(c_->db.lastError());
+    if (*kind == FileKind::Newer || *kind == FileKind::Foreign) {
+        c_->untouched = *kind == FileKind::Newer ? StoreTrouble::Newer : StoreTrouble::Foreign;
+        return {c_->untouched, path};
+    }
     QSqlError error;
     // A kill between two writes leaves the one before or the one after.
     Exec(c_->db, QStringLiteral("PRAGMA journal_mode=WAL"), error);
@@ -178,14 +224,13 @@ StoreStatus ProgressStore::Open(const QString& path) {
     return migrated.Ok() ? status : migrated;
 }
 
-StoreStatus ProgressStore::OpenSound(const QString& path, bool& opened) {
+StoreStatus ProgressStore::OpenUndamaged(const QString& path, bool& opened) {
     StoreStatus status;
     for (int attempt = 0; attempt < 2; ++attempt) {
         c_->Close();
         c_->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c_->name);
         c_->db.setDatabaseName(path);
-        // Another game may be writing: wait a little for it rather than fail.
-        c_->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=1500"));
+        c_->db.setConnectOptions(QLatin1String(WriterConnectOptions));
         if (!c_->db.open()) {
             StoreStatus failed = StatusOf(c_->db.lastError());
             c_->Close();
@@ -212,36 +257,76 @@ StoreStatus ProgressStore::OpenSound(const QString& path, bool& opened) {
     return status;
 }
 
+bool ProgressStore::HasOurTables() {
+    return Prepares(RowStatements);
+}
+
+bool ProgressStore::Prepares(std::span<const char* const> statements) {
+    QSqlQuery q(c_->db);
+    for (const char* sql : statements)
+        if (!q.prepare(QLatin1String(sql)))
+            return false;
+    return true;
+}
+
+bool ProgressStore::IsEmpty() {
+    QSqlQuery q(c_->db);
+    return q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")) && q.next() &&
+           q.value(0).toInt() == 0;
+}
+
+std::optional<ProgressStore::FileKind> ProgressStore::Kind() {
+    const std::optional<int> version = SchemaVersion();
+    if (!version)
+        return std::nullopt;
+    // No version of the game writes a negative one; a file of version 0 is
+    // the game's only while it is still empty.
+    if (*version == 0)
+        return IsEmpty() ? FileKind::Empty : FileKind::Foreign;
+    if (*version > CurrentSchemaVersion)
+        return FileKind::Newer;
+    // An earlier version's tables lack only later columns; the problems'
+    // figures read from columns every version has.
+    const char* const older[] = {ReadOpsSql, ReadRunsSql};
+    if (*version > 0 && *version < CurrentSchemaVersion)
+        return Prepares(older) ? FileKind::Older : FileKind::Foreign;
+    return *version == CurrentSchemaVersion && HasOurTables() ? FileKind::Current
+                                                              : FileKind::Foreign;
+}
+
 StoreStatus ProgressStore::Migrate() {
-    const int version = SchemaVersion();
-    if (version < 0)
+    const int version = SchemaVersion().value_or(0);
+    if (!c_->db.transaction())
         return StatusOf(c_->db.lastError());
-    if (version > CurrentSchemaVersion) {
-        c_->newer = true;
-        return {StoreTrouble::Newer, QString::number(version)};
-    }
     QSqlError error;
     for (int v = version; v < CurrentSchemaVersion; ++v) {
-        if (!c_->db.transaction())
-            return StatusOf(c_->db.lastError());
         QStringList steps = SchemaStatements(v);
         steps << QStringLiteral("PRAGMA user_version = %1").arg(v + 1);
         for (const QString& sql : steps) {
-            if (!Exec(c_->db, sql, error)) {
-                c_->db.rollback();
-                return StatusOf(error);
-            }
-        }
-        if (!c_->db.commit()) {
-            const StoreStatus failed = StatusOf(c_->db.lastError());
+            if (Exec(c_->db, sql, error))
+                continue;
             c_->db.rollback();
-            return failed;
+            // A step that finds other tables than the game's: not its file.
+            const bool foreign = NativeCode(error) == SqliteError;
+            if (foreign)
+                c_->untouched = StoreTrouble::Foreign;
+            return foreign ? StoreStatus{StoreTrouble::Foreign, c_->path} : StatusOf(error);
         }
+    }
+    if (!HasOurTables()) {
+        c_->db.rollback();
+        c_->untouched = StoreTrouble::Foreign;
+        return {StoreTrouble::Foreign, c_->path};
+    }
+    if (!c_->db.commit()) {
+        const StoreStatus failed = StatusOf(c_->db.lastError());
+        c_->db.rollback();
+        return failed;
     }
     return {};
 }
 
-StoreStatus ProgressStore::OpenForReading(const QString& path) {
+StoreStatus ProgressStore::OpenForReading(const QString& path, int busyTimeoutMs) {
     static QAtomicInt serial;
     c_ = std::make_unique<Connection>();
     c_->name = QStringLiteral("quorvale-progress-reader-%1").arg(serial.fetchAndAddRelaxed(1));
@@ -252,30 +337,59 @@ StoreStatus ProgressStore::OpenForReading(const QString& path) {
     }
     c_->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c_->name);
     c_->db.setDatabaseName(path);
-    c_->db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=1500"));
+    c_->db.setConnectOptions(
+        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
     if (!c_->db.open())
         return StatusOf(c_->db.lastError());
-    const int version = SchemaVersion();
-    if (version < 0)
+    const std::optional<FileKind> kind = Kind();
+    if (!kind)
         return StatusOf(c_->db.lastError());
-    if (version != CurrentSchemaVersion)
-        return {version > CurrentSchemaVersion ? StoreTrouble::Newer : StoreTrouble::Other,
-                QString::number(version)};
-    return {};
+    switch (*kind) {
+    case FileKind::Empty:
+        c_->missing = true; // begun by a game that has written nothing yet
+        return {};
+    case FileKind::Current:
+        return {};
+    case FileKind::Older:
+        return {StoreTrouble::Older, path};
+    case FileKind::Newer:
+        return {StoreTrouble::Newer, path};
+    default:
+        return {StoreTrouble::Foreign, path};
+    }
 }
 
-int ProgressStore::SchemaVersion() {
+std::optional<int> ProgressStore::SchemaVersion() {
     if (!c_)
-        return -1;
+        return std::nullopt;
     QSqlQuery q(c_->db);
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-        return -1;
+        return std::nullopt;
     return q.value(0).toInt();
 }
 
 void ProgressStore::SetPageLimitForTesting(int pages) {
     QSqlError ignored;
     Exec(c_->db, QStringLiteral("PRAGMA max_page_count = %1").arg(pages), ignored);
+}
+
+QString ReadTroubleText(const StoreStatus& status) {
+    const auto t = [](const char* text) { return QCoreApplication::translate("Progress", text); };
+    switch (status.Trouble) {
+    case StoreTrouble::Newer:
+        return t(QT_TRANSLATE_NOOP("Progress", "made by a newer Quorvale; left as it is"));
+    case StoreTrouble::Older:
+        return t(QT_TRANSLATE_NOOP("Progress",
+                                   "made by an older Quorvale; brought up to date when you play"));
+    case StoreTrouble::Foreign:
+        return t(QT_TRANSLATE_NOOP("Progress", "not a Quorvale record; left as it is"));
+    case StoreTrouble::Damaged:
+        return t(QT_TRANSLATE_NOOP("Progress", "damaged; set aside and begun anew when you play"));
+    case StoreTrouble::Busy:
+        return t(QT_TRANSLATE_NOOP("Progress", "another game is writing it"));
+    default:
+        return status.Detail;
+    }
 }
 
 namespace {
@@ -290,11 +404,7 @@ void BindSettings(QSqlQuery& q, const RecordedSettings& in) {
 
 // The rows of the problems played, into an open transaction.
 bool InsertProblems(QSqlQuery& q, const std::vector<ProblemRecord>& problems) {
-    q.prepare(QStringLiteral(
-        "INSERT INTO problem (when_ms, op1, op2, tries, credit, solution_shown, skipped, "
-        "seconds, ops, max_val, problems_per_set, reward_level, level) VALUES (:when, :op1, "
-        ":op2, :tries, :credit, :shown, :skipped, :seconds, :ops, :max_val, :pps, :level_f, "
-        ":level)"));
+    q.prepare(QLatin1String(InsertProblemSql));
     for (const ProblemRecord& p : problems) {
         q.bindValue(QStringLiteral(":when"), qint64(p.WhenMs));
         q.bindValue(QStringLiteral(":op1"), QString(QLatin1Char(p.Op1)));
@@ -313,10 +423,7 @@ bool InsertProblems(QSqlQuery& q, const std::vector<ProblemRecord>& problems) {
 
 // The rows of the sets finished, into an open transaction.
 bool InsertSets(QSqlQuery& q, const std::vector<SetRecord>& sets) {
-    q.prepare(QStringLiteral(
-        "INSERT INTO problem_set (when_ms, problems, score, rewarded, ops, max_val, "
-        "problems_per_set, reward_level, level) VALUES (:when, :problems, :score, :rewarded, "
-        ":ops, :max_val, :pps, :level_f, :level)"));
+    q.prepare(QLatin1String(InsertSetSql));
     for (const SetRecord& s : sets) {
         q.bindValue(QStringLiteral(":when"), qint64(s.WhenMs));
         q.bindValue(QStringLiteral(":problems"), s.Problems);
@@ -329,10 +436,14 @@ bool InsertSets(QSqlQuery& q, const std::vector<SetRecord>& sets) {
     return true;
 }
 
+bool InsertRows(QSqlQuery& q, const std::vector<ProblemRecord>& problems,
+                const std::vector<SetRecord>& sets) {
+    return (problems.empty() || InsertProblems(q, problems)) &&
+           (sets.empty() || InsertSets(q, sets));
+}
+
 bool ReadSets(QSqlQuery& q, ProgressSummary& summary) {
-    if (!q.exec(QStringLiteral("SELECT when_ms, problems, score, rewarded, ops, max_val, "
-                               "problems_per_set, reward_level, level FROM problem_set ORDER BY "
-                               "when_ms, id")))
+    if (!q.exec(QLatin1String(ReadSetsSql)))
         return false;
     while (q.next()) {
         SetRecord s;
@@ -352,12 +463,7 @@ bool ReadSets(QSqlQuery& q, ProgressSummary& summary) {
 
 // Per operation, in the order + - x /.
 bool ReadOps(QSqlQuery& q, ProgressSummary& summary) {
-    // An operation counts for a problem made with it, once even if used twice.
-    if (!q.exec(QStringLiteral(
-            "SELECT op, COUNT(*), SUM(skipped = 0 AND credit = 1), SUM(skipped = 0), "
-            "AVG(CASE WHEN skipped = 0 THEN seconds END) FROM (SELECT op1 AS op, skipped, "
-            "credit, seconds FROM problem UNION ALL SELECT op2, skipped, credit, seconds FROM "
-            "problem WHERE op2 <> op1) GROUP BY op")))
+    if (!q.exec(QLatin1String(ReadOpsSql)))
         return false;
     std::vector<OpSummary> ops;
     while (q.next()) {
@@ -377,14 +483,8 @@ bool ReadOps(QSqlQuery& q, ProgressSummary& summary) {
     return true;
 }
 
-// The longest run of first-try answers, in the order played: each problem
-// that was not one closes a run.
 bool ReadRuns(QSqlQuery& q, ProgressSummary& summary) {
-    if (!q.exec(QStringLiteral(
-            "SELECT COALESCE(MAX(n), 0), (SELECT COUNT(*) FROM problem) FROM (SELECT COUNT(*) AS "
-            "n FROM (SELECT ok, SUM(1 - ok) OVER (ORDER BY id) AS run FROM (SELECT id, (skipped "
-            "= 0 AND credit = 1) AS ok FROM problem)) WHERE ok GROUP BY run)")) ||
-        !q.next())
+    if (!q.exec(QLatin1String(ReadRunsSql)) || !q.next())
         return false;
     summary.LongestFirstTryRun = q.value(0).toInt();
     summary.Problems = q.value(1).toInt();
@@ -397,47 +497,64 @@ StoreStatus ProgressStore::Add(const std::vector<ProblemRecord>& problems,
                                const std::vector<SetRecord>& sets) {
     if (!c_ || !c_->db.isOpen())
         return {StoreTrouble::Other, {}};
-    if (c_->newer)
-        return {StoreTrouble::Newer, {}};
+    if (c_->untouched != StoreTrouble::None)
+        return {c_->untouched, c_->path};
     QSqlDatabase& db = c_->db;
     // IMMEDIATE takes the write lock at once, so a busy file fails here,
-    // before anything is half done.
+    // before anything is half done; and while it is held no other game takes
+    // in the same kept rows.
     QSqlError error;
     if (!Exec(db, QStringLiteral("BEGIN IMMEDIATE"), error))
         return StatusOf(error);
+    const std::vector<KeptFile> kept = ReadKeptFiles(c_->path);
     QSqlQuery q(db);
-    if ((!problems.empty() && !InsertProblems(q, problems)) ||
-        (!sets.empty() && !InsertSets(q, sets))) {
+    bool written = true;
+    for (const KeptFile& file : kept)
+        written = written && InsertRows(q, file.Rows.Problems, file.Rows.Sets);
+    if (!written || !InsertRows(q, problems, sets)) {
         const QSqlError failed = q.lastError();
-        QSqlError ignored;
-        Exec(db, QStringLiteral("ROLLBACK"), ignored);
+        RollBack(db);
         return StatusOf(failed);
     }
     q = QSqlQuery();
     if (!Exec(db, QStringLiteral("COMMIT"), error)) {
-        QSqlError ignored;
-        Exec(db, QStringLiteral("ROLLBACK"), ignored);
+        RollBack(db);
         return StatusOf(error);
     }
+    for (const KeptFile& file : kept)
+        RemoveKeptFile(file.Path);
     return {};
 }
 
 StoreStatus ProgressStore::Forget() {
     if (!c_ || !c_->db.isOpen())
         return {StoreTrouble::Other, {}};
-    if (c_->newer)
-        return {StoreTrouble::Newer, {}};
+    if (c_->untouched != StoreTrouble::None)
+        return {c_->untouched, c_->path};
     QSqlError error;
     if (!Exec(c_->db, QStringLiteral("BEGIN IMMEDIATE"), error))
         return StatusOf(error);
+    const std::vector<KeptFile> kept = ReadKeptFiles(c_->path);
     for (const char* sql : {"DELETE FROM problem", "DELETE FROM problem_set", "COMMIT"}) {
         if (!Exec(c_->db, QString::fromLatin1(sql), error)) {
-            QSqlError ignored;
-            Exec(c_->db, QStringLiteral("ROLLBACK"), ignored);
+            RollBack(c_->db);
             return StatusOf(error);
         }
     }
+    for (const KeptFile& file : kept)
+        RemoveKeptFile(file.Path);
     return {};
+}
+
+StoreStatus ProgressStore::Keep(const QString& path, const std::vector<ProblemRecord>& problems,
+                                const std::vector<SetRecord>& sets) {
+    if (const auto failed = MakeFolderFor(path))
+        return *failed;
+    QString error;
+    const QString kept = KeepRows(path, {problems, sets}, error);
+    if (kept.isEmpty())
+        return {StoreTrouble::Other, error};
+    return {StoreTrouble::None, kept};
 }
 
 StoreStatus ProgressStore::Read(ProgressSummary& summary) {

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace quorvale {
@@ -59,6 +60,21 @@ ProgressWindow::ProgressWindow(const QString& path, QWidget* parent)
     last_->setFont(big);
     last_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     layout->addWidget(last_);
+    waiting_ = new QLabel(
+        ProgressText(QT_TRANSLATE_NOOP("Progress", "Your newest progress is still on its way to "
+                                                   "the record; it is shown here once written.")),
+        this);
+    waiting_->setObjectName(QStringLiteral("WaitingNote"));
+    waiting_->setWordWrap(true);
+    waiting_->hide();
+    layout->addWidget(waiting_);
+    again_ = new QTimer(this);
+    again_->setSingleShot(true);
+    again_->setInterval(1000);
+    connect(again_, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            Refresh();
+    });
 
     chart_ = new QChartView(this);
     chart_->setRenderHint(QPainter::Antialiasing);
@@ -106,16 +122,26 @@ void ProgressWindow::changeEvent(QEvent* event) {
 
 void ProgressWindow::Refresh() {
     ProgressStore store;
-    StoreStatus status = store.OpenForReading(path_);
+    StoreStatus status = store.OpenForReading(path_, 0);
+    ProgressSummary read;
     if (status.Ok())
-        status = store.Read(summary_);
-    if (!status.Ok())
+        status = store.Read(read);
+    // While another holds the record, what was shown stays.
+    if (status.Ok())
+        summary_ = std::move(read);
+    else if (status.Trouble != StoreTrouble::Busy)
         summary_ = {};
     Fill();
     if (!status.Ok())
         last_->setText(
             ProgressText(QT_TRANSLATE_NOOP("Progress", "Your progress cannot be read (%1)."))
-                .arg(status.Detail));
+                .arg(ReadTroubleText(status)));
+    if (status.Trouble == StoreTrouble::Busy)
+        again_->start();
+}
+
+void ProgressWindow::ShowWaiting(bool waiting) {
+    waiting_->setVisible(waiting);
 }
 
 void ProgressWindow::Fill() {

@@ -8,6 +8,7 @@
 
 class QChartView;
 class QLabel;
+class QTimer;
 class QTableView;
 class QTableWidget;
 
@@ -17,8 +18,12 @@ class ProgressWindow : public QDialog {
     Q_OBJECT
   public:
     ProgressWindow(const QString& path, QWidget* parent);
-    // Reads the record again and shows it.
+    // Reads the record again and shows it. Never waits for another
+    // program's lock: while one holds the record, it reads again a moment
+    // later.
     Q_INVOKABLE void Refresh();
+    // Says whether rows of this game are still on their way to the record.
+    Q_INVOKABLE void ShowWaiting(bool waiting);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -30,6 +35,8 @@ class ProgressWindow : public QDialog {
     QString path_;
     ProgressSummary summary_;
     QLabel* last_ = nullptr;
+    QLabel* waiting_ = nullptr;
+    QTimer* again_ = nullptr;
     QChartView* chart_ = nullptr;
     QTableWidget* figures_ = nullptr;
     QTableWidget* ops_ = nullptr;

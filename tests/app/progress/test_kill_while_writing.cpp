@@ -18,6 +18,42 @@ namespace {
 
 constexpr int Kills = 60;
 
+struct RecordAfterKill {
+    bool read = false;
+    QString integrity;
+    // No tables yet when the writer was killed before its first open was
+    // done (a slow start, as under the sanitisers): before any write.
+    bool begun = false;
+    long sets = 0, problems = 0;
+};
+
+RecordAfterKill ReadRecord(const QString& path) {
+    RecordAfterKill after;
+    {
+        QSqlDatabase db =
+            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(path);
+        QSqlQuery q(db);
+        after.read = db.open() && q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next();
+        after.integrity = q.value(0).toString();
+        after.begun = after.read &&
+                      q.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE name IN "
+                                            "('problem', 'problem_set')")) &&
+                      q.next() && q.value(0).toInt() == 2;
+        after.read =
+            after.read && (!after.begun || (q.exec(QStringLiteral("SELECT (SELECT COUNT(*) FROM "
+                                                                  "problem_set), (SELECT COUNT(*) "
+                                                                  "FROM problem)")) &&
+                                            q.next()));
+        if (after.begun) {
+            after.sets = q.value(0).toLongLong();
+            after.problems = q.value(1).toLongLong();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return after;
+}
+
 TEST(KillWhileWriting, LeavesTheRecordBeforeOrAfterTheLastWrite) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("quorvale/progress.sqlite"));
@@ -48,29 +84,18 @@ TEST(KillWhileWriting, LeavesTheRecordBeforeOrAfterTheLastWrite) {
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
         reported += long(std::count(text.begin(), text.end(), '\n'));
 
-        QSqlDatabase db =
-            QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        {
-            QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
-            EXPECT_EQ(q.value(0).toString(), QStringLiteral("ok"));
-            ASSERT_TRUE(
-                q.exec(QStringLiteral(
-                    "SELECT (SELECT COUNT(*) FROM problem_set), (SELECT COUNT(*) FROM problem)")) &&
-                q.next());
-            const long sets = q.value(0).toLongLong();
-            const long problems = q.value(1).toLongLong();
-            // At most one set per kill was written but not yet reported.
-            EXPECT_GE(sets, reported);
-            EXPECT_LE(sets, reported + kill + 1);
-            EXPECT_EQ(problems, 10 * sets) << "a set was written without all its problems";
-            reported = sets;
+        const RecordAfterKill after = ReadRecord(path);
+        ASSERT_TRUE(after.read);
+        EXPECT_EQ(after.integrity, QStringLiteral("ok"));
+        if (!after.begun) {
+            EXPECT_EQ(reported, 0) << "the tables of a written record are gone";
+            continue;
         }
-        db.close();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("check"));
+        // At most one set per kill was written but not yet reported.
+        EXPECT_GE(after.sets, reported);
+        EXPECT_LE(after.sets, reported + kill + 1);
+        EXPECT_EQ(after.problems, 10 * after.sets) << "a set was written without all its problems";
+        reported = after.sets;
     }
     EXPECT_GT(reported, Kills) << "the writer never got going";
 }

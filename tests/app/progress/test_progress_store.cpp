@@ -1,7 +1,8 @@
 // The record's file: schema migrations, two games writing at once, and the
 // files that cannot be written (busy, read-only, full, damaged, newer, no
 // folder), each leaving what was recorded before untouched.
-#include "ProgressStore.h"
+#include "ProgressExport.h"
+#include "RecordTest.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,51 +14,20 @@
 #include <QVariant>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace quorvale {
 namespace {
 
-ProblemRecord Problem(char op, double credit, bool skipped = false) {
-    ProblemRecord p;
-    p.WhenMs = 1'700'000'000'000;
-    p.Op1 = op;
-    p.Op2 = '+';
-    p.Tries = credit == 0.5 ? 2 : 1;
-    p.Credit = credit;
-    p.Skipped = skipped;
-    p.Seconds = 4;
-    p.In.Ops = "+-";
-    p.In.MaxVal = 20;
-    p.In.ProblemsPerSet = 10;
-    p.In.RewardLevel = 0.75;
-    p.In.Level = "starter";
-    return p;
-}
+using testing::Problem;
+using testing::RecordHolder;
+using testing::Set;
 
-SetRecord Set(double score, int64_t when = 1'700'000'000'000) {
-    SetRecord s;
-    s.WhenMs = when;
-    s.Problems = 10;
-    s.Score = score;
-    s.Rewarded = score >= 7.5;
-    s.In = Problem('+', 1).In;
-    return s;
-}
-
-class StoreTest : public ::testing::Test {
+class StoreTest : public testing::RecordTest {
   protected:
-    QTemporaryDir dir_;
-    QString Path() const { return dir_.filePath(QStringLiteral("quorvale/progress.sqlite")); }
-
-    ProgressSummary ReadBack() {
-        ProgressStore reader;
-        EXPECT_TRUE(reader.OpenForReading(Path()).Ok());
-        ProgressSummary s;
-        EXPECT_TRUE(reader.Read(s).Ok());
-        return s;
-    }
     // A file of schema version `version`, holding one set, as that version wrote it.
     void MakeOldFile(int version) {
         QDir().mkpath(QFileInfo(Path()).path());
@@ -115,6 +85,12 @@ TEST_F(StoreTest, MigratesFromEveryEarlierVersion) {
         SCOPED_TRACE(version);
         QFile::remove(Path());
         MakeOldFile(version);
+        {
+            // Read as it is, before any game brings it up to date.
+            ProgressStore reader;
+            EXPECT_EQ(reader.OpenForReading(Path()).Trouble,
+                      version == 0 ? StoreTrouble::None : StoreTrouble::Older);
+        }
         ProgressStore store;
         ASSERT_TRUE(store.Open(Path()).Ok());
         EXPECT_EQ(store.SchemaVersion(), CurrentSchemaVersion);
@@ -247,6 +223,176 @@ TEST_F(StoreTest, AFolderThatCannotBeMadeIsReported) {
     blocker.close();
     ProgressStore store;
     EXPECT_EQ(store.Open(Path()).Trouble, StoreTrouble::NoFolder);
+}
+
+QByteArray Bytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A database the game did not make, or one a newer game made: the writer and
+// the reader name it in words and leave it byte for byte as it was.
+TEST_F(StoreTest, ARecordOfAnotherVersionOrShapeIsNamedAndLeftAsItIs) {
+    struct Case {
+        const char* name;
+        QStringList sql;
+        StoreTrouble trouble;
+        const char* words;
+    };
+    const QString newer = QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion + 1);
+    const QString current = QStringLiteral("PRAGMA user_version = %1").arg(CurrentSchemaVersion);
+    const char* const newerWords = "made by a newer Quorvale; left as it is";
+    const char* const foreignWords = "not a Quorvale record; left as it is";
+    const std::vector<Case> cases{
+        {"newer", {"CREATE TABLE problem (x)", newer}, StoreTrouble::Newer, newerWords},
+        {"negative version",
+         {"CREATE TABLE t (x)", "PRAGMA user_version = -1"},
+         StoreTrouble::Foreign,
+         foreignWords},
+        {"this version, other tables",
+         {"CREATE TABLE problem (x)", "CREATE TABLE problem_set (when_ms)", current},
+         StoreTrouble::Foreign,
+         foreignWords},
+        {"no version, other tables",
+         {"CREATE TABLE customer (name)"},
+         StoreTrouble::Foreign,
+         foreignWords},
+        {"earlier version, other tables",
+         {"CREATE TABLE problem (x)", "CREATE TABLE problem_set (y)", "PRAGMA user_version = 1"},
+         StoreTrouble::Foreign,
+         foreignWords},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir().mkpath(QFileInfo(Path()).path());
+        QFile::remove(Path());
+        {
+            QSqlDatabase db =
+                QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+            db.setDatabaseName(Path());
+            ASSERT_TRUE(db.open());
+            for (const QString& sql : c.sql)
+                ASSERT_TRUE(QSqlQuery(db).exec(sql)) << sql.toStdString();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+        const QByteArray before = Bytes(Path());
+        {
+            ProgressStore store;
+            const StoreStatus opened = store.Open(Path());
+            EXPECT_EQ(opened.Trouble, c.trouble);
+            EXPECT_EQ(opened.Detail, Path());
+            EXPECT_EQ(store.Add({Problem('+', 1)}, {Set(5)}).Trouble, c.trouble);
+            EXPECT_EQ(store.Forget().Trouble, c.trouble);
+        }
+        ProgressStore reader;
+        const StoreStatus read = reader.OpenForReading(Path());
+        EXPECT_EQ(read.Trouble, c.trouble);
+        EXPECT_EQ(ReadTroubleText(read).toStdString(), c.words);
+        QString error;
+        EXPECT_FALSE(ExportProgress(Path(), dir_.filePath(QStringLiteral("out.csv")), error));
+        EXPECT_EQ(error, QStringLiteral("cannot read the record %1: %2").arg(Path(), c.words));
+        EXPECT_EQ(Bytes(Path()), before);
+        EXPECT_FALSE(QFileInfo::exists(Path() + QStringLiteral("-wal")));
+    }
+}
+
+// Every field of every row, through a kept file and back.
+TEST_F(StoreTest, KeptRowsComeBackAsTheyWereGiven) {
+    ProblemRecord p = Problem('/', 0.5, true);
+    p.WhenMs = 1'712'345'678'901;
+    p.SolutionShown = true;
+    p.Tries = 3;
+    p.Seconds = 12.25;
+    p.In = {"+-x/", 99, 7, 0.6, "master"};
+    SetRecord set = Set(6.5, 1'712'345'678'999);
+    set.Problems = 7;
+    set.Rewarded = false;
+    set.In = p.In;
+    QString error;
+    QDir().mkpath(QFileInfo(Path()).path());
+    const QString kept = KeepRows(Path(), {{p}, {set}}, error);
+    ASSERT_FALSE(kept.isEmpty()) << error.toStdString();
+    const std::vector<KeptFile> files = ReadKeptFiles(Path());
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].Path, kept);
+    ASSERT_EQ(files[0].Rows.Problems.size(), 1u);
+    ASSERT_EQ(files[0].Rows.Sets.size(), 1u);
+    const ProblemRecord& q = files[0].Rows.Problems[0];
+    const auto settings = [](const RecordedSettings& in) {
+        return std::tie(in.Ops, in.MaxVal, in.ProblemsPerSet, in.RewardLevel, in.Level);
+    };
+    EXPECT_EQ(
+        std::tie(q.WhenMs, q.Op1, q.Op2, q.Tries, q.Credit, q.SolutionShown, q.Skipped, q.Seconds),
+        std::tie(p.WhenMs, p.Op1, p.Op2, p.Tries, p.Credit, p.SolutionShown, p.Skipped, p.Seconds));
+    EXPECT_EQ(settings(q.In), settings(p.In));
+    const SetRecord& t = files[0].Rows.Sets[0];
+    EXPECT_EQ(std::tie(t.WhenMs, t.Problems, t.Score, t.Rewarded),
+              std::tie(set.WhenMs, set.Problems, set.Score, set.Rewarded));
+    EXPECT_EQ(settings(t.In), settings(set.In));
+}
+
+TEST_F(StoreTest, RowsKeptBesideTheRecordGoInWithTheNextWrite) {
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(Path()).Ok());
+    const StoreStatus kept =
+        store.Keep(Path(), {Problem('x', 1), Problem('-', 0.5)}, {Set(3, 1'700'000'000'001)});
+    ASSERT_TRUE(kept.Ok()) << kept.Detail.toStdString();
+    EXPECT_TRUE(kept.Detail.startsWith(Path() + QStringLiteral(".kept-")));
+    struct stat info {};
+    ASSERT_EQ(::lstat(QFile::encodeName(kept.Detail).constData(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadBack().Problems, 0);
+    ASSERT_TRUE(store.Add({Problem('+', 1)}, {Set(9, 1'700'000'000'002)}).Ok());
+    const ProgressSummary s = ReadBack();
+    ASSERT_EQ(s.Sets.size(), 2u);
+    EXPECT_EQ(s.Sets[0].Score, 3);
+    EXPECT_EQ(s.Sets[1].Score, 9);
+    EXPECT_EQ(s.Problems, 3);
+    EXPECT_FALSE(QFileInfo::exists(kept.Detail));
+    // Taken in once only.
+    ASSERT_TRUE(store.Add({}, {}).Ok());
+    EXPECT_EQ(ReadBack().Problems, 3);
+}
+
+// Only a regular file of this user, of the kept form, is taken in and removed.
+TEST_F(StoreTest, WhatIsNotAKeptFileIsLeftAlone) {
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(Path()).Ok());
+    QTemporaryDir elsewhere;
+    QString error;
+    const QString outside =
+        KeepRows(elsewhere.filePath(QStringLiteral("progress.sqlite")), {{}, {Set(4)}}, error);
+    ASSERT_FALSE(outside.isEmpty()) << error.toStdString();
+    const QString prefix = Path() + QStringLiteral(".kept-");
+    ASSERT_TRUE(QFile::link(outside, prefix + QStringLiteral("link")));
+    QFile garbage(prefix + QStringLiteral("garbage"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("{\"quorvale-kept-rows\": 1, \"problems\": [{\"when_ms\": 1}], \"sets\": []}");
+    garbage.close();
+    ASSERT_EQ(::mkfifo(QFile::encodeName(prefix + QStringLiteral("fifo")).constData(), 0600), 0);
+    ASSERT_TRUE(store.Add({}, {Set(2)}).Ok());
+    const ProgressSummary s = ReadBack();
+    ASSERT_EQ(s.Sets.size(), 1u);
+    EXPECT_EQ(s.Sets[0].Score, 2);
+    EXPECT_EQ(s.Problems, 0);
+    for (const char* name : {"link", "garbage", "fifo"})
+        EXPECT_TRUE(QFileInfo(prefix + QLatin1String(name)).isSymLink() ||
+                    QFileInfo::exists(prefix + QLatin1String(name)))
+            << name;
+    EXPECT_TRUE(QFileInfo::exists(outside));
+}
+
+TEST_F(StoreTest, ForgetForgetsTheKeptRowsToo) {
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(Path()).Ok());
+    ASSERT_TRUE(store.Keep(Path(), {Problem('+', 1)}, {Set(3)}).Ok());
+    ASSERT_TRUE(store.Forget().Ok());
+    EXPECT_TRUE(ReadKeptFiles(Path()).empty());
+    ASSERT_TRUE(store.Add({}, {}).Ok());
+    EXPECT_TRUE(ReadBack().Sets.empty());
+    EXPECT_EQ(ReadBack().Problems, 0);
 }
 
 // Read-only rights bind root too once it has become another user.

@@ -93,6 +93,8 @@ QStringList TableFaults(const QTableView* table) {
 
 QStringList ProgressFaults(const QString& record) {
     ProgressWindow window(record, nullptr);
+    // With its note that more rows are on their way, as a game may show it.
+    window.ShowWaiting(true);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return {QStringLiteral("Progress window not shown")};
@@ -109,9 +111,12 @@ QStringList ProgressFaults(const QString& record) {
         if (auto* table = qobject_cast<QTableView*>(tabs->widget(i)))
             faults << TableFaults(table);
     }
+    // A label that wraps needs the height its text takes at its width.
     for (auto* label : window.findChildren<QLabel*>())
-        faults << Fault(QStringLiteral("label"), label->text(), label->sizeHint().width(),
-                        label->width());
+        faults << (label->wordWrap() ? Fault(QStringLiteral("label"), label->text(),
+                                             label->heightForWidth(label->width()), label->height())
+                                     : Fault(QStringLiteral("label"), label->text(),
+                                             label->sizeHint().width(), label->width()));
     // Made as small as it goes, the chart still shows its titles whole.
     const QSize least = window.minimumSizeHint();
     window.resize(least);

@@ -4,8 +4,10 @@
 // a restart. Each test has a data folder of its own.
 #include "AppSettings.h"
 #include "CommandLine.h"
+#include "KeptRows.h"
 #include "MainWindowControls.h"
 #include "ModalWatcher.h"
+#include "RecordFixture.h"
 #include "StartedProgram.h"
 #include "TempProgramFolder.h"
 #include "U_Quorvale.h"
@@ -157,8 +159,8 @@ class ProgressWindowsTest : public QObject {
         window_.reset();
         reward_.reset();
     }
-    // Ctrl+P, as the player opens it; the window once it shows the record.
-    QWidget* OpenProgress(TForm1* w) {
+    // Ctrl+P, as the player opens it; the window once it is shown.
+    QWidget* PressCtrlP(TForm1* w) {
         // The offscreen platform gives no window the focus back once a
         // message box closes, as a window manager would.
         w->activateWindow();
@@ -169,6 +171,24 @@ class ProgressWindowsTest : public QObject {
         return QTest::qWaitFor([&] { return (progress = TopLevelNamed("ProgressWindow")); })
                    ? progress
                    : (qWarning() << watcher_->Texts(), nullptr);
+    }
+    // The same, once it shows every row the game has given the record.
+    QWidget* OpenProgress(TForm1* w) {
+        QWidget* progress = PressCtrlP(w);
+        auto* note =
+            progress ? progress->findChild<QWidget*>(QStringLiteral("WaitingNote")) : nullptr;
+        return note && QTest::qWaitFor([&] { return !note->isVisible(); }) ? progress : nullptr;
+    }
+    QString RecordPath() const {
+        return data_->filePath(QStringLiteral("quorvale/progress.sqlite"));
+    }
+    // A record begun by an earlier game, with one set of 1 of 1.
+    void MakeRecord() {
+        ProgressStore store;
+        QVERIFY(store.Open(RecordPath()).Ok());
+        SetRecord set = quorvale::testing::Set(1);
+        set.Problems = 1;
+        QVERIFY(store.Add({}, {set}).Ok());
     }
 
   private slots:
@@ -386,6 +406,53 @@ class ProgressWindowsTest : public QObject {
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
         QCOMPARE(lines.size(), 4);
+    }
+
+    // Another program holds the record: Ctrl+P opens the window at once with
+    // what is written and a note that more is on its way, and the set played
+    // meanwhile shows as soon as the record is free.
+    void progressOpensAtOnceWhileAnotherHoldsTheRecord() {
+        folder_->Write(QStringLiteral("Quorvale.ini"), "[General]\nProblemsPerSet=1\n");
+        MakeRecord();
+        quorvale::testing::RecordHolder holder(RecordPath());
+        QVERIFY(holder.Held());
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
+        QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
+        Right(c);
+        QWidget* progress = PressCtrlP(w);
+        QVERIFY(progress);
+        auto* note = progress->findChild<QWidget*>(QStringLiteral("WaitingNote"));
+        QVERIFY(note);
+        QVERIFY(note->isVisible());
+        QCOMPARE(ReadProgress(progress).table, QStringList{Score(1, 1, 100)});
+        holder.Release();
+        QVERIFY(QTest::qWaitFor([&] { return ReadProgress(progress).table.size() == 2; }, 15000));
+        QVERIFY(!note->isVisible());
+    }
+
+    // A game closed while another program holds the record keeps its set
+    // beside it, and the next start writes it in.
+    void aSetPlayedWhileTheRecordIsHeldReachesItAfterARestart() {
+        folder_->Write(QStringLiteral("Quorvale.ini"), "[General]\nProblemsPerSet=1\n");
+        MakeRecord();
+        quorvale::testing::RecordHolder holder(RecordPath());
+        QVERIFY(holder.Held());
+        TForm1* w = StartWindow();
+        QVERIFY(w);
+        const MainWindowControls c(*w);
+        QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
+        Right(c);
+        Quit();
+        QCOMPARE(ReadKeptFiles(RecordPath()).size(), std::size_t(1));
+        holder.Release();
+        w = StartWindow();
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitFor([&] { return ReadKeptFiles(RecordPath()).empty(); }, 15000));
+        QWidget* progress = OpenProgress(w);
+        QVERIFY(progress);
+        QCOMPARE(ReadProgress(progress).table, (QStringList{Score(1, 1, 100), Score(1, 1, 100)}));
     }
 
     // A report name of no known form is refused while the command line is
