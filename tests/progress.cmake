@@ -21,10 +21,10 @@ add_test(NAME progress_export_command
 set_tests_properties(progress_export_command PROPERTIES TIMEOUT 120)
 
 # The record through the real main window and the real module; the test
-# reads the chart and the record's rows, so it needs Qt Charts and Qt SQL too.
-find_package(Qt6 REQUIRED COMPONENTS Charts Sql)
+# reads the record's rows, so it needs Qt SQL too.
+find_package(Qt6 REQUIRED COMPONENTS Sql)
 add_executable(test_progress_windows ${CMAKE_CURRENT_SOURCE_DIR}/app/progress/test_progress_windows.cpp)
-target_link_libraries(test_progress_windows PRIVATE gui_test_support Qt6::Charts Qt6::Sql)
+target_link_libraries(test_progress_windows PRIVATE gui_test_support Qt6::Sql)
 target_compile_definitions(test_progress_windows PRIVATE QUORVALE_GAME="$<TARGET_FILE:Quorvale>")
 add_dependencies(test_progress_windows Quorvale quorvale_progress)
 add_test(NAME test_progress_windows COMMAND test_progress_windows)

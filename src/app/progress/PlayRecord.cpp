@@ -34,6 +34,7 @@ PlayRecord::PlayRecord(QWidget* window, WindowMenu& menu, std::function<void()> 
     menu.Run(MenuEntry::Progress, [this] { ShowProgress(); });
     menu.Run(MenuEntry::Levels, [this] { ChooseLevel(); });
     menu.Run(MenuEntry::ForgetProgress, [this] { ForgetProgress(); });
+    menu.Run(MenuEntry::HandIn, [this] { HandIn(); });
 }
 
 PlayRecord::~PlayRecord() {
@@ -165,22 +166,33 @@ void PlayRecord::Note(const QString& text, int milliseconds) {
     note_->Show(text, milliseconds);
 }
 
+ProgressModuleApi* PlayRecord::Module(const char* failed) {
+    QString error;
+    ProgressModuleApi* api = LoadProgressModule(error);
+    if (!api)
+        ShowError(window_, T(failed).arg(error));
+    return api;
+}
+
 void PlayRecord::ShowProgress() {
     Flush();
     if (!progressWindow_) {
-        QString error;
-        ProgressModuleApi* api = LoadProgressModule(error);
-        if (!api) {
-            ShowError(window_,
-                      T(QT_TRANSLATE_NOOP("Progress", "The Progress window cannot be opened: %1"))
-                          .arg(error));
+        ProgressModuleApi* api =
+            Module(QT_TRANSLATE_NOOP("Progress", "The Progress window cannot be opened: %1"));
+        if (!api)
             return;
-        }
         progressWindow_ = api->CreateWindow(ProgressFilePath(), window_);
     }
     progressWindow_->show();
     progressWindow_->raise();
     progressWindow_->activateWindow();
+}
+
+void PlayRecord::HandIn() {
+    Flush(); // the set just finished goes in too
+    if (ProgressModuleApi* api =
+            Module(QT_TRANSLATE_NOOP("Progress", "Your progress cannot be handed in: %1")))
+        api->HandIn(ProgressFilePath(), window_);
 }
 
 void PlayRecord::ChooseLevel() {

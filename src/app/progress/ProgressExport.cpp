@@ -6,13 +6,13 @@
 #include "PdfPages.h"
 #include "ProgressFigures.h"
 #include "ProgressReportName.h"
+#include "ScoreChart.h"
 
-#include <QChart>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QGraphicsScene>
 #include <QLocale>
 #include <QTextStream>
+#include <algorithm>
 
 namespace quorvale {
 
@@ -52,6 +52,24 @@ std::vector<FileIdentity> RecordFile(const QString& path) {
     return {*record};
 }
 
+QString ReportTitle() {
+    return ProgressText(QT_TRANSLATE_NOOP("Progress", "Quorvale progress report"));
+}
+
+// The chart at the report's text size, as wide as the page; with no set
+// played, what to do instead.
+void Chart(PdfPages& pages, const std::vector<SetRecord>& sets) {
+    if (sets.empty()) {
+        Row(pages, {NoSetsText()}, {1.0});
+        return;
+    }
+    const ChartLook look = PrintedChartLook(ReportPoints);
+    const double width = pages.Body().width();
+    const double height = std::max(width * 9 / 16, LeastChartSize(int(sets.size()), look).height());
+    const double top = pages.Take(height);
+    PaintScoreChart(pages.Painter(), QRectF(0, top, width, height), sets, look);
+}
+
 } // namespace
 
 void WriteProgressCsv(QIODevice& out, const ProgressSummary& summary) {
@@ -67,11 +85,9 @@ void WriteProgressCsv(QIODevice& out, const ProgressSummary& summary) {
     }
 }
 
-void WriteProgressPdf(QIODevice& out, const ProgressSummary& summary) {
-    const QString title = ProgressText(QT_TRANSLATE_NOOP("Progress", "Quorvale progress report"));
-    PdfPages pages(out, LocalePaperSize(QLocale()), ReportPage, title);
+void PaintProgressReport(PdfPages& pages, const ProgressSummary& summary) {
     const QFont heading = PdfFont(TitlePoints, true);
-    pages.Row({title}, {1.0}, heading, LineHeight(pages, heading));
+    pages.Row({ReportTitle()}, {1.0}, heading, LineHeight(pages, heading));
     Row(pages,
         {ProgressText(QT_TRANSLATE_NOOP("Progress", "Made on %1"))
              .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat))},
@@ -85,16 +101,7 @@ void WriteProgressPdf(QIODevice& out, const ProgressSummary& summary) {
     for (const OpSummary& op : summary.Ops)
         Row(pages, OperationCells(op), opShares);
     Gap(pages);
-
-    // The chart, drawn by Qt Charts as the window shows it, on white paper.
-    QChart* chart = MakeScoreChart(summary, false);
-    QGraphicsScene scene;
-    scene.addItem(chart);
-    const int width = static_cast<int>(pages.Body().width());
-    const int chartHeight = width * 9 / 16;
-    chart->resize(1600, 900);
-    const double top = pages.Take(chartHeight);
-    scene.render(&pages.Painter(), QRectF(0, top, width, chartHeight), QRectF(0, 0, 1600, 900));
+    Chart(pages, summary.Sets);
     Gap(pages);
 
     QStringList headers;
@@ -110,6 +117,30 @@ void WriteProgressPdf(QIODevice& out, const ProgressSummary& summary) {
     }
 }
 
+void WriteProgressPdf(QIODevice& out, const ProgressSummary& summary) {
+    PdfPages pages(out, LocalePaperSize(QLocale()), ReportPage, ReportTitle());
+    PaintProgressReport(pages, summary);
+}
+
+bool PrintProgress(QPagedPaintDevice& printer, const ProgressSummary& summary) {
+    PdfPages pages(printer, ReportPage);
+    if (!pages.Started())
+        return false;
+    PaintProgressReport(pages, summary);
+    return pages.Finish();
+}
+
+bool ReadProgress(const QString& path, ProgressSummary& summary, QString& error) {
+    ProgressStore store;
+    StoreStatus status = store.OpenForReading(path);
+    if (status.Ok())
+        status = store.Read(summary);
+    if (!status.Ok())
+        error = ProgressText(QT_TRANSLATE_NOOP("Progress", "cannot read the record %1: %2"))
+                    .arg(path, status.Detail);
+    return status.Ok();
+}
+
 bool ExportProgress(const QString& path, const QString& output, QString& error) {
     const QString suffix = ProgressReportKind(output);
     if (suffix.isEmpty()) {
@@ -117,15 +148,8 @@ bool ExportProgress(const QString& path, const QString& output, QString& error) 
         return false;
     }
     ProgressSummary summary;
-    ProgressStore store;
-    StoreStatus status = store.OpenForReading(path);
-    if (status.Ok())
-        status = store.Read(summary);
-    if (!status.Ok()) {
-        error = ProgressText(QT_TRANSLATE_NOOP("Progress", "cannot read the record %1: %2"))
-                    .arg(path, status.Detail);
+    if (!ReadProgress(path, summary, error))
         return false;
-    }
     OutputFile file(output);
     try {
         // An export over the record itself would lose it.

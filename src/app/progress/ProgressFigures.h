@@ -8,8 +8,6 @@
 #include <QCoreApplication>
 #include <QString>
 
-class QChart;
-
 namespace quorvale {
 
 inline QString ProgressText(const char* text) {
@@ -23,12 +21,11 @@ double ShareOf(const SetRecord& set);       // 0..100
 QString WhenText(int64_t whenMs);           // in the player's locale
 QString LevelText(const std::string& key);  // translated, or empty
 QString SecondsText(double seconds);
+// What the chart's place says while no set is finished.
+QString NoSetsText();
 
 // Rows of the summary: figure and value, in the order shown.
 QList<QPair<QString, QString>> SummaryRows(const ProgressSummary& summary);
-
-// The chart of set scores over time, coloured for a dark or light palette.
-QChart* MakeScoreChart(const ProgressSummary& summary, bool dark);
 
 // The sets, newest first, for a table a screen reader can walk.
 class SetsModel : public QAbstractTableModel {

@@ -14,14 +14,11 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QDialogButtonBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
-#include <QScatterSeries>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -90,12 +87,8 @@ struct ProgressShown {
 };
 ProgressShown ReadProgress(QWidget* window) {
     ProgressShown shown;
-    auto* view = window->findChild<QChartView*>();
-    if (view && view->chart())
-        for (QAbstractSeries* s : view->chart()->series())
-            if (auto* points = qobject_cast<QScatterSeries*>(s))
-                for (const QPointF& p : points->points())
-                    shown.chart << p.y();
+    if (auto* chart = window->findChild<QWidget*>(QStringLiteral("ScoreChart")))
+        shown.chart = chart->property("shares").value<QList<qreal>>();
     for (auto* table : window->findChildren<QTableView*>())
         if (table->accessibleName() == QLatin1String("Sets")) {
             QAbstractItemModel* m = table->model();
