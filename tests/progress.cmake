@@ -43,3 +43,12 @@ set_tests_properties(test_progress_text_fit PROPERTIES TIMEOUT 180
 add_executable(progress_play_sets ${CMAKE_CURRENT_SOURCE_DIR}/app/progress/play_sets.cpp)
 target_link_libraries(progress_play_sets PRIVATE gui_test_support)
 add_dependencies(progress_play_sets quorvale_progress)
+
+# Export... and Print... of the Progress window, read back with poppler's tools.
+add_executable(test_progress_output ${CMAKE_CURRENT_SOURCE_DIR}/app/progress/test_progress_output.cpp)
+target_link_libraries(test_progress_output PRIVATE quorvale_progress_core gui_test_support)
+target_compile_definitions(test_progress_output PRIVATE QUORVALE_GAME="$<TARGET_FILE:Quorvale>")
+add_dependencies(test_progress_output Quorvale quorvale_progress)
+add_test(NAME test_progress_output COMMAND test_progress_output)
+set_tests_properties(test_progress_output PROPERTIES TIMEOUT 180
+  ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QTEST_FUNCTION_TIMEOUT=60000;XDG_RUNTIME_DIR=${QUORVALE_TEST_RUNTIME}")

@@ -63,7 +63,7 @@ void Chart(PdfPages& pages, const std::vector<SetRecord>& sets) {
         Row(pages, {NoSetsText()}, {1.0});
         return;
     }
-    const ChartLook look = PrintedChartLook(ReportPoints);
+    const ChartLook look = PrintedChartLook(ReportPoints, pages.Painter().device());
     const double width = pages.Body().width();
     const double height = std::max(width * 9 / 16, LeastChartSize(int(sets.size()), look).height());
     const double top = pages.Take(height);

@@ -55,12 +55,19 @@ double YOf(const QRectF& plot, double share) {
     return plot.bottom() - plot.height() * (share - Lowest) / (Highest - Lowest);
 }
 
+QFontMetricsF TextMetrics(const ChartLook& look) {
+    return QFontMetricsF(look.Text, look.Device);
+}
+QFontMetricsF TitleMetrics(const ChartLook& look) {
+    return QFontMetricsF(look.Title, look.Device);
+}
+
 struct Margins {
     double Left, Top, Right, Bottom, Tick;
 };
 
 Margins MarginsFor(const ChartLook& look) {
-    const QFontMetricsF text(look.Text), title(look.Title);
+    const QFontMetricsF text = TextMetrics(look), title = TitleMetrics(look);
     const double tick = text.height() / 3;
     const double labels = std::ceil(text.horizontalAdvance(Number(100))) + 1;
     return {text.height() + tick + labels + tick, title.height() * 1.5, text.height(),
@@ -83,8 +90,9 @@ ChartLook ScreenChartLook(const QPalette& palette, const QFont& font) {
     return look;
 }
 
-ChartLook PrintedChartLook(double points) {
+ChartLook PrintedChartLook(double points, const QPaintDevice* device) {
     ChartLook look;
+    look.Device = device;
     look.Text = PdfFont(points);
     look.Title = PdfFont(points * 1.1);
     look.Title.setBold(true);
@@ -97,7 +105,7 @@ ChartLook PrintedChartLook(double points) {
 
 ChartLayout LayoutScoreChart(const QRectF& area, int sets, const ChartLook& look) {
     const Margins m = MarginsFor(look);
-    const QFontMetricsF text(look.Text);
+    const QFontMetricsF text = TextMetrics(look);
     ChartLayout layout;
     layout.Plot = area.adjusted(m.Left, m.Top, -m.Right, -m.Bottom);
     const QRectF& plot = layout.Plot;
@@ -131,7 +139,7 @@ ChartLayout LayoutScoreChart(const QRectF& area, int sets, const ChartLook& look
 
 QSizeF LeastChartSize(int sets, const ChartLook& look) {
     const Margins m = MarginsFor(look);
-    const QFontMetricsF text(look.Text), title(look.Title);
+    const QFontMetricsF text = TextMetrics(look), title = TitleMetrics(look);
     const double widest = std::max({title.horizontalAdvance(Title()),
                                     m.Left + text.horizontalAdvance(SetAxisName()) + m.Right,
                                     m.Left + 5 * text.horizontalAdvance(Number(sets)) + m.Right});
@@ -144,7 +152,7 @@ namespace {
 
 void PaintFrame(QPainter& painter, const ChartLayout& layout, int sets, const ChartLook& look) {
     const QRectF& plot = layout.Plot;
-    const double line = std::max(1.0, QFontMetricsF(look.Text).height() / 14);
+    const double line = std::max(1.0, TextMetrics(look).height() / 14);
     painter.setPen(QPen(look.Grid, line));
     for (int share : ShareTicks)
         painter.drawLine(QPointF(plot.left(), YOf(plot, share)),
@@ -152,7 +160,7 @@ void PaintFrame(QPainter& painter, const ChartLayout& layout, int sets, const Ch
     painter.setPen(QPen(look.Ink, line));
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
-    const double tick = QFontMetricsF(look.Text).height() / 3;
+    const double tick = TextMetrics(look).height() / 3;
     for (int n : layout.SetTicks) {
         const double x = XOf(plot, sets, n);
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + tick));
@@ -177,7 +185,7 @@ void PaintFrame(QPainter& painter, const ChartLayout& layout, int sets, const Ch
 void PaintSets(QPainter& painter, const QRectF& plot, const std::vector<SetRecord>& sets,
                const ChartLook& look) {
     const int count = int(sets.size());
-    const double size = QFontMetricsF(look.Text).height();
+    const double size = TextMetrics(look).height();
     QPolygonF points;
     points.reserve(count);
     for (int i = 0; i < count; ++i)

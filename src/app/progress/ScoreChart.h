@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <vector>
 
+class QPaintDevice;
 class QPainter;
 class QPalette;
 
@@ -22,12 +23,14 @@ struct ChartLook {
     QFont Title;
     QFont Text; // axis names and tick labels
     QColor Paper, Ink, Grid, Line;
+    // Whose resolution the texts are measured at: the screen's when none.
+    const QPaintDevice* Device = nullptr;
 };
 
 // The window's look, from its palette and font: light ink on a dark palette.
 ChartLook ScreenChartLook(const QPalette& palette, const QFont& font);
-// Black on white, every text at least the given size in points.
-ChartLook PrintedChartLook(double points);
+// Black on white on the device, every text at least the given size in points.
+ChartLook PrintedChartLook(double points, const QPaintDevice* device);
 
 // A text the chart places and the room it has there; a vertical text runs
 // along the room's height.
