@@ -10,9 +10,11 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QTextStream>
 #include <algorithm>
+#include <numeric>
 
 namespace quorvale {
 
@@ -37,6 +39,43 @@ void Row(PdfPages& pages, const QStringList& cells, const QList<double>& shares,
          bool bold = false) {
     const QFont font = PdfFont(ReportPoints, bold);
     pages.Row(cells, shares, font, LineHeight(pages, font));
+}
+
+// Each column's share of the width: its widest text and a gap, the room left
+// over shared out alike, so that no text runs into the next column while
+// the page has room. The first row is in bold when boldFirst.
+QList<double> FittedShares(PdfPages& pages, const QList<QStringList>& rows, bool boldFirst) {
+    QList<double> widths;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        pages.Painter().setFont(PdfFont(ReportPoints, boldFirst && r == 0));
+        const QFontMetricsF fm = pages.Painter().fontMetrics();
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            if (widths.size() <= c)
+                widths.append(0);
+            widths[c] = std::max(widths[c], fm.horizontalAdvance(rows[r][c]) + fm.height());
+        }
+    }
+    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    const double body = pages.Body().width();
+    const double spare =
+        std::max(0.0, body - total) / double(std::max<qsizetype>(1, widths.size()));
+    for (double& w : widths)
+        w = (w + spare) / std::max(body, total);
+    return widths;
+}
+
+// A set's cells in the Sets table, or its headings for none.
+QStringList SetCells(const SetRecord* set) {
+    QStringList cells;
+    for (int c = 0; c < 5; ++c)
+        cells << (set ? SetsModel::Cell(*set, c) : SetsModel::Header(c));
+    return cells;
+}
+
+void Table(PdfPages& pages, const QList<QStringList>& rows, bool boldFirst) {
+    const QList<double> shares = FittedShares(pages, rows, boldFirst);
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        Row(pages, rows[r], shares, boldFirst && r == 0);
 }
 
 void Gap(PdfPages& pages) {
@@ -93,28 +132,27 @@ void PaintProgressReport(PdfPages& pages, const ProgressSummary& summary) {
              .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat))},
         {1.0});
     Gap(pages);
+    QList<QStringList> figures;
     for (const auto& [figure, value] : SummaryRows(summary))
-        Row(pages, {figure, value}, {0.5, 0.5});
+        figures.append({figure, value});
+    Table(pages, figures, false);
     Gap(pages);
-    const QList<double> opShares{0.34, 0.18, 0.28, 0.2};
-    Row(pages, OperationHeaders(), opShares, true);
+    QList<QStringList> ops{OperationHeaders()};
     for (const OpSummary& op : summary.Ops)
-        Row(pages, OperationCells(op), opShares);
+        ops.append(OperationCells(op));
+    Table(pages, ops, true);
     Gap(pages);
     Chart(pages, summary.Sets);
     Gap(pages);
 
-    QStringList headers;
-    for (int c = 0; c < 5; ++c)
-        headers << SetsModel::Header(c);
-    const QList<double> setShares{0.28, 0.26, 0.14, 0.14, 0.18};
-    Row(pages, headers, setShares, true);
-    for (auto it = summary.Sets.rbegin(); it != summary.Sets.rend(); ++it) {
-        QStringList cells;
-        for (int c = 0; c < 5; ++c)
-            cells << SetsModel::Cell(*it, c);
-        Row(pages, cells, setShares);
-    }
+    // Every set, newest first; the widths from the newest, as a long record's
+    // rows all look alike.
+    QList<QStringList> sets{SetCells(nullptr)};
+    for (auto it = summary.Sets.rbegin(); it != summary.Sets.rend(); ++it)
+        sets.append(SetCells(&*it));
+    const QList<double> shares = FittedShares(pages, sets.mid(0, 51), true);
+    for (qsizetype r = 0; r < sets.size(); ++r)
+        Row(pages, sets[r], shares, r == 0);
 }
 
 void WriteProgressPdf(QIODevice& out, const ProgressSummary& summary) {

@@ -3,9 +3,13 @@
 // printer, and the box that offers a PDF where there is no printer. What
 // comes out is read back as text (pdftotext, pdftohtml) and compared with
 // what `Quorvale --progress -o` writes for the same record.
+#include "Fonts.h"
 #include "ModalWatcher.h"
+#include "ProgressExport.h"
 #include "ProgressStore.h"
 #include "ProgressWindow.h"
+#include "TextFit.h"
+#include "Translations.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -61,7 +65,8 @@ double SmallestPoints(const QString& pdf) {
             {QStringLiteral("-xml"), QStringLiteral("-stdout"), QStringLiteral("-i"),
              QStringLiteral("-zoom"), QStringLiteral("1"), pdf}));
     double smallest = 1000;
-    auto sizes = QRegularExpression(QStringLiteral("<fontspec [^>]*size=\"([0-9.]+)\"")).globalMatch(xml);
+    auto sizes =
+        QRegularExpression(QStringLiteral("<fontspec [^>]*size=\"([0-9.]+)\"")).globalMatch(xml);
     while (sizes.hasNext())
         smallest = std::min(smallest, sizes.next().captured(1).toDouble());
     // A word turned a quarter is taller than wide; its width is its type's
@@ -80,6 +85,36 @@ double SmallestPoints(const QString& pdf) {
             smallest = std::min(smallest, width / 1.17);
     }
     return smallest;
+}
+
+// Words of one line whose boxes run into each other: a cell's text drawn
+// over the next cell's.
+QStringList Overlaps(const QString& pdf) {
+    const QString boxes = QString::fromUtf8(
+        Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}));
+    struct Word {
+        double left, right;
+        QString text;
+    };
+    QMap<int, QList<Word>> lines; // by the top, to a tenth of a point
+    auto words = QRegularExpression(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" "
+                                                   "xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">"
+                                                   "([^<]*)</word>"))
+                     .globalMatch(boxes);
+    while (words.hasNext()) {
+        const auto m = words.next();
+        lines[qRound(m.captured(2).toDouble() * 10)].append(
+            {m.captured(1).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+    }
+    QStringList overlaps;
+    for (QList<Word>& line : lines) {
+        std::sort(line.begin(), line.end(),
+                  [](const Word& a, const Word& b) { return a.left < b.left; });
+        for (qsizetype i = 1; i < line.size(); ++i)
+            if (line[i].left < line[i - 1].right - 0.5)
+                overlaps << line[i - 1].text + QStringLiteral(" / ") + line[i].text;
+    }
+    return overlaps;
 }
 
 QPushButton* ButtonNamed(QWidget* window, const QString& text) {
@@ -130,8 +165,8 @@ class ProgressOutputTest : public QObject {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_DATA_HOME"), Path(QStringLiteral("data")));
         game.setProcessEnvironment(env);
-        game.start(QStringLiteral(QUORVALE_GAME), {QStringLiteral("--progress"),
-                                                   QStringLiteral("-o"), out});
+        game.start(QStringLiteral(QUORVALE_GAME),
+                   {QStringLiteral("--progress"), QStringLiteral("-o"), out});
         game.waitForFinished(60000);
         return out;
     }
@@ -163,8 +198,10 @@ class ProgressOutputTest : public QObject {
     void exportWritesWhatTheCommandLineWrites_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("ending");
-        QTest::newRow("csv") << "CSV" << "csv";
-        QTest::newRow("pdf") << "PDF" << "pdf";
+        QTest::newRow("csv") << "CSV"
+                             << "csv";
+        QTest::newRow("pdf") << "PDF"
+                             << "pdf";
     }
     void exportWritesWhatTheCommandLineWrites() {
         QFETCH(QString, kind);
@@ -221,6 +258,29 @@ class ProgressOutputTest : public QObject {
         QVERIFY2(SmallestPoints(pdf) >= 9, qPrintable(QString::number(SmallestPoints(pdf))));
     }
 
+    // The printed report in every language keeps each table's texts in
+    // their columns: no figure's name runs into its value.
+    void reportColumnsKeepApartInEveryLanguage_data() { quorvale::testing::LanguageRows(); }
+    void reportColumnsKeepApartInEveryLanguage() {
+        QFETCH(QString, language);
+        InstallFontSubstitutes();
+        InstallTranslations(QLocale(language));
+        QLocale::setDefault(QLocale(language));
+        ProgressSummary summary;
+        QString error;
+        QVERIFY2(ReadProgress(Record(), summary, error), qPrintable(error));
+        const QString pdf = Path(QStringLiteral("report.pdf"));
+        {
+            QFile out(pdf);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            WriteProgressPdf(out, summary);
+        }
+        InstallTranslations(QLocale::c());
+        QLocale::setDefault(QLocale::c());
+        const QStringList overlaps = Overlaps(pdf);
+        QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
+    }
+
     // Without a printer, Print... says so and offers a PDF: saving one takes
     // the file dialog with the PDF kind only; Cancel writes nothing.
     void noPrinterOffersAPdf_data() {
@@ -244,7 +304,8 @@ class ProgressOutputTest : public QObject {
         });
         QStringList kinds;
         if (save)
-            watcher_->Expect(SaveAs(Path(QStringLiteral("for-later")), QStringLiteral("PDF"), &kinds));
+            watcher_->Expect(
+                SaveAs(Path(QStringLiteral("for-later")), QStringLiteral("PDF"), &kinds));
         Click("&Print...");
         QVERIFY2(said.startsWith(QLatin1String("No printer is set up")), qPrintable(said));
         const QString pdf = Path(QStringLiteral("for-later.pdf"));

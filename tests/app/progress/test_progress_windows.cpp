@@ -301,10 +301,10 @@ class ProgressWindowsTest : public QObject {
             // the record's stand together, in this order.
             const qsizetype first = entries.indexOf(QStringLiteral("&Progress...|Ctrl+P"));
             QVERIFY2(first >= 0, qPrintable(entries.join(QLatin1Char(' '))));
-            QCOMPARE(entries.mid(first, 6),
-                     (QStringList{"&Progress...|Ctrl+P", "&Levels...|Ctrl+L",
-                                  "&Sheet code...|Ctrl+K", "--", "&Forget my progress...|",
-                                  "&Hand in my progress...|"}));
+            QCOMPARE(
+                entries.mid(first, 6),
+                (QStringList{"&Progress...|Ctrl+P", "&Levels...|Ctrl+L", "&Sheet code...|Ctrl+K",
+                             "--", "&Forget my progress...|", "&Hand in my progress...|"}));
             QCOMPARE(entries.last(), QStringLiteral("Quit|Ctrl+Q"));
         }
     }
@@ -534,8 +534,8 @@ class ProgressWindowsTest : public QObject {
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(!watcher_->Seen().contains(QStringLiteral("ClassFolderDialog")));
         QCOMPARE(watcher_->Texts(),
-                 QStringList{QStringLiteral("Your progress is handed in as %1.")
-                                 .arg(PupilFile(folder))});
+                 QStringList{
+                     QStringLiteral("Your progress is handed in as %1.").arg(PupilFile(folder))});
         QCOMPARE(ReadAll(PupilFile(folder)), CommandLineCsv(data_->path()));
         QVERIFY(QDir(own).isEmpty());
     }
@@ -578,16 +578,17 @@ class ProgressWindowsTest : public QObject {
         });
         if (w)
             HandIn(w);
-        const QStringList left = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
-                                                        QDir::NoDotAndDotDot);
+        const QStringList left =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         const QByteArray kept = ReadAll(PupilFile(folder));
         QVERIFY(MakeUnwritable(folder, false));
         QVERIFY(w);
         QCOMPARE(asked, school ? 0 : 1);
-        QVERIFY2(text.startsWith(QStringLiteral("Your progress cannot be handed in (cannot write %1: "
-                                                "access is denied).")
-                                     .arg(PupilFile(folder))),
-                 qPrintable(text));
+        QVERIFY2(
+            text.startsWith(QStringLiteral("Your progress cannot be handed in (cannot write %1: "
+                                           "access is denied).")
+                                .arg(PupilFile(folder))),
+            qPrintable(text));
         QVERIFY2((buttons + QStringList{text}).join(' ').contains(advice),
                  qPrintable(buttons.join(' ')));
         QCOMPARE(left, QStringList{QFileInfo(PupilFile(folder)).fileName()});
