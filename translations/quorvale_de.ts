@@ -422,10 +422,6 @@
         <translation>Punkte der Runden im Lauf der Zeit</translation>
     </message>
     <message>
-        <source>When</source>
-        <translation>Wann</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Beendet</translation>
     </message>
@@ -560,6 +556,78 @@
     <message>
         <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
         <translation>Dein neuester Fortschritt ist noch auf dem Weg in die Aufzeichnung; er erscheint hier, sobald er geschrieben ist.</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Klassenordner wählen</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in (%1).</source>
+        <translation>Dein Fortschritt kann nicht abgegeben werden (%1).</translation>
+    </message>
+    <message>
+        <source>Your school has chosen the class folder; tell your teacher.</source>
+        <translation>Deine Schule hat den Klassenordner festgelegt; sag es deiner Lehrerin oder deinem Lehrer.</translation>
+    </message>
+    <message>
+        <source>Choose another &amp;folder...</source>
+        <translation>Anderen &amp;Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>Your progress is handed in as %1.</source>
+        <translation>Dein Fortschritt wurde als %1 abgegeben.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in: %1</source>
+        <translation>Dein Fortschritt kann nicht abgegeben werden: %1</translation>
+    </message>
+    <message>
+        <source>Finish a set of problems to see your scores here</source>
+        <translation>Beende eine Runde, um hier deine Punkte zu sehen</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer. Save the report as a PDF to print it elsewhere?</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet. Den Bericht als PDF speichern, um ihn anderswo zu drucken?</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Hand in my progress...</source>
+        <translation>Fortschritt &amp;abgeben...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV für eine Tabellenkalkulation (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF to print (*.pdf)</source>
+        <translation>PDF zum Drucken (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Meinen Fortschritt exportieren</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be exported (%1).</source>
+        <translation>Dein Fortschritt kann nicht exportiert werden (%1).</translation>
+    </message>
+    <message>
+        <source>The report cannot be printed.</source>
+        <translation>Der Bericht kann nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation>Runde</translation>
     </message>
 </context>
 <context>

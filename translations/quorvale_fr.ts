@@ -422,10 +422,6 @@
         <translation>Points des séries au fil du temps</translation>
     </message>
     <message>
-        <source>When</source>
-        <translation>Quand</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Terminée</translation>
     </message>
@@ -560,6 +556,78 @@
     <message>
         <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
         <translation>Tes derniers progrès sont encore en route vers l’historique&#xa0;; ils s’affichent ici dès qu’ils sont écrits.</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Choisis le dossier de la classe</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in (%1).</source>
+        <translation>Tes progrès ne peuvent pas être remis (%1).</translation>
+    </message>
+    <message>
+        <source>Your school has chosen the class folder; tell your teacher.</source>
+        <translation>Ton école a choisi le dossier de la classe ; préviens ton enseignant ou ton enseignante.</translation>
+    </message>
+    <message>
+        <source>Choose another &amp;folder...</source>
+        <translation>Choisir un autre &amp;dossier...</translation>
+    </message>
+    <message>
+        <source>Your progress is handed in as %1.</source>
+        <translation>Tes progrès sont remis dans le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in: %1</source>
+        <translation>Tes progrès ne peuvent pas être remis : %1</translation>
+    </message>
+    <message>
+        <source>Finish a set of problems to see your scores here</source>
+        <translation>Termine une série de problèmes pour voir tes points ici</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer. Save the report as a PDF to print it elsewhere?</source>
+        <translation>Aucune imprimante n’est installée sur cet ordinateur. Enregistrer le rapport en PDF pour l’imprimer ailleurs ?</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Enregistrer en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Hand in my progress...</source>
+        <translation>&amp;Remettre mes progrès...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV pour un tableur (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF to print (*.pdf)</source>
+        <translation>PDF à imprimer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Exporter mes progrès</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be exported (%1).</source>
+        <translation>Tes progrès ne peuvent pas être exportés (%1).</translation>
+    </message>
+    <message>
+        <source>The report cannot be printed.</source>
+        <translation>Le rapport ne peut pas être imprimé.</translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation>Série</translation>
     </message>
 </context>
 <context>

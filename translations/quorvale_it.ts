@@ -422,10 +422,6 @@
         <translation>Punti delle serie nel tempo</translation>
     </message>
     <message>
-        <source>When</source>
-        <translation>Quando</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Finita</translation>
     </message>
@@ -560,6 +556,78 @@
     <message>
         <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
         <translation>I tuoi progressi più recenti sono ancora in viaggio verso il registro; compaiono qui appena scritti.</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Scegli la cartella della classe</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in (%1).</source>
+        <translation>I tuoi progressi non si possono consegnare (%1).</translation>
+    </message>
+    <message>
+        <source>Your school has chosen the class folder; tell your teacher.</source>
+        <translation>La tua scuola ha scelto la cartella della classe; avvisa l’insegnante.</translation>
+    </message>
+    <message>
+        <source>Choose another &amp;folder...</source>
+        <translation>Scegli un’altra &amp;cartella...</translation>
+    </message>
+    <message>
+        <source>Your progress is handed in as %1.</source>
+        <translation>I tuoi progressi sono stati consegnati in %1.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in: %1</source>
+        <translation>I tuoi progressi non si possono consegnare: %1</translation>
+    </message>
+    <message>
+        <source>Finish a set of problems to see your scores here</source>
+        <translation>Finisci una serie di problemi per vedere qui i tuoi punti</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer. Save the report as a PDF to print it elsewhere?</source>
+        <translation>Su questo computer non è configurata nessuna stampante. Salvare il resoconto come PDF per stamparlo altrove?</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Salva come &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Hand in my progress...</source>
+        <translation>&amp;Consegna i miei progressi...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Esporta...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Stampa...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV per un foglio di calcolo (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF to print (*.pdf)</source>
+        <translation>PDF da stampare (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Esporta i miei progressi</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be exported (%1).</source>
+        <translation>I tuoi progressi non si possono esportare (%1).</translation>
+    </message>
+    <message>
+        <source>The report cannot be printed.</source>
+        <translation>Il resoconto non si può stampare.</translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation>Serie</translation>
     </message>
 </context>
 <context>

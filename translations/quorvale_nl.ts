@@ -422,10 +422,6 @@
         <translation>Punten van de reeksen door de tijd</translation>
     </message>
     <message>
-        <source>When</source>
-        <translation>Wanneer</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Klaar</translation>
     </message>
@@ -560,6 +556,78 @@
     <message>
         <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
         <translation>Je nieuwste voortgang is nog onderweg naar de geschiedenis; hij verschijnt hier zodra hij geschreven is.</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Kies de klasmap</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in (%1).</source>
+        <translation>Je voortgang kan niet worden ingeleverd (%1).</translation>
+    </message>
+    <message>
+        <source>Your school has chosen the class folder; tell your teacher.</source>
+        <translation>Je school heeft de klasmap gekozen; zeg het tegen je leerkracht.</translation>
+    </message>
+    <message>
+        <source>Choose another &amp;folder...</source>
+        <translation>Andere &amp;map kiezen...</translation>
+    </message>
+    <message>
+        <source>Your progress is handed in as %1.</source>
+        <translation>Je voortgang is ingeleverd als %1.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in: %1</source>
+        <translation>Je voortgang kan niet worden ingeleverd: %1</translation>
+    </message>
+    <message>
+        <source>Finish a set of problems to see your scores here</source>
+        <translation>Maak een reeks opgaven af om hier je punten te zien</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer. Save the report as a PDF to print it elsewhere?</source>
+        <translation>Op deze computer is geen printer ingesteld. Het verslag als pdf opslaan om het ergens anders af te drukken?</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Als &amp;pdf opslaan...</translation>
+    </message>
+    <message>
+        <source>&amp;Hand in my progress...</source>
+        <translation>Voortgang &amp;inleveren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporteren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV voor een rekenblad (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF to print (*.pdf)</source>
+        <translation>PDF om af te drukken (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Mijn voortgang exporteren</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be exported (%1).</source>
+        <translation>Je voortgang kan niet worden geëxporteerd (%1).</translation>
+    </message>
+    <message>
+        <source>The report cannot be printed.</source>
+        <translation>Het verslag kan niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation>Reeks</translation>
     </message>
 </context>
 <context>

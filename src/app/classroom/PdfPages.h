@@ -8,11 +8,13 @@
 #include <QFont>
 #include <QList>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QIODevice;
 class QLocale;
@@ -41,6 +43,10 @@ class PdfPages {
     // painter took it.
     PdfPages(QIODevice& out, const QPageSize& paper, const PageGeometry& geometry,
              const QString& title);
+    // Pages on a device already chosen and set up (a printer, with the
+    // paper the player picked), inside the geometry's margins; its
+    // resolution is the device's own.
+    PdfPages(QPagedPaintDevice& device, const PageGeometry& geometry);
 
     QPainter& Painter() { return painter_; }
     bool Started() const { return started_; }
@@ -68,7 +74,8 @@ class PdfPages {
     bool Finish() { return painter_.end(); }
 
   private:
-    QPdfWriter writer_;
+    std::unique_ptr<QPdfWriter> ownWriter_;
+    QPagedPaintDevice* device_;
     QPainter painter_;
     QSizeF body_;
     double footerHeight_;

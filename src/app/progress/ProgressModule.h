@@ -1,5 +1,5 @@
 // What the progress module (libquorvale_progress.so) offers the game. It
-// holds Qt SQL, Qt Charts and the Progress window, and is loaded from the
+// holds Qt SQL, Qt PrintSupport and the Progress window, and is loaded from the
 // modules' folder the first time the record is written or read, so a start
 // maps none of them.
 #pragma once
@@ -61,6 +61,9 @@ class ProgressModuleApi {
     // Writes the record to output (.csv or .pdf) whole or not at all; on
     // failure returns false with a one-line reason.
     virtual bool Export(const QString& path, const QString& output, QString& error) = 0;
+    // Hands the record at path in to the class folder, asking and telling
+    // the player in boxes over parent.
+    virtual void HandIn(const QString& path, QWidget* parent) = 0;
 };
 
 inline constexpr char ProgressModuleFile[] = "libquorvale_progress.so";

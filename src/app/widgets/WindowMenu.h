@@ -25,6 +25,7 @@ enum class MenuEntry {
     LevelsWindow, // the record of play's
     SheetCode,
     ForgetProgress, // the record of play's
+    HandIn,         // the record of play's
     Quit,
 };
 
