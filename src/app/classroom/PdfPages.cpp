@@ -38,12 +38,27 @@ QFont PdfFont(double points, bool bold) {
 
 PdfPages::PdfPages(QIODevice& out, const QPageSize& paper, const PageGeometry& geometry,
                    const QString& title)
-    : writer_(&out), body_(PageBody(paper, geometry)), footerHeight_(geometry.FooterHeight) {
-    writer_.setResolution(geometry.Resolution);
-    writer_.setPageLayout(LayoutFor(paper, geometry));
-    writer_.setTitle(title);
-    writer_.setCreator(QStringLiteral("Quorvale"));
-    started_ = painter_.begin(&writer_);
+    : writer_(std::in_place, &out), footerHeight_(geometry.FooterHeight) {
+    writer_->setResolution(geometry.Resolution);
+    writer_->setPageLayout(LayoutFor(paper, geometry));
+    writer_->setTitle(title);
+    writer_->setCreator(QStringLiteral("Quorvale"));
+    Begin(*writer_, geometry);
+}
+
+PdfPages::PdfPages(QPagedPaintDevice& printer, const PageGeometry& geometry)
+    : footerHeight_(geometry.FooterHeight) {
+    printer.setPageLayout(LayoutFor(printer.pageLayout().pageSize(), geometry));
+    // The blocks are measured in points: a printer at another resolution
+    // would print them at the wrong size.
+    if (printer.logicalDpiY() == geometry.Resolution)
+        Begin(printer, geometry);
+}
+
+void PdfPages::Begin(QPagedPaintDevice& device, const PageGeometry& geometry) {
+    device_ = &device;
+    body_ = PageBody(device.pageLayout().pageSize(), geometry);
+    started_ = painter_.begin(&device);
 }
 
 bool PdfPages::NewPage() {
@@ -53,7 +68,7 @@ bool PdfPages::NewPage() {
         fresh_ = false;
         return true;
     }
-    return writer_.newPage();
+    return device_->newPage();
 }
 
 double PdfPages::Take(double height) {

@@ -13,8 +13,10 @@
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QIODevice;
+class QPagedPaintDevice;
 class QLocale;
 
 namespace quorvale {
@@ -22,10 +24,13 @@ namespace quorvale {
 // Letter where the locale measures in US inches, A4 everywhere else.
 QPageSize LocalePaperSize(const QLocale& locale);
 
+// Dots per inch of every page: one device unit is one point.
+inline constexpr int PageResolution = 72;
+
 struct PageGeometry {
-    int Resolution = 72;     // dots per inch; at 72 one device unit is one point
-    double MarginMm = 15.0;  // on every side
-    double FooterHeight = 0; // kept free at the foot of each page, in device units
+    int Resolution = PageResolution; // dots per inch
+    double MarginMm = 15.0;          // on every side
+    double FooterHeight = 0;         // kept free at the foot of each page, in device units
 };
 
 // The room for blocks on each page: inside the margins, above the footer
@@ -41,6 +46,9 @@ class PdfPages {
     // painter took it.
     PdfPages(QIODevice& out, const QPageSize& paper, const PageGeometry& geometry,
              const QString& title);
+    // The same pages on a printer already set to the geometry's resolution,
+    // on the paper it was given; its margins become the geometry's.
+    PdfPages(QPagedPaintDevice& printer, const PageGeometry& geometry);
 
     QPainter& Painter() { return painter_; }
     bool Started() const { return started_; }
@@ -68,7 +76,10 @@ class PdfPages {
     bool Finish() { return painter_.end(); }
 
   private:
-    QPdfWriter writer_;
+    void Begin(QPagedPaintDevice& device, const PageGeometry& geometry);
+
+    std::optional<QPdfWriter> writer_; // when the pages go to a PDF file
+    QPagedPaintDevice* device_ = nullptr;
     QPainter painter_;
     QSizeF body_;
     double footerHeight_;

@@ -4,6 +4,7 @@
 #include "OpText.h"
 #include "PdfPages.h"
 #include "TranslationContext.h"
+#include "UserError.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -422,6 +423,18 @@ void WritePdf(OutputFile& file, const QPageSize& paper, const WorksheetContent& 
         file.Fail(Tr(QT_TRANSLATE_NOOP("Worksheet", "the PDF writer failed")));
 }
 
+// One print job, painted by paint(pages, sheet).
+template <typename Paint>
+void PrintJob(QPagedPaintDevice& printer, const WorksheetContent& content, Paint&& paint) {
+    PdfPages pages(printer, SheetPage);
+    if (!pages.Started())
+        throw UserError(Tr(QT_TRANSLATE_NOOP("Worksheet", "the printer did not start")));
+    SheetPainter sheet(pages, content);
+    paint(pages, sheet);
+    if (!pages.Finish())
+        throw UserError(Tr(QT_TRANSLATE_NOOP("Worksheet", "the printer failed")));
+}
+
 void PupilPages(PdfPages& pages, SheetPainter& sheet, const std::vector<int>& counts) {
     pages.NumberFromOne();
     int index = 0;
@@ -486,6 +499,22 @@ void WriteWorksheetPdf(OutputFile& file, OutputFile* keyFile, const WorksheetCon
     WritePdf(*keyFile, paper, content,
              [&](PdfPages& pages, SheetPainter& sheet) { KeyPages(pages, sheet, count, keyRows); });
     CommitBoth(file, *keyFile);
+}
+
+void PrintWorksheet(QPagedPaintDevice& printer, const WorksheetContent& content, bool keyApart) {
+    const QPageSize paper = printer.pageLayout().pageSize();
+    const int count = static_cast<int>(content.Problems.size());
+    const auto counts = ProblemsOnPages(paper, count);
+    const int keyRows = KeyRowsPerPage(paper);
+    PrintJob(printer, content, [&](PdfPages& pages, SheetPainter& sheet) {
+        PupilPages(pages, sheet, counts);
+        if (!keyApart)
+            KeyPages(pages, sheet, count, keyRows);
+    });
+    if (keyApart)
+        PrintJob(printer, content, [&](PdfPages& pages, SheetPainter& sheet) {
+            KeyPages(pages, sheet, count, keyRows);
+        });
 }
 
 } // namespace quorvale
