@@ -101,6 +101,173 @@
     </message>
 </context>
 <context>
+    <name>Classroom</name>
+    <message>
+        <source>Class average score by set</source>
+        <translation>Punkte der Klasse im Schnitt, Runde für Runde</translation>
+    </message>
+    <message>
+        <source>No learner has finished a set yet.</source>
+        <translation>Noch kein Kind hat eine Runde beendet.</translation>
+    </message>
+    <message>
+        <source>set %1: %2 %</source>
+        <translation>Runde %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Klassenbericht</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose folder...</source>
+        <translation>Ordner &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF/CSV...</source>
+        <translation>Als PDF/CSV &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>The class report cannot be made: %1.</source>
+        <translation>Der Klassenbericht lässt sich nicht erstellen: %1.</translation>
+    </message>
+    <message>
+        <source>Learners: %1    Sets: %2    Average score: %3</source>
+        <translation>Kinder: %1    Runden: %2    Punkte im Schnitt: %3</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Ordner der Klasse wählen</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files for a spreadsheet (*.csv)</source>
+        <translation>CSV-Dateien für eine Tabellenkalkulation (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Klassenbericht speichern</translation>
+    </message>
+    <message>
+        <source>class report</source>
+        <translation>Klassenbericht</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>Sent to the printer.</source>
+        <translation>An den Drucker geschickt.</translation>
+    </message>
+    <message>
+        <source>The window cannot be opened: %1</source>
+        <translation>Das Fenster lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>das Lehrkräftemodul „%1“ gehört nicht zu dieser Version des Spiels</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module cannot be loaded (%1)</source>
+        <translation>das Lehrkräftemodul kann nicht geladen werden (%1)</translation>
+    </message>
+    <message>
+        <source>Make a worksheet</source>
+        <translation>Arbeitsblatt erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Your own choice</source>
+        <translation>Eigene Wahl</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Blattnummer:</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Lösungen:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Blattnummer</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>&amp;Neue Blattnummer</translation>
+    </message>
+    <message>
+        <source>&amp;Apart: a file or print job of its own</source>
+        <translation>&amp;Getrennt: eigene Datei oder eigener Druckauftrag</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>Als PDF s&amp;peichern...</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Mindestens ein Rechenzeichen wählen.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>Die Blattnummer ist eine ganze Zahl von 0 bis 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Arbeitsblatt speichern</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Save the answer key</source>
+        <translation>Lösungen speichern</translation>
+    </message>
+    <message>
+        <source>Make a &amp;worksheet...</source>
+        <translation>&amp;Arbeitsblatt erstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Class report...</source>
+        <translation>&amp;Klassenbericht...</translation>
+    </message>
+    <message>
+        <source>The printer did not take the pages.</source>
+        <translation>Der Drucker hat die Seiten nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Choose the folder where your learners hand in their progress.</source>
+        <translation>Den Ordner wählen, in den die Kinder ihren Fortschritt abgeben.</translation>
+    </message>
+    <message>
+        <source>At the en&amp;d of the sheet</source>
+        <translation>Am &amp;Ende des Blatts</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>

@@ -101,6 +101,173 @@
     </message>
 </context>
 <context>
+    <name>Classroom</name>
+    <message>
+        <source>Class average score by set</source>
+        <translation>Media de puntos de la clase por serie</translation>
+    </message>
+    <message>
+        <source>No learner has finished a set yet.</source>
+        <translation>Ningún alumno ha terminado aún una serie.</translation>
+    </message>
+    <message>
+        <source>set %1: %2 %</source>
+        <translation>serie %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Informe de la clase</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose folder...</source>
+        <translation>&amp;Elegir carpeta...</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF/CSV...</source>
+        <translation>&amp;Guardar PDF/CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>The class report cannot be made: %1.</source>
+        <translation>No se puede hacer el informe de la clase: %1.</translation>
+    </message>
+    <message>
+        <source>Learners: %1    Sets: %2    Average score: %3</source>
+        <translation>Alumnos: %1    Series: %2    Media de puntos: %3</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Elegir la carpeta de la clase</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files for a spreadsheet (*.csv)</source>
+        <translation>Archivos CSV para una hoja de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Guardar el informe de la clase</translation>
+    </message>
+    <message>
+        <source>class report</source>
+        <translation>informe de la clase</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Sent to the printer.</source>
+        <translation>Enviado a la impresora.</translation>
+    </message>
+    <message>
+        <source>The window cannot be opened: %1</source>
+        <translation>No se puede abrir la ventana: %1</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>el módulo del docente «%1» no corresponde a esta versión del juego</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module cannot be loaded (%1)</source>
+        <translation>no se puede cargar el módulo del docente (%1)</translation>
+    </message>
+    <message>
+        <source>Make a worksheet</source>
+        <translation>Crear una hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Problemas:</translation>
+    </message>
+    <message>
+        <source>Your own choice</source>
+        <translation>Elección propia</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Nivel:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Número de &amp;hoja:</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Soluciones:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Número de hoja</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>N&amp;uevo número de hoja</translation>
+    </message>
+    <message>
+        <source>&amp;Apart: a file or print job of its own</source>
+        <translation>&amp;Aparte: en su propio archivo o trabajo de impresión</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Guardar PDF...</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Elegir al menos una operación.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>El número de hoja es un número entero de 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Guardar la hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Save the answer key</source>
+        <translation>Guardar las soluciones</translation>
+    </message>
+    <message>
+        <source>Make a &amp;worksheet...</source>
+        <translation>&amp;Crear una hoja de ejercicios...</translation>
+    </message>
+    <message>
+        <source>&amp;Class report...</source>
+        <translation>&amp;Informe de la clase...</translation>
+    </message>
+    <message>
+        <source>The printer did not take the pages.</source>
+        <translation>La impresora no aceptó las páginas.</translation>
+    </message>
+    <message>
+        <source>Choose the folder where your learners hand in their progress.</source>
+        <translation>Elegir la carpeta donde los alumnos entregan su progreso.</translation>
+    </message>
+    <message>
+        <source>At the en&amp;d of the sheet</source>
+        <translation>Al &amp;final de la hoja</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>

@@ -101,6 +101,173 @@
     </message>
 </context>
 <context>
+    <name>Classroom</name>
+    <message>
+        <source>Class average score by set</source>
+        <translation>Moyenne des points de la classe par série</translation>
+    </message>
+    <message>
+        <source>No learner has finished a set yet.</source>
+        <translation>Aucun élève n’a encore terminé de série.</translation>
+    </message>
+    <message>
+        <source>set %1: %2 %</source>
+        <translation>série %1 : %2 %</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Bilan de la classe</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Dossier :</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose folder...</source>
+        <translation>C&amp;hoisir le dossier...</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF/CSV...</source>
+        <translation>&amp;Enregistrer en PDF/CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>The class report cannot be made: %1.</source>
+        <translation>Le bilan de la classe ne peut pas être établi : %1.</translation>
+    </message>
+    <message>
+        <source>Learners: %1    Sets: %2    Average score: %3</source>
+        <translation>Élèves : %1    Séries : %2    Points en moyenne : %3</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Choisir le dossier de la classe</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files for a spreadsheet (*.csv)</source>
+        <translation>Fichiers CSV pour un tableur (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Enregistrer le bilan de la classe</translation>
+    </message>
+    <message>
+        <source>class report</source>
+        <translation>bilan de la classe</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Sent to the printer.</source>
+        <translation>Envoyé à l’imprimante.</translation>
+    </message>
+    <message>
+        <source>The window cannot be opened: %1</source>
+        <translation>La fenêtre ne peut pas s’ouvrir : %1</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>le module de l’enseignant « %1 » n’appartient pas à cette version du jeu</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module cannot be loaded (%1)</source>
+        <translation>le module de l’enseignant ne peut pas être chargé (%1)</translation>
+    </message>
+    <message>
+        <source>Make a worksheet</source>
+        <translation>Créer une fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Problèmes :</translation>
+    </message>
+    <message>
+        <source>Your own choice</source>
+        <translation>Choix libre</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau :</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Numéro de &amp;fiche :</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Corrigé :</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Numéro de fiche</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>Nou&amp;veau numéro de fiche</translation>
+    </message>
+    <message>
+        <source>&amp;Apart: a file or print job of its own</source>
+        <translation>À p&amp;art : dans son propre fichier ou sa propre impression</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Choisir au moins une opération.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>Le numéro de fiche est un nombre entier de 0 à 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Enregistrer la fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>Save the answer key</source>
+        <translation>Enregistrer le corrigé</translation>
+    </message>
+    <message>
+        <source>Make a &amp;worksheet...</source>
+        <translation>Cré&amp;er une fiche d’exercices...</translation>
+    </message>
+    <message>
+        <source>&amp;Class report...</source>
+        <translation>&amp;Bilan de la classe...</translation>
+    </message>
+    <message>
+        <source>The printer did not take the pages.</source>
+        <translation>L’imprimante n’a pas pris les pages.</translation>
+    </message>
+    <message>
+        <source>Choose the folder where your learners hand in their progress.</source>
+        <translation>Choisir le dossier où les élèves déposent leurs progrès.</translation>
+    </message>
+    <message>
+        <source>At the en&amp;d of the sheet</source>
+        <translation>À la fin de la fic&amp;he</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>

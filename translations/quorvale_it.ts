@@ -101,6 +101,173 @@
     </message>
 </context>
 <context>
+    <name>Classroom</name>
+    <message>
+        <source>Class average score by set</source>
+        <translation>Media dei punti della classe per serie</translation>
+    </message>
+    <message>
+        <source>No learner has finished a set yet.</source>
+        <translation>Nessun alunno ha ancora finito una serie.</translation>
+    </message>
+    <message>
+        <source>set %1: %2 %</source>
+        <translation>serie %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Resoconto della classe</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Cartella:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose folder...</source>
+        <translation>&amp;Scegli cartella...</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alunni</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF/CSV...</source>
+        <translation>S&amp;alva PDF/CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>S&amp;tampa...</translation>
+    </message>
+    <message>
+        <source>The class report cannot be made: %1.</source>
+        <translation>Impossibile preparare il resoconto della classe: %1.</translation>
+    </message>
+    <message>
+        <source>Learners: %1    Sets: %2    Average score: %3</source>
+        <translation>Alunni: %1    Serie: %2    Media dei punti: %3</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Scegli la cartella della classe</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files for a spreadsheet (*.csv)</source>
+        <translation>File CSV per un foglio di calcolo (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Salva il resoconto della classe</translation>
+    </message>
+    <message>
+        <source>class report</source>
+        <translation>resoconto della classe</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Salvato come %1.</translation>
+    </message>
+    <message>
+        <source>Sent to the printer.</source>
+        <translation>Inviato alla stampante.</translation>
+    </message>
+    <message>
+        <source>The window cannot be opened: %1</source>
+        <translation>Impossibile aprire la finestra: %1</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>il modulo dell’insegnante «%1» non appartiene a questa versione del gioco</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module cannot be loaded (%1)</source>
+        <translation>impossibile caricare il modulo dell’insegnante (%1)</translation>
+    </message>
+    <message>
+        <source>Make a worksheet</source>
+        <translation>Crea una scheda di esercizi</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Problemi:</translation>
+    </message>
+    <message>
+        <source>Your own choice</source>
+        <translation>Scelta libera</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Livello:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Numero della sc&amp;heda:</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Soluzioni:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Numero della scheda</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>&amp;Nuovo numero della scheda</translation>
+    </message>
+    <message>
+        <source>&amp;Apart: a file or print job of its own</source>
+        <translation>&amp;A parte: in un file o una stampa a sé</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Salva PDF...</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Scegliere almeno un’operazione.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>Il numero della scheda è un numero intero da 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Salva la scheda di esercizi</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>scheda di esercizi</translation>
+    </message>
+    <message>
+        <source>Save the answer key</source>
+        <translation>Salva le soluzioni</translation>
+    </message>
+    <message>
+        <source>Make a &amp;worksheet...</source>
+        <translation>&amp;Crea una scheda di esercizi...</translation>
+    </message>
+    <message>
+        <source>&amp;Class report...</source>
+        <translation>&amp;Resoconto della classe...</translation>
+    </message>
+    <message>
+        <source>The printer did not take the pages.</source>
+        <translation>La stampante non ha accettato le pagine.</translation>
+    </message>
+    <message>
+        <source>Choose the folder where your learners hand in their progress.</source>
+        <translation>Scegliere la cartella in cui gli alunni consegnano i loro progressi.</translation>
+    </message>
+    <message>
+        <source>At the en&amp;d of the sheet</source>
+        <translation>Alla &amp;fine della scheda</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>

@@ -101,6 +101,173 @@
     </message>
 </context>
 <context>
+    <name>Classroom</name>
+    <message>
+        <source>Class average score by set</source>
+        <translation>Gemiddelde punten van de klas per reeks</translation>
+    </message>
+    <message>
+        <source>No learner has finished a set yet.</source>
+        <translation>Nog geen leerling heeft een reeks af.</translation>
+    </message>
+    <message>
+        <source>set %1: %2 %</source>
+        <translation>reeks %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Klasoverzicht</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Map:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose folder...</source>
+        <translation>Map &amp;kiezen...</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Leerlingen</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF/CSV...</source>
+        <translation>&amp;Opslaan als PDF/CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Afdrukken...</translation>
+    </message>
+    <message>
+        <source>The class report cannot be made: %1.</source>
+        <translation>Het klasoverzicht kan niet worden gemaakt: %1.</translation>
+    </message>
+    <message>
+        <source>Learners: %1    Sets: %2    Average score: %3</source>
+        <translation>Leerlingen: %1    Reeksen: %2    Gemiddelde punten: %3</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Kies de map van de klas</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files for a spreadsheet (*.csv)</source>
+        <translation>CSV-bestanden voor een rekenblad (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Klasoverzicht opslaan</translation>
+    </message>
+    <message>
+        <source>class report</source>
+        <translation>klasoverzicht</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Opgeslagen als %1.</translation>
+    </message>
+    <message>
+        <source>Sent to the printer.</source>
+        <translation>Naar de printer gestuurd.</translation>
+    </message>
+    <message>
+        <source>The window cannot be opened: %1</source>
+        <translation>Het venster kan niet worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>de leerkrachtmodule “%1” hoort niet bij deze versie van het spel</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module cannot be loaded (%1)</source>
+        <translation>de leerkrachtmodule kan niet worden geladen (%1)</translation>
+    </message>
+    <message>
+        <source>Make a worksheet</source>
+        <translation>Werkblad maken</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Opgaven:</translation>
+    </message>
+    <message>
+        <source>Your own choice</source>
+        <translation>Eigen keuze</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Bladnummer:</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Antwoorden:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Bladnummer</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>Nie&amp;uw bladnummer</translation>
+    </message>
+    <message>
+        <source>&amp;Apart: a file or print job of its own</source>
+        <translation>A&amp;part: een eigen bestand of afdruk</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>Op&amp;slaan als PDF...</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Kies minstens één bewerking.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>Het bladnummer is een geheel getal van 0 tot 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Werkblad opslaan</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>werkblad</translation>
+    </message>
+    <message>
+        <source>Save the answer key</source>
+        <translation>Antwoorden opslaan</translation>
+    </message>
+    <message>
+        <source>Make a &amp;worksheet...</source>
+        <translation>&amp;Werkblad maken...</translation>
+    </message>
+    <message>
+        <source>&amp;Class report...</source>
+        <translation>&amp;Klasoverzicht...</translation>
+    </message>
+    <message>
+        <source>The printer did not take the pages.</source>
+        <translation>De printer heeft de pagina’s niet aangenomen.</translation>
+    </message>
+    <message>
+        <source>Choose the folder where your learners hand in their progress.</source>
+        <translation>Kies de map waarin je leerlingen hun voortgang inleveren.</translation>
+    </message>
+    <message>
+        <source>At the en&amp;d of the sheet</source>
+        <translation>Aan het &amp;eind van het blad</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>

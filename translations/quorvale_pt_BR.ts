@@ -101,6 +101,173 @@
     </message>
 </context>
 <context>
+    <name>Classroom</name>
+    <message>
+        <source>Class average score by set</source>
+        <translation>Média de pontos da turma por série</translation>
+    </message>
+    <message>
+        <source>No learner has finished a set yet.</source>
+        <translation>Nenhum aluno concluiu uma série ainda.</translation>
+    </message>
+    <message>
+        <source>set %1: %2 %</source>
+        <translation>série %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Relatório da turma</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Pasta:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose folder...</source>
+        <translation>Escol&amp;her pasta...</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alunos</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF/CSV...</source>
+        <translation>&amp;Salvar PDF/CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>The class report cannot be made: %1.</source>
+        <translation>Não é possível fazer o relatório da turma: %1.</translation>
+    </message>
+    <message>
+        <source>Learners: %1    Sets: %2    Average score: %3</source>
+        <translation>Alunos: %1    Séries: %2    Média de pontos: %3</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Escolha a pasta da turma</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files for a spreadsheet (*.csv)</source>
+        <translation>Arquivos CSV para planilha (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Salvar o relatório da turma</translation>
+    </message>
+    <message>
+        <source>class report</source>
+        <translation>relatório da turma</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Salvo como %1.</translation>
+    </message>
+    <message>
+        <source>Sent to the printer.</source>
+        <translation>Enviado para a impressora.</translation>
+    </message>
+    <message>
+        <source>The window cannot be opened: %1</source>
+        <translation>A janela não pode ser aberta: %1</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>o módulo do professor “%1” não pertence a esta versão do jogo</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module cannot be loaded (%1)</source>
+        <translation>o módulo do professor não pode ser carregado (%1)</translation>
+    </message>
+    <message>
+        <source>Make a worksheet</source>
+        <translation>Criar folha de exercícios</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Problemas:</translation>
+    </message>
+    <message>
+        <source>Your own choice</source>
+        <translation>Escolha própria</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Nível:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Número da &amp;folha:</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Gabarito:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Número da folha</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>N&amp;ovo número da folha</translation>
+    </message>
+    <message>
+        <source>&amp;Apart: a file or print job of its own</source>
+        <translation>Sep&amp;arado: arquivo ou impressão próprios</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Salvar PDF...</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Escolha pelo menos uma operação.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>O número da folha é um número inteiro de 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Salvar a folha de exercícios</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>folha de exercícios</translation>
+    </message>
+    <message>
+        <source>Save the answer key</source>
+        <translation>Salvar o gabarito</translation>
+    </message>
+    <message>
+        <source>Make a &amp;worksheet...</source>
+        <translation>&amp;Criar folha de exercícios...</translation>
+    </message>
+    <message>
+        <source>&amp;Class report...</source>
+        <translation>&amp;Relatório da turma...</translation>
+    </message>
+    <message>
+        <source>The printer did not take the pages.</source>
+        <translation>A impressora não aceitou as páginas.</translation>
+    </message>
+    <message>
+        <source>Choose the folder where your learners hand in their progress.</source>
+        <translation>Escolha a pasta onde os alunos entregam o progresso.</translation>
+    </message>
+    <message>
+        <source>At the en&amp;d of the sheet</source>
+        <translation>No fi&amp;m da folha</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>

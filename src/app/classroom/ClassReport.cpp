@@ -422,13 +422,12 @@ void SaveClassReport(const ClassFolder& read, const QString& output) {
     file.Commit();
 }
 
-void PrintClassReport(QPagedPaintDevice& printer, const ClassFolder& read) {
+bool PrintClassReport(QPagedPaintDevice& printer, const ClassFolder& read) {
     PdfPages pages(printer, ReportPage);
     if (!pages.Started())
-        throw UserError(Tr(QT_TRANSLATE_NOOP("ClassReport", "the printer did not start")));
+        return false;
     ClassPages(pages, read.Summary, read.Folder);
-    if (!pages.Finish())
-        throw UserError(Tr(QT_TRANSLATE_NOOP("ClassReport", "the printer failed")));
+    return pages.Finish();
 }
 
 int RunClassReport(const QString& folder, const QString& output, char* argv[]) {

@@ -81,8 +81,9 @@ std::vector<double> ClassBySet(const ClassSummary& summary);
 // PDF, through the one writer; never over one of the files read. Throws
 // OutputFileError.
 void SaveClassReport(const ClassFolder& read, const QString& output);
-// The PDF's pages on a printer set to PageResolution. Throws UserError.
-void PrintClassReport(QPagedPaintDevice& printer, const ClassFolder& read);
+// The PDF's pages on a printer set to PageResolution; false when the
+// printer fails.
+bool PrintClassReport(QPagedPaintDevice& printer, const ClassFolder& read);
 
 // The report's words for a learner's trend, a level's key and an entry
 // left out, as the PDF and the window show them.

@@ -95,7 +95,7 @@ ClassReportWindow::ClassReportWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(status_);
     BuildButtons(layout);
     Tell(Tr(QT_TRANSLATE_NOOP("Classroom",
-                              "Choose the folder your learners hand their progress in to.")));
+                              "Choose the folder where your learners hand in their progress.")));
     const int em = fontMetrics().height();
     FitOnScreen(this, QSize(40 * em, 36 * em));
 }
@@ -261,15 +261,17 @@ void ClassReportWindow::AskPrint() {
     RunGuarded(this, [this] {
         PrintThroughDialog(this,
                            ClassText(QT_TRANSLATE_NOOP("ClassReport", "Quorvale class report")),
-                           [this](QPagedPaintDevice& printer) { PrintOn(printer); });
+                           [this](QPagedPaintDevice& printer) { return PrintOn(printer); });
     });
 }
 
-void ClassReportWindow::PrintOn(QPagedPaintDevice& printer) {
+bool ClassReportWindow::PrintOn(QPagedPaintDevice& printer) {
     if (!read_)
-        return;
-    PrintClassReport(printer, *read_);
+        return true;
+    if (!PrintClassReport(printer, *read_))
+        return false;
     Tell(Tr(QT_TRANSLATE_NOOP("Classroom", "Sent to the printer.")));
+    return true;
 }
 
 void ClassReportWindow::Tell(const QString& text) {

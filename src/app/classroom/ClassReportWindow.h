@@ -31,7 +31,8 @@ class ClassReportWindow : public QDialog {
     Q_INVOKABLE void Open(const QString& folder);
     // What the buttons do, after their file or print dialog.
     void SaveTo(const QString& output);
-    void PrintOn(QPagedPaintDevice& printer);
+    // False when the printer fails.
+    bool PrintOn(QPagedPaintDevice& printer);
 
   private:
     QWidget* BuildFolderRow();

@@ -1,6 +1,8 @@
 #include "Printing.h"
 
 #include "PdfPages.h"
+#include "TranslationContext.h"
+#include "UserError.h"
 
 #include <QLocale>
 #include <QPrintDialog>
@@ -8,8 +10,14 @@
 
 namespace quorvale {
 
+namespace {
+
+constexpr TranslationContext Tr{"Classroom"};
+
+} // namespace
+
 bool PrintThroughDialog(QWidget* parent, const QString& document,
-                        const std::function<void(QPagedPaintDevice&)>& print) {
+                        const std::function<bool(QPagedPaintDevice&)>& print) {
     QPrinter printer;
     printer.setPageSize(LocalePaperSize(QLocale()));
     printer.setDocName(document);
@@ -19,7 +27,8 @@ bool PrintThroughDialog(QWidget* parent, const QString& document,
     if (dialog.exec() != QDialog::Accepted)
         return false;
     printer.setResolution(PageResolution);
-    print(printer);
+    if (!print(printer))
+        throw UserError(Tr(QT_TRANSLATE_NOOP("Classroom", "The printer did not take the pages.")));
     return true;
 }
 

@@ -11,9 +11,9 @@ class QWidget;
 
 namespace quorvale {
 
-// Offers the locale's paper first. False when the teacher cancels; print's
-// errors pass on.
+// Offers the locale's paper first. False when the teacher cancels; throws
+// UserError when print says the printer failed, and passes on its errors.
 bool PrintThroughDialog(QWidget* parent, const QString& document,
-                        const std::function<void(QPagedPaintDevice&)>& print);
+                        const std::function<bool(QPagedPaintDevice&)>& print);
 
 } // namespace quorvale

@@ -134,7 +134,7 @@ QWidget* WorksheetDialog::BuildKey() {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     keyAtEnd_ =
-        new QRadioButton(Tr(QT_TRANSLATE_NOOP("Classroom", "At the &end of the sheet")), box);
+        new QRadioButton(Tr(QT_TRANSLATE_NOOP("Classroom", "At the en&d of the sheet")), box);
     keyAtEnd_->setObjectName(QStringLiteral("keyAtEnd"));
     keyApart_ = new QRadioButton(
         Tr(QT_TRANSLATE_NOOP("Classroom", "&Apart: a file or print job of its own")), box);
@@ -265,16 +265,19 @@ void WorksheetDialog::AskPrint() {
     if (!Content())
         return;
     RunGuarded(this, [this] {
-        PrintThroughDialog(this, Tr(QT_TRANSLATE_NOOP("Classroom", "Quorvale worksheet")),
-                           [this](QPagedPaintDevice& printer) { PrintOn(printer); });
+        PrintThroughDialog(this, QCoreApplication::translate("Worksheet", "Quorvale worksheet"),
+                           [this](QPagedPaintDevice& printer) { return PrintOn(printer); });
     });
 }
 
-void WorksheetDialog::PrintOn(QPagedPaintDevice& printer) {
-    if (const auto content = Content()) {
-        PrintWorksheet(printer, *content, keyApart_->isChecked());
-        Tell(Tr(QT_TRANSLATE_NOOP("Classroom", "Sent to the printer.")));
-    }
+bool WorksheetDialog::PrintOn(QPagedPaintDevice& printer) {
+    const auto content = Content();
+    if (!content)
+        return true; // the reason is shown
+    if (!PrintWorksheet(printer, *content, keyApart_->isChecked()))
+        return false;
+    Tell(Tr(QT_TRANSLATE_NOOP("Classroom", "Sent to the printer.")));
+    return true;
 }
 
 void WorksheetDialog::Tell(const QString& text) {

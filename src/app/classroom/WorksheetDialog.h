@@ -33,7 +33,8 @@ class WorksheetDialog : public QDialog {
 
     // What the buttons do, after their file or print dialog.
     void SaveTo(const QString& sheet, const QString& key);
-    void PrintOn(QPagedPaintDevice& printer);
+    // False when the printer fails.
+    bool PrintOn(QPagedPaintDevice& printer);
 
   private:
     void BuildChoices(QFormLayout* form);

@@ -4,7 +4,6 @@
 #include "OpText.h"
 #include "PdfPages.h"
 #include "TranslationContext.h"
-#include "UserError.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -423,16 +422,15 @@ void WritePdf(OutputFile& file, const QPageSize& paper, const WorksheetContent& 
         file.Fail(Tr(QT_TRANSLATE_NOOP("Worksheet", "the PDF writer failed")));
 }
 
-// One print job, painted by paint(pages, sheet).
+// One print job, painted by paint(pages, sheet); false when the printer fails.
 template <typename Paint>
-void PrintJob(QPagedPaintDevice& printer, const WorksheetContent& content, Paint&& paint) {
+bool PrintJob(QPagedPaintDevice& printer, const WorksheetContent& content, Paint&& paint) {
     PdfPages pages(printer, SheetPage);
     if (!pages.Started())
-        throw UserError(Tr(QT_TRANSLATE_NOOP("Worksheet", "the printer did not start")));
+        return false;
     SheetPainter sheet(pages, content);
     paint(pages, sheet);
-    if (!pages.Finish())
-        throw UserError(Tr(QT_TRANSLATE_NOOP("Worksheet", "the printer failed")));
+    return pages.Finish();
 }
 
 void PupilPages(PdfPages& pages, SheetPainter& sheet, const std::vector<int>& counts) {
@@ -501,20 +499,21 @@ void WriteWorksheetPdf(OutputFile& file, OutputFile* keyFile, const WorksheetCon
     CommitBoth(file, *keyFile);
 }
 
-void PrintWorksheet(QPagedPaintDevice& printer, const WorksheetContent& content, bool keyApart) {
+bool PrintWorksheet(QPagedPaintDevice& printer, const WorksheetContent& content, bool keyApart) {
     const QPageSize paper = printer.pageLayout().pageSize();
     const int count = static_cast<int>(content.Problems.size());
     const auto counts = ProblemsOnPages(paper, count);
     const int keyRows = KeyRowsPerPage(paper);
-    PrintJob(printer, content, [&](PdfPages& pages, SheetPainter& sheet) {
+    const bool printed = PrintJob(printer, content, [&](PdfPages& pages, SheetPainter& sheet) {
         PupilPages(pages, sheet, counts);
         if (!keyApart)
             KeyPages(pages, sheet, count, keyRows);
     });
-    if (keyApart)
-        PrintJob(printer, content, [&](PdfPages& pages, SheetPainter& sheet) {
-            KeyPages(pages, sheet, count, keyRows);
-        });
+    if (!printed || !keyApart)
+        return printed;
+    return PrintJob(printer, content, [&](PdfPages& pages, SheetPainter& sheet) {
+        KeyPages(pages, sheet, count, keyRows);
+    });
 }
 
 } // namespace quorvale

@@ -39,7 +39,7 @@ void WriteWorksheetPdf(OutputFile& file, OutputFile* keyFile, const WorksheetCon
 
 // The same pages on a printer set to PageResolution, broken for the paper
 // it was given: one job, or with keyApart the key as a job of its own after
-// the pupil's pages. Raises UserError when the printer fails.
-void PrintWorksheet(QPagedPaintDevice& printer, const WorksheetContent& content, bool keyApart);
+// the pupil's pages. False when the printer fails.
+bool PrintWorksheet(QPagedPaintDevice& printer, const WorksheetContent& content, bool keyApart);
 
 } // namespace quorvale
