@@ -83,12 +83,12 @@ ClassReportWindow::ClassReportWindow(QWidget* parent) : QDialog(parent) {
     auto* split = new QSplitter(Qt::Vertical, this);
     split->setChildrenCollapsible(false);
     split->addWidget(learners_);
-    auto* chartBox = new QWidget(split);
-    chartPlace_ = new QVBoxLayout(chartBox);
-    chartPlace_->setContentsMargins(0, 0, 0, 0);
-    ShowChart({});
-    split->addWidget(chartBox);
+    split->addWidget(BuildChartBox());
     split->addWidget(BuildSkipped());
+    // The learners and the chart first; the files left out are few as a rule.
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 3);
+    split->setStretchFactor(2, 1);
     layout->addWidget(split, 1);
     layout->addWidget(totals_);
     status_ = NoteLabel(this, "status");
@@ -118,6 +118,16 @@ QWidget* ClassReportWindow::BuildFolderRow() {
     line->addWidget(folder_, 1);
     line->addWidget(choose);
     return row;
+}
+
+QWidget* ClassReportWindow::BuildChartBox() {
+    auto* box = new QWidget(this);
+    chartPlace_ = new QVBoxLayout(box);
+    chartPlace_->setContentsMargins(0, 0, 0, 0);
+    chartPlace_->addWidget(
+        new QLabel(Tr(QT_TRANSLATE_NOOP("Classroom", "Class average score by set")), box));
+    ShowChart({});
+    return box;
 }
 
 QWidget* ClassReportWindow::BuildSkipped() {
@@ -153,6 +163,8 @@ void ClassReportWindow::BuildTable() {
     learners_->sortByColumn(0, Qt::AscendingOrder);
     learners_->setSelectionBehavior(QAbstractItemView::SelectRows);
     learners_->verticalHeader()->hide();
+    // A class is a few dozen rows: every column as wide as its widest cell or heading.
+    learners_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     learners_->horizontalHeader()->setStretchLastSection(true);
 }
 
@@ -205,7 +217,6 @@ void ClassReportWindow::FillTable(const ClassSummary& summary) {
     model_->removeRows(0, model_->rowCount());
     for (const LearnerLine& l : summary.Learners)
         model_->appendRow(LearnerRow(l));
-    learners_->resizeColumnsToContents();
 }
 
 void ClassReportWindow::FillSkipped(const ClassSummary& summary) {

@@ -37,6 +37,7 @@ class ClassReportWindow : public QDialog {
   private:
     QWidget* BuildFolderRow();
     void BuildTable();
+    QWidget* BuildChartBox();
     QWidget* BuildSkipped();
     void BuildButtons(QVBoxLayout* layout);
     void Fill(const ClassSummary& summary);

@@ -113,7 +113,7 @@ QString Row(int day, double score, int problems, const char* level = "starter") 
         .arg(day, 2, 10, QLatin1Char('0'))
         .arg(score, 0, 'f', 1)
         .arg(problems)
-        .arg(100.0 * score / problems, 0, 'f', 1)
+        .arg(problems > 0 ? 100.0 * score / problems : 0.0, 0, 'f', 1)
         .arg(score * 4 >= problems * 3 ? 1 : 0)
         .arg(QLatin1String(level));
 }
@@ -493,6 +493,22 @@ class TeacherWindowsTest : public QObject {
         QCOMPARE(table->model()->rowCount(), 0);
         QVERIFY(!Child<QPushButton>(w, "save")->isEnabled());
         QVERIFY(!Child<QPushButton>(w, "print")->isEnabled());
+    }
+
+    // A name cannot turn itself around, pose as another or split its row.
+    void namesShowInert() {
+        const QString folder = Work(QStringLiteral("hostile"));
+        QDir().mkdir(folder);
+        Write(folder + QStringLiteral("/\u202Eanna.csv"), QLatin1String(Header) + Row(1, 5, 10));
+        Write(folder + QStringLiteral("/ben\nchris.csv"), QLatin1String(Header) + Row(1, 6, 10));
+        Write(folder + QStringLiteral("/\u2066x\u2069.txt"), QStringLiteral("no export\n"));
+        QWidget* w = OpenClass(folder);
+        QVERIFY(w);
+        auto* table = Child<QTableView>(w, "learners");
+        QVERIFY(QTest::qWaitFor([&] { return table->model()->rowCount() == 2; }));
+        QCOMPARE(Column(table, 0), (QStringList{"\\u202Eanna", "ben\\u000Achris"}));
+        QCOMPARE(Child<QListWidget>(w, "skipped")->item(0)->text(),
+                 QStringLiteral("\\u2066x\\u2069.txt: not a progress export, left out"));
     }
 
     void keyboardReachesEveryControlByName() {
