@@ -185,6 +185,7 @@ void ClassReportWindow::BuildButtons(QVBoxLayout* layout) {
 }
 
 void ClassReportWindow::Open(const QString& folder) {
+    chosen_ = folder;
     folder_->setText(InertName(folder));
     try {
         read_ = ReadClassFolder(folder);
@@ -227,16 +228,18 @@ void ClassReportWindow::FillSkipped(const ClassSummary& summary) {
 
 void ClassReportWindow::ShowChart(const ClassSummary& summary) {
     QWidget* chart = MakeClassChart(ClassBySet(summary), chartPlace_->parentWidget());
-    if (chart_)
-        chartPlace_->replaceWidget(chart_, chart), delete chart_;
-    else
+    if (chart_) {
+        delete chartPlace_->replaceWidget(chart_, chart); // the old chart's place in the layout
+        delete chart_;
+    } else {
         chartPlace_->addWidget(chart);
+    }
     chart_ = chart;
 }
 
 void ClassReportWindow::AskFolder() {
     const QString folder = QFileDialog::getExistingDirectory(
-        this, Tr(QT_TRANSLATE_NOOP("Classroom", "Choose the class folder")), folder_->text());
+        this, Tr(QT_TRANSLATE_NOOP("Classroom", "Choose the class folder")), chosen_);
     if (!folder.isEmpty())
         Open(folder);
 }

@@ -49,6 +49,7 @@ class ClassReportWindow : public QDialog {
     void AskPrint();
     void Tell(const QString& text);
 
+    QString chosen_; // the folder as the file system names it; shown inert
     std::optional<ClassFolder> read_;
     QLineEdit* folder_ = nullptr;
     QTableView* learners_ = nullptr;
