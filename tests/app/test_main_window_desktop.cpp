@@ -320,6 +320,9 @@ class MainWindowDesktopTest : public QObject {
                                    "&Forget my progress...|",
                                    "&Hand in my progress...|",
                                    "--",
+                                   "Make a &worksheet...|",
+                                   "&Class report...|",
+                                   "--",
                                    "Quit|Ctrl+Q"};
         QVERIFY2(shown == expected, qPrintable(shown.join(QLatin1Char(' '))));
     }

@@ -17,6 +17,7 @@
 #include <memory>
 
 class QIODevice;
+class QPagedPaintDevice;
 class QLocale;
 
 namespace quorvale {
@@ -24,10 +25,13 @@ namespace quorvale {
 // Letter where the locale measures in US inches, A4 everywhere else.
 QPageSize LocalePaperSize(const QLocale& locale);
 
+// Dots per inch of every page: one device unit is one point.
+inline constexpr int PageResolution = 72;
+
 struct PageGeometry {
-    int Resolution = 72;     // dots per inch; at 72 one device unit is one point
-    double MarginMm = 15.0;  // on every side
-    double FooterHeight = 0; // kept free at the foot of each page, in device units
+    int Resolution = PageResolution; // dots per inch
+    double MarginMm = 15.0;          // on every side
+    double FooterHeight = 0;         // kept free at the foot of each page, in device units
 };
 
 // The room for blocks on each page: inside the margins, above the footer

@@ -47,7 +47,12 @@ std::string FileText(const QString& path) {
 
 // The folder a classroom.ini names; only an absolute one counts.
 std::optional<QString> FolderIn(const QString& file) {
-    const auto value = FindProfileString(FileText(file), Section, FolderKey);
+    const std::string text = FileText(file);
+    auto value = FindProfileString(text, Section, FolderKey);
+    // A school's file of the one line "HandInFolder=..." counts too: the
+    // help names the line, not a section.
+    if (!value)
+        value = FindProfileString("[" + std::string(Section) + "]\n" + text, Section, FolderKey);
     const QString folder = value ? QString::fromStdString(*value).trimmed() : QString();
     if (folder.isEmpty() || QDir::isRelativePath(folder))
         return std::nullopt;

@@ -26,6 +26,8 @@ enum class MenuEntry {
     SheetCode,
     ForgetProgress, // the record of play's
     HandIn,         // the record of play's
+    MakeWorksheet,  // the teacher's windows'
+    ClassReport,    // the teacher's windows'
     Quit,
 };
 

@@ -582,8 +582,9 @@ class ProgressWindowsTest : public QObject {
     void aFolderSetByTheSchoolIsUsedWithoutAsking() {
         const QString folder = data_->filePath(QStringLiteral("school/class"));
         QDir().mkpath(folder);
+        // The one line the help names, without a section.
         WriteFile(School() + QStringLiteral("/quorvale/classroom.ini"),
-                  "[General]\nHandInFolder=" + folder.toUtf8() + "\n");
+                  "HandInFolder=" + folder.toUtf8() + "\n");
         const QString own = data_->filePath(QStringLiteral("own"));
         QDir().mkpath(own);
         WriteFile(Config() + QStringLiteral("/quorvale/classroom.ini"),
