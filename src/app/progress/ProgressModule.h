@@ -4,10 +4,14 @@
 // maps none of them.
 #pragma once
 
+#include "FolderEntries.h"
+#include "Paths.h"
 #include "PlayRecords.h"
 
 #include <QObject>
 #include <QString>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -80,6 +84,21 @@ QString ProgressFilePath();
 // The files of rows kept beside the record at path are named path followed
 // by this and a unique ending.
 inline constexpr char KeptRowsInfix[] = ".kept-";
+// The regular files of that name beside the record whose name is the bytes
+// record, each as its path in bytes, oldest first (the names sort by time);
+// none when the folder cannot be listed.
+inline std::vector<std::string> KeptFilesBeside(const std::string& record) {
+    const std::string prefix = BaseOf(record) + KeptRowsInfix;
+    std::vector<std::string> paths;
+    try {
+        for (const FolderEntry& entry : ListFolder(FolderOf(record)))
+            if (entry.Kind == EntryKind::Regular && entry.Name.starts_with(prefix))
+                paths.push_back(FolderPrefix(record) + entry.Name);
+    } catch (const FileError&) {
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
 // Whether any such file lies beside the record; cheap enough for a start.
 bool RowsKeptBeside(const QString& path);
 
