@@ -94,13 +94,21 @@ ProgressWindow::ProgressWindow(const QString& path, QWidget* parent)
     resize(46 * em, 34 * em);
 
     auto* layout = new QVBoxLayout(this);
+    BuildHeading(*layout);
+    BuildChart(*layout);
+    BuildTables(*layout);
+    BuildButtons(*layout);
+}
+
+// The last set's score, and the note that newer rows are on their way.
+void ProgressWindow::BuildHeading(QVBoxLayout& layout) {
     last_ = new QLabel(this);
     QFont big = last_->font();
     big.setPointSizeF(big.pointSizeF() * 1.4);
     big.setBold(true);
     last_->setFont(big);
     last_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    layout->addWidget(last_);
+    layout.addWidget(last_);
     waiting_ = new QLabel(
         ProgressText(QT_TRANSLATE_NOOP("Progress", "Your newest progress is still on its way to "
                                                    "the record; it is shown here once written.")),
@@ -108,7 +116,7 @@ ProgressWindow::ProgressWindow(const QString& path, QWidget* parent)
     waiting_->setObjectName(QStringLiteral("WaitingNote"));
     waiting_->setWordWrap(true);
     waiting_->hide();
-    layout->addWidget(waiting_);
+    layout.addWidget(waiting_);
     again_ = new QTimer(this);
     again_->setSingleShot(true);
     again_->setInterval(1000);
@@ -116,7 +124,10 @@ ProgressWindow::ProgressWindow(const QString& path, QWidget* parent)
         if (isVisible())
             Refresh();
     });
+}
 
+// The chart, or in its place what to do while no set is finished.
+void ProgressWindow::BuildChart(QVBoxLayout& layout) {
     chartPlace_ = new QStackedWidget(this);
     chart_ = new ScoreChart(chartPlace_);
     chart_->setObjectName(QStringLiteral("ScoreChart"));
@@ -125,8 +136,10 @@ ProgressWindow::ProgressWindow(const QString& path, QWidget* parent)
     noSets_->setWordWrap(true);
     chartPlace_->addWidget(chart_);
     chartPlace_->addWidget(noSets_);
-    layout->addWidget(chartPlace_, 3);
+    layout.addWidget(chartPlace_, 3);
+}
 
+void ProgressWindow::BuildTables(QVBoxLayout& layout) {
     auto* tabs = new QTabWidget(this);
     figures_ = FigureTable(tabs, ProgressText(QT_TRANSLATE_NOOP("Progress", "Summary")));
     ops_ = FigureTable(tabs, ProgressText(QT_TRANSLATE_NOOP("Progress", "Operations")));
@@ -142,8 +155,10 @@ ProgressWindow::ProgressWindow(const QString& path, QWidget* parent)
     tabs->addTab(figures_, figures_->accessibleName());
     tabs->addTab(ops_, ops_->accessibleName());
     tabs->addTab(sets_, sets_->accessibleName());
-    layout->addWidget(tabs, 2);
+    layout.addWidget(tabs, 2);
+}
 
+void ProgressWindow::BuildButtons(QVBoxLayout& layout) {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     const auto add = [&](const char* text, auto run) {
@@ -154,7 +169,7 @@ ProgressWindow::ProgressWindow(const QString& path, QWidget* parent)
     add(QT_TRANSLATE_NOOP("Progress", "&Hand in my progress..."), [this] { HandIn(); });
     add(QT_TRANSLATE_NOOP("Progress", "&Export..."), [this] { Export(false); });
     add(QT_TRANSLATE_NOOP("Progress", "&Print..."), [this] { Print(); });
-    layout->addWidget(buttons);
+    layout.addWidget(buttons);
 }
 
 void ProgressWindow::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 #include <optional>
 
 class QLabel;
+class QVBoxLayout;
 class QTimer;
 class QStackedWidget;
 class QTableView;
@@ -33,6 +34,10 @@ class ProgressWindow : public QDialog {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void BuildHeading(QVBoxLayout& layout);
+    void BuildChart(QVBoxLayout& layout);
+    void BuildTables(QVBoxLayout& layout);
+    void BuildButtons(QVBoxLayout& layout);
     void Fill();
     // The file dialog, then the export; pdfOnly where a PDF stands in for print.
     void Export(bool pdfOnly);
