@@ -6,12 +6,14 @@
 #   DIR/libquorvale_sound.so             the sound player, loaded on the first sound
 #   DIR/libquorvale_progress.so          the record of play, loaded when first needed
 #   DIR/help/window-<language>.png       the help's picture of the window
+#   DIR/libquorvale_teacher.so           the worksheet and class report windows, loaded
+#                                        when one is first opened
 #   DIR/share/{applications,icons,metainfo}/...   desktop integration
 # and `cpack` packs the same folder as a .tar.gz. Qt comes from the system, so
 # the folder needs no RPATH and can be moved as a whole.
 # The system install, QUORVALE_LAYOUT=SYSTEM, `--prefix /usr` (or /opt/...):
 #   bin/quorvale                         the game
-#   lib/.../quorvale/libquorvale_sound.so, libquorvale_progress.so
+#   lib/.../quorvale/libquorvale_sound.so, libquorvale_progress.so, libquorvale_teacher.so
 #   share/quorvale/*.jpg, *.wav          the shipped rewards
 #   share/quorvale/help/*.png            the help's picture of the window
 #   share/{applications,icons,metainfo,man/man6}/...
@@ -28,7 +30,7 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/tools ${PROJECT_BINARY_DIR}/tools)
 add_subdirectory(${PROJECT_SOURCE_DIR}/media ${PROJECT_BINARY_DIR}/media)
 add_subdirectory(${PROJECT_SOURCE_DIR}/data ${PROJECT_BINARY_DIR}/data)
 
-set_target_properties(Quorvale quorvale_sound quorvale_progress PROPERTIES INSTALL_RPATH "")
+set_target_properties(Quorvale quorvale_sound quorvale_progress quorvale_teacher PROPERTIES INSTALL_RPATH "")
 if(QUORVALE_STRIP_INSTALL)
   # As `cmake --install --strip` would; read by the target rules below.
   install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
@@ -36,7 +38,7 @@ endif()
 
 if(QUORVALE_LAYOUT STREQUAL "SYSTEM")
   install(TARGETS Quorvale RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  install(TARGETS quorvale_sound quorvale_progress LIBRARY DESTINATION ${QUORVALE_MODULE_DESTINATION})
+  install(TARGETS quorvale_sound quorvale_progress quorvale_teacher LIBRARY DESTINATION ${QUORVALE_MODULE_DESTINATION})
   install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION ${QUORVALE_DATA_DESTINATION})
   install(FILES ${quorvale_data}/quorvale.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
   install(FILES ${QUORVALE_HELP_PICTURES} DESTINATION ${QUORVALE_DATA_DESTINATION}/help)
@@ -51,7 +53,7 @@ if(QUORVALE_LAYOUT STREQUAL "SYSTEM")
     file(WRITE [==[${quorvale_metainfo}]==] \"\${metainfo}\")")
 else()
   install(TARGETS Quorvale RUNTIME DESTINATION .)
-  install(TARGETS quorvale_sound quorvale_progress LIBRARY DESTINATION .)
+  install(TARGETS quorvale_sound quorvale_progress quorvale_teacher LIBRARY DESTINATION .)
   install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION .)
   install(FILES ${quorvale_data}/README.txt DESTINATION .)
   install(FILES ${QUORVALE_HELP_PICTURES} DESTINATION help)

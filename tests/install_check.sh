@@ -152,16 +152,18 @@ check_program() {
         fail "no executable $dir/Quorvale"
     fi
     # The modules the game loads from its own folder: the sound player on the
-    # first sound, the record of play when it is first written or read.
+    # first sound, the record of play when it is first written or read, the
+    # teacher's windows when one is first opened.
     check_module "$dir/libquorvale_sound.so" qt_plugin_instance
     check_module "$dir/libquorvale_progress.so" qt_plugin_instance
+    check_module "$dir/libquorvale_teacher.so" qt_plugin_instance
     # Only the game, its modules and the menu helper: no tools or tests
     # beside the media.
     others=""
     for f in "$dir"/*; do
         [[ -f $f && -x $f ]] || continue
         case ${f##*/} in
-        Quorvale | libquorvale_sound.so | libquorvale_progress.so | install-desktop-entry.sh) ;;
+        Quorvale | libquorvale_sound.so | libquorvale_progress.so | libquorvale_teacher.so | install-desktop-entry.sh) ;;
         *) others+=" ${f##*/}" ;;
         esac
     done
@@ -196,7 +198,7 @@ case $mode in
 folder)
     # The game run from the build tree rewards with the same media.
     check_media "$build/bin"
-    for m in sound progress; do
+    for m in sound progress teacher; do
         [[ -f $build/bin/libquorvale_$m.so ]] || fail "no $m module beside the built game"
     done
     # Characters that the Exec= quoting must carry: a space, $, % and a quote.

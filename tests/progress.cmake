@@ -17,11 +17,11 @@ quorvale_test(progress_export_command TIMEOUT 120
           $<TARGET_FILE:test_stale_sound_module>)
 
 # The record through the real main window and the real module; the test
-# reads the chart and the record's rows, so it needs Qt Charts and Qt SQL too,
-# and holds and reads the record with the store itself.
-find_package(Qt6 REQUIRED COMPONENTS Charts Sql)
+# reads the record's rows, so it needs Qt SQL too, and holds and reads the
+# record with the store itself.
+find_package(Qt6 REQUIRED COMPONENTS Sql)
 quorvale_test(test_progress_windows SOURCES app/progress/test_progress_windows.cpp
-  LIBRARIES quorvale_progress_core Qt6::Charts Qt6::Sql WINDOW TIMEOUT 180)
+  LIBRARIES quorvale_progress_core Qt6::Sql WINDOW TIMEOUT 180)
 target_compile_definitions(test_progress_windows PRIVATE QUORVALE_GAME="$<TARGET_FILE:Quorvale>")
 add_dependencies(test_progress_windows Quorvale quorvale_progress)
 
@@ -37,8 +37,12 @@ add_dependencies(progress_play_sets quorvale_progress)
 
 # The writer thread with the real module: rows waiting for a held record,
 # kept at the close, and a writer destroyed right after its last row.
-add_executable(test_record_writer ${CMAKE_CURRENT_SOURCE_DIR}/app/progress/test_record_writer.cpp)
-target_link_libraries(test_record_writer PRIVATE quorvale_progress_play quorvale_progress_core
-                                                 GTest::gtest)
-add_test(NAME progress_record_writer COMMAND test_record_writer)
-set_tests_properties(progress_record_writer PROPERTIES TIMEOUT 120)
+quorvale_test(progress_record_writer PROGRAM test_record_writer TIMEOUT 120
+  SOURCES app/progress/test_record_writer.cpp
+  LIBRARIES quorvale_progress_play quorvale_progress_core GTest::gtest)
+
+# Export... and Print... of the Progress window, read back with poppler's tools.
+quorvale_test(test_progress_output SOURCES app/progress/test_progress_output.cpp
+  LIBRARIES quorvale_progress_core WINDOW TIMEOUT 180)
+target_compile_definitions(test_progress_output PRIVATE QUORVALE_GAME="$<TARGET_FILE:Quorvale>")
+add_dependencies(test_progress_output Quorvale quorvale_progress)

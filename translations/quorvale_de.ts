@@ -101,6 +101,173 @@
     </message>
 </context>
 <context>
+    <name>Classroom</name>
+    <message>
+        <source>Class average score by set</source>
+        <translation>Punkte der Klasse im Schnitt, Runde für Runde</translation>
+    </message>
+    <message>
+        <source>No learner has finished a set yet.</source>
+        <translation>Noch kein Kind hat eine Runde beendet.</translation>
+    </message>
+    <message>
+        <source>set %1: %2 %</source>
+        <translation>Runde %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Klassenbericht</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose folder...</source>
+        <translation>Ordner &amp;wählen...</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Kinder</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF/CSV...</source>
+        <translation>Als PDF/CSV &amp;speichern...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>The class report cannot be made: %1.</source>
+        <translation>Der Klassenbericht lässt sich nicht erstellen: %1.</translation>
+    </message>
+    <message>
+        <source>Learners: %1    Sets: %2    Average score: %3</source>
+        <translation>Kinder: %1    Runden: %2    Punkte im Schnitt: %3</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Ordner der Klasse wählen</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files for a spreadsheet (*.csv)</source>
+        <translation>CSV-Dateien für eine Tabellenkalkulation (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Klassenbericht speichern</translation>
+    </message>
+    <message>
+        <source>class report</source>
+        <translation>Klassenbericht</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Gespeichert als %1.</translation>
+    </message>
+    <message>
+        <source>Sent to the printer.</source>
+        <translation>An den Drucker geschickt.</translation>
+    </message>
+    <message>
+        <source>The window cannot be opened: %1</source>
+        <translation>Das Fenster lässt sich nicht öffnen: %1</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>das Lehrkräftemodul „%1“ gehört nicht zu dieser Version des Spiels</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module cannot be loaded (%1)</source>
+        <translation>das Lehrkräftemodul kann nicht geladen werden (%1)</translation>
+    </message>
+    <message>
+        <source>Make a worksheet</source>
+        <translation>Arbeitsblatt erstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Aufgaben:</translation>
+    </message>
+    <message>
+        <source>Your own choice</source>
+        <translation>Eigene Wahl</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Stufe:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Blattnummer:</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Lösungen:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Blattnummer</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>&amp;Neue Blattnummer</translation>
+    </message>
+    <message>
+        <source>&amp;Apart: a file or print job of its own</source>
+        <translation>&amp;Getrennt: eigene Datei oder eigener Druckauftrag</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>Als PDF s&amp;peichern...</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Mindestens ein Rechenzeichen wählen.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>Die Blattnummer ist eine ganze Zahl von 0 bis 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Arbeitsblatt speichern</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Save the answer key</source>
+        <translation>Lösungen speichern</translation>
+    </message>
+    <message>
+        <source>Make a &amp;worksheet...</source>
+        <translation>&amp;Arbeitsblatt erstellen...</translation>
+    </message>
+    <message>
+        <source>&amp;Class report...</source>
+        <translation>&amp;Klassenbericht...</translation>
+    </message>
+    <message>
+        <source>The printer did not take the pages.</source>
+        <translation>Der Drucker hat die Seiten nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Choose the folder where your learners hand in their progress.</source>
+        <translation>Den Ordner wählen, in den die Kinder ihren Fortschritt abgeben.</translation>
+    </message>
+    <message>
+        <source>At the en&amp;d of the sheet</source>
+        <translation>Am &amp;Ende des Blatts</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
@@ -422,10 +589,6 @@
         <translation>Punkte der Runden im Lauf der Zeit</translation>
     </message>
     <message>
-        <source>When</source>
-        <translation>Wann</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Beendet</translation>
     </message>
@@ -560,6 +723,78 @@
     <message>
         <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
         <translation>Dein neuester Fortschritt ist noch auf dem Weg in die Aufzeichnung; er erscheint hier, sobald er geschrieben ist.</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Klassenordner wählen</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in (%1).</source>
+        <translation>Dein Fortschritt kann nicht abgegeben werden (%1).</translation>
+    </message>
+    <message>
+        <source>Your school has chosen the class folder; tell your teacher.</source>
+        <translation>Deine Schule hat den Klassenordner festgelegt; sag es deiner Lehrerin oder deinem Lehrer.</translation>
+    </message>
+    <message>
+        <source>Choose another &amp;folder...</source>
+        <translation>Anderen &amp;Ordner wählen...</translation>
+    </message>
+    <message>
+        <source>Your progress is handed in as %1.</source>
+        <translation>Dein Fortschritt wurde als %1 abgegeben.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in: %1</source>
+        <translation>Dein Fortschritt kann nicht abgegeben werden: %1</translation>
+    </message>
+    <message>
+        <source>Finish a set of problems to see your scores here</source>
+        <translation>Beende eine Runde, um hier deine Punkte zu sehen</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer. Save the report as a PDF to print it elsewhere?</source>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet. Den Bericht als PDF speichern, um ihn anderswo zu drucken?</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Als &amp;PDF speichern...</translation>
+    </message>
+    <message>
+        <source>&amp;Hand in my progress...</source>
+        <translation>Fortschritt &amp;abgeben...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV für eine Tabellenkalkulation (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF to print (*.pdf)</source>
+        <translation>PDF zum Drucken (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Meinen Fortschritt exportieren</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be exported (%1).</source>
+        <translation>Dein Fortschritt kann nicht exportiert werden (%1).</translation>
+    </message>
+    <message>
+        <source>The report cannot be printed.</source>
+        <translation>Der Bericht kann nicht gedruckt werden.</translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation>Runde</translation>
     </message>
 </context>
 <context>
@@ -1372,16 +1607,16 @@
         <translation>Für Eltern: Fortschritt und Stufen</translation>
     </message>
     <message>
-        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export…&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print…&quot; prints it.</source>
-        <translation>Das Spiel zeichnet die Runden auf, die jedes Kind an diesem Computer spielt. „Fortschritt...“ im Menü der rechten Maustaste (oder Strg+P) zeigt sie mit ihren Punkten und einem Diagramm. Dort speichert „Exportieren…“ den Fortschritt als Tabellendatei (CSV) oder als PDF, und „Drucken…“ druckt ihn.</translation>
+        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export...&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print...&quot; prints it.</source>
+        <translation>Das Spiel zeichnet die Runden auf, die jedes Kind an diesem Computer spielt. „Fortschritt...“ im Menü der rechten Maustaste (oder Strg+P) zeigt sie mit ihren Punkten und einem Diagramm. Dort speichert „Exportieren...“ den Fortschritt als Tabellendatei (CSV) oder als PDF, und „Drucken...“ druckt ihn.</translation>
     </message>
     <message>
         <source>For teachers: worksheets and sheet codes</source>
         <translation>Für Lehrkräfte: Arbeitsblätter und Blattcodes</translation>
     </message>
     <message>
-        <source>&quot;Make a worksheet…&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
-        <translation>„Arbeitsblatt erstellen…“ im Menü der rechten Maustaste erstellt ein druckbares Arbeitsblatt mit der gewählten Anzahl von Aufgaben und einer Stufe oder den gewählten Rechenzeichen und der größten Zahl. Es zeigt die Blattnummer, die sich ändern lässt: Dieselbe Blattnummer und dieselbe Wahl ergeben wieder dasselbe Blatt. Die Lösungen stehen auf eigenen Seiten am Ende oder in einer eigenen Datei. Das Blatt lässt sich als PDF speichern oder drucken.</translation>
+        <source>&quot;Make a worksheet...&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
+        <translation>„Arbeitsblatt erstellen...“ im Menü der rechten Maustaste erstellt ein druckbares Arbeitsblatt mit der gewählten Anzahl von Aufgaben und einer Stufe oder den gewählten Rechenzeichen und der größten Zahl. Es zeigt die Blattnummer, die sich ändern lässt: Dieselbe Blattnummer und dieselbe Wahl ergeben wieder dasselbe Blatt. Die Lösungen stehen auf eigenen Seiten am Ende oder in einer eigenen Datei. Das Blatt lässt sich als PDF speichern oder drucken.</translation>
     </message>
     <message>
         <source>Every sheet carries its sheet code. A pupil who types it with &quot;Sheet code...&quot; (Ctrl+K) gets the sheet&apos;s problems in the sheet&apos;s order, as one set as long as the sheet, to check the work; the pupil&apos;s Options stay as they are. The codes of sheets printed by earlier versions still work.</source>
@@ -1396,12 +1631,12 @@
         <translation>Abgeben und der Klassenbericht</translation>
     </message>
     <message>
-        <source>A pupil hands in the record with &quot;Hand in my progress…&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
-        <translation>Ein Kind gibt seinen Fortschritt mit „Meinen Fortschritt abgeben…“ im Fortschrittsfenster oder im Menü der rechten Maustaste ab. Das schreibt seinen Export (die Datei von --progress -o NAME.csv) in den Klassenordner, benannt nach seinem Anmeldenamen, und ersetzt nur seine eigene frühere Datei. Der Klassenordner wird einmal gewählt und gemerkt; eine Schule kann ihn für alle Kinder in %1 festlegen, mit der Zeile HandInFolder= und dem Ordner dahinter.</translation>
+        <source>A pupil hands in the record with &quot;Hand in my progress...&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
+        <translation>Ein Kind gibt seinen Fortschritt mit „Fortschritt abgeben...“ im Fortschrittsfenster oder im Menü der rechten Maustaste ab. Das schreibt seinen Export (die Datei von --progress -o NAME.csv) in den Klassenordner, benannt nach seinem Anmeldenamen, und ersetzt nur seine eigene frühere Datei. Der Klassenordner wird einmal gewählt und gemerkt; eine Schule kann ihn für alle Kinder in %1 festlegen, mit der Zeile HandInFolder= und dem Ordner dahinter.</translation>
     </message>
     <message>
-        <source>&quot;Class report…&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
-        <translation>„Klassenbericht…“ im Menü der rechten Maustaste liest die Exporte in einem Klassenordner: eine Tabelle der Kinder, die sich nach jeder Spalte sortieren lässt, das Diagramm der Klasse und die ausgelassenen Dateien mit dem Grund. Er lässt sich als PDF- oder CSV-Datei speichern oder drucken. Die Kommandozeile erstellt ihn auch, mit --class-report.</translation>
+        <source>&quot;Class report...&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
+        <translation>„Klassenbericht...“ im Menü der rechten Maustaste liest die Exporte in einem Klassenordner: eine Tabelle der Kinder, die sich nach jeder Spalte sortieren lässt, das Diagramm der Klasse und die ausgelassenen Dateien mit dem Grund. Er lässt sich als PDF- oder CSV-Datei speichern oder drucken. Die Kommandozeile erstellt ihn auch, mit --class-report.</translation>
     </message>
     <message>
         <source>Where files live</source>

@@ -101,6 +101,173 @@
     </message>
 </context>
 <context>
+    <name>Classroom</name>
+    <message>
+        <source>Class average score by set</source>
+        <translation>Media de puntos de la clase por serie</translation>
+    </message>
+    <message>
+        <source>No learner has finished a set yet.</source>
+        <translation>Ningún alumno ha terminado aún una serie.</translation>
+    </message>
+    <message>
+        <source>set %1: %2 %</source>
+        <translation>serie %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Informe de la clase</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose folder...</source>
+        <translation>&amp;Elegir carpeta...</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alumnos</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF/CSV...</source>
+        <translation>&amp;Guardar PDF/CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>The class report cannot be made: %1.</source>
+        <translation>No se puede hacer el informe de la clase: %1.</translation>
+    </message>
+    <message>
+        <source>Learners: %1    Sets: %2    Average score: %3</source>
+        <translation>Alumnos: %1    Series: %2    Media de puntos: %3</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Elegir la carpeta de la clase</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files for a spreadsheet (*.csv)</source>
+        <translation>Archivos CSV para una hoja de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Guardar el informe de la clase</translation>
+    </message>
+    <message>
+        <source>class report</source>
+        <translation>informe de la clase</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Guardado como %1.</translation>
+    </message>
+    <message>
+        <source>Sent to the printer.</source>
+        <translation>Enviado a la impresora.</translation>
+    </message>
+    <message>
+        <source>The window cannot be opened: %1</source>
+        <translation>No se puede abrir la ventana: %1</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>el módulo del docente «%1» no corresponde a esta versión del juego</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module cannot be loaded (%1)</source>
+        <translation>no se puede cargar el módulo del docente (%1)</translation>
+    </message>
+    <message>
+        <source>Make a worksheet</source>
+        <translation>Crear una hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Problemas:</translation>
+    </message>
+    <message>
+        <source>Your own choice</source>
+        <translation>Elección propia</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Nivel:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Número de &amp;hoja:</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Soluciones:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Número de hoja</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>N&amp;uevo número de hoja</translation>
+    </message>
+    <message>
+        <source>&amp;Apart: a file or print job of its own</source>
+        <translation>&amp;Aparte: en su propio archivo o trabajo de impresión</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Guardar PDF...</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Elegir al menos una operación.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>El número de hoja es un número entero de 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Guardar la hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Save the answer key</source>
+        <translation>Guardar las soluciones</translation>
+    </message>
+    <message>
+        <source>Make a &amp;worksheet...</source>
+        <translation>&amp;Crear una hoja de ejercicios...</translation>
+    </message>
+    <message>
+        <source>&amp;Class report...</source>
+        <translation>&amp;Informe de la clase...</translation>
+    </message>
+    <message>
+        <source>The printer did not take the pages.</source>
+        <translation>La impresora no aceptó las páginas.</translation>
+    </message>
+    <message>
+        <source>Choose the folder where your learners hand in their progress.</source>
+        <translation>Elegir la carpeta donde los alumnos entregan su progreso.</translation>
+    </message>
+    <message>
+        <source>At the en&amp;d of the sheet</source>
+        <translation>Al &amp;final de la hoja</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
@@ -422,10 +589,6 @@
         <translation>Puntos de las series a lo largo del tiempo</translation>
     </message>
     <message>
-        <source>When</source>
-        <translation>Cuándo</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Terminada</translation>
     </message>
@@ -560,6 +723,78 @@
     <message>
         <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
         <translation>Tu progreso más reciente aún está de camino al registro; se muestra aquí en cuanto se escriba.</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Elige la carpeta de la clase</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in (%1).</source>
+        <translation>No se puede entregar tu progreso (%1).</translation>
+    </message>
+    <message>
+        <source>Your school has chosen the class folder; tell your teacher.</source>
+        <translation>Tu escuela ha elegido la carpeta de la clase; avisa a tu profesor o profesora.</translation>
+    </message>
+    <message>
+        <source>Choose another &amp;folder...</source>
+        <translation>Elegir otra &amp;carpeta...</translation>
+    </message>
+    <message>
+        <source>Your progress is handed in as %1.</source>
+        <translation>Tu progreso se ha entregado en %1.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in: %1</source>
+        <translation>No se puede entregar tu progreso: %1</translation>
+    </message>
+    <message>
+        <source>Finish a set of problems to see your scores here</source>
+        <translation>Termina una serie de problemas para ver aquí tus puntos</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer. Save the report as a PDF to print it elsewhere?</source>
+        <translation>No hay ninguna impresora configurada en este ordenador. ¿Guardar el informe como PDF para imprimirlo en otro sitio?</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Guardar como &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Hand in my progress...</source>
+        <translation>&amp;Entregar mi progreso...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV para una hoja de cálculo (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF to print (*.pdf)</source>
+        <translation>PDF para imprimir (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Exportar mi progreso</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be exported (%1).</source>
+        <translation>No se puede exportar tu progreso (%1).</translation>
+    </message>
+    <message>
+        <source>The report cannot be printed.</source>
+        <translation>No se puede imprimir el informe.</translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation>Serie</translation>
     </message>
 </context>
 <context>
@@ -1372,16 +1607,16 @@
         <translation>Para las familias: progreso y niveles</translation>
     </message>
     <message>
-        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export…&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print…&quot; prints it.</source>
-        <translation>El juego guarda un registro de las series que juega cada jugador en este ordenador. «Progreso...» en el menú del botón derecho (o Ctrl+P) las muestra con sus puntos y un gráfico. Allí «Exportar…» guarda el registro como archivo de hoja de cálculo (CSV) o como PDF, e «Imprimir…» lo imprime.</translation>
+        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export...&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print...&quot; prints it.</source>
+        <translation>El juego guarda un registro de las series que juega cada jugador en este ordenador. «Progreso...» en el menú del botón derecho (o Ctrl+P) las muestra con sus puntos y un gráfico. Allí «Exportar...» guarda el registro como archivo de hoja de cálculo (CSV) o como PDF, e «Imprimir...» lo imprime.</translation>
     </message>
     <message>
         <source>For teachers: worksheets and sheet codes</source>
         <translation>Para el profesorado: hojas de ejercicios y códigos de hoja</translation>
     </message>
     <message>
-        <source>&quot;Make a worksheet…&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
-        <translation>«Crear una hoja de ejercicios…» en el menú del botón derecho crea una hoja de ejercicios para imprimir: elige el número de problemas, y un nivel o las operaciones y el número mayor. Muestra el número de hoja, que puedes cambiar: el mismo número de hoja y la misma elección dan otra vez la misma hoja. Las soluciones van en páginas propias al final o en un archivo aparte. Guarda la hoja como PDF o imprímela.</translation>
+        <source>&quot;Make a worksheet...&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
+        <translation>«Crear una hoja de ejercicios...» en el menú del botón derecho crea una hoja de ejercicios para imprimir: elige el número de problemas, y un nivel o las operaciones y el número mayor. Muestra el número de hoja, que puedes cambiar: el mismo número de hoja y la misma elección dan otra vez la misma hoja. Las soluciones van en páginas propias al final o en un archivo aparte. Guarda la hoja como PDF o imprímela.</translation>
     </message>
     <message>
         <source>Every sheet carries its sheet code. A pupil who types it with &quot;Sheet code...&quot; (Ctrl+K) gets the sheet&apos;s problems in the sheet&apos;s order, as one set as long as the sheet, to check the work; the pupil&apos;s Options stay as they are. The codes of sheets printed by earlier versions still work.</source>
@@ -1396,12 +1631,12 @@
         <translation>Entregar el progreso y el informe de la clase</translation>
     </message>
     <message>
-        <source>A pupil hands in the record with &quot;Hand in my progress…&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
-        <translation>El alumno entrega su progreso con «Entregar mi progreso…» en la ventana de progreso o en el menú del botón derecho. Escribe su exportación (el archivo de --progress -o NOMBRE.csv) en la carpeta de la clase, con su nombre de usuario, y solo reemplaza su propio archivo anterior. La carpeta de la clase se elige una vez y se recuerda; un colegio puede fijarla para todos los alumnos en %1, con la línea HandInFolder= seguida de la carpeta.</translation>
+        <source>A pupil hands in the record with &quot;Hand in my progress...&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
+        <translation>El alumno entrega su progreso con «Entregar mi progreso...» en la ventana de progreso o en el menú del botón derecho. Escribe su exportación (el archivo de --progress -o NOMBRE.csv) en la carpeta de la clase, con su nombre de usuario, y solo reemplaza su propio archivo anterior. La carpeta de la clase se elige una vez y se recuerda; un colegio puede fijarla para todos los alumnos en %1, con la línea HandInFolder= seguida de la carpeta.</translation>
     </message>
     <message>
-        <source>&quot;Class report…&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
-        <translation>«Informe de la clase…» en el menú del botón derecho lee las exportaciones de una carpeta de clase: una tabla de los alumnos que se ordena por cualquier columna, el gráfico de la clase y los archivos que quedan fuera con el motivo. Guárdalo como PDF o como archivo CSV, o imprímelo. La línea de órdenes también lo crea, con --class-report.</translation>
+        <source>&quot;Class report...&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
+        <translation>«Informe de la clase...» en el menú del botón derecho lee las exportaciones de una carpeta de clase: una tabla de los alumnos que se ordena por cualquier columna, el gráfico de la clase y los archivos que quedan fuera con el motivo. Guárdalo como PDF o como archivo CSV, o imprímelo. La línea de órdenes también lo crea, con --class-report.</translation>
     </message>
     <message>
         <source>Where files live</source>

@@ -101,6 +101,173 @@
     </message>
 </context>
 <context>
+    <name>Classroom</name>
+    <message>
+        <source>Class average score by set</source>
+        <translation>Moyenne des points de la classe par série</translation>
+    </message>
+    <message>
+        <source>No learner has finished a set yet.</source>
+        <translation>Aucun élève n’a encore terminé de série.</translation>
+    </message>
+    <message>
+        <source>set %1: %2 %</source>
+        <translation>série %1&#xa0;: %2 %</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Bilan de la classe</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose folder...</source>
+        <translation>C&amp;hoisir le dossier...</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Élèves</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF/CSV...</source>
+        <translation>&amp;Enregistrer en PDF/CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>The class report cannot be made: %1.</source>
+        <translation>Le bilan de la classe ne peut pas être établi&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Learners: %1    Sets: %2    Average score: %3</source>
+        <translation>Élèves&#xa0;: %1    Séries&#xa0;: %2    Points en moyenne&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Choisir le dossier de la classe</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files for a spreadsheet (*.csv)</source>
+        <translation>Fichiers CSV pour un tableur (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Enregistrer le bilan de la classe</translation>
+    </message>
+    <message>
+        <source>class report</source>
+        <translation>bilan de la classe</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Enregistré sous %1.</translation>
+    </message>
+    <message>
+        <source>Sent to the printer.</source>
+        <translation>Envoyé à l’imprimante.</translation>
+    </message>
+    <message>
+        <source>The window cannot be opened: %1</source>
+        <translation>La fenêtre ne peut pas s’ouvrir&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>le module de l’enseignant «&#xa0;%1&#xa0;» n’appartient pas à cette version du jeu</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module cannot be loaded (%1)</source>
+        <translation>le module de l’enseignant ne peut pas être chargé (%1)</translation>
+    </message>
+    <message>
+        <source>Make a worksheet</source>
+        <translation>Créer une fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Problèmes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Your own choice</source>
+        <translation>Choix libre</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Numéro de &amp;fiche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Corrigé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Numéro de fiche</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>Nou&amp;veau numéro de fiche</translation>
+    </message>
+    <message>
+        <source>&amp;Apart: a file or print job of its own</source>
+        <translation>À p&amp;art&#xa0;: dans son propre fichier ou sa propre impression</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Choisir au moins une opération.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>Le numéro de fiche est un nombre entier de 0 à 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Enregistrer la fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>fiche d’exercices</translation>
+    </message>
+    <message>
+        <source>Save the answer key</source>
+        <translation>Enregistrer le corrigé</translation>
+    </message>
+    <message>
+        <source>Make a &amp;worksheet...</source>
+        <translation>Cré&amp;er une fiche d’exercices...</translation>
+    </message>
+    <message>
+        <source>&amp;Class report...</source>
+        <translation>&amp;Bilan de la classe...</translation>
+    </message>
+    <message>
+        <source>The printer did not take the pages.</source>
+        <translation>L’imprimante n’a pas pris les pages.</translation>
+    </message>
+    <message>
+        <source>Choose the folder where your learners hand in their progress.</source>
+        <translation>Choisir le dossier où les élèves déposent leurs progrès.</translation>
+    </message>
+    <message>
+        <source>At the en&amp;d of the sheet</source>
+        <translation>À la fin de la fic&amp;he</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
@@ -422,10 +589,6 @@
         <translation>Points des séries au fil du temps</translation>
     </message>
     <message>
-        <source>When</source>
-        <translation>Quand</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Terminée</translation>
     </message>
@@ -560,6 +723,78 @@
     <message>
         <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
         <translation>Tes derniers progrès sont encore en route vers l’historique&#xa0;; ils s’affichent ici dès qu’ils sont écrits.</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Choisis le dossier de la classe</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in (%1).</source>
+        <translation>Tes progrès ne peuvent pas être remis (%1).</translation>
+    </message>
+    <message>
+        <source>Your school has chosen the class folder; tell your teacher.</source>
+        <translation>Ton école a choisi le dossier de la classe&#xa0;; préviens ton enseignant ou ton enseignante.</translation>
+    </message>
+    <message>
+        <source>Choose another &amp;folder...</source>
+        <translation>Choisir un autre &amp;dossier...</translation>
+    </message>
+    <message>
+        <source>Your progress is handed in as %1.</source>
+        <translation>Tes progrès sont remis dans le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in: %1</source>
+        <translation>Tes progrès ne peuvent pas être remis&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Finish a set of problems to see your scores here</source>
+        <translation>Termine une série de problèmes pour voir tes points ici</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer. Save the report as a PDF to print it elsewhere?</source>
+        <translation>Aucune imprimante n’est installée sur cet ordinateur. Enregistrer le rapport en PDF pour l’imprimer ailleurs&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Enregistrer en &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Hand in my progress...</source>
+        <translation>&amp;Remettre mes progrès...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimer...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV pour un tableur (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF to print (*.pdf)</source>
+        <translation>PDF à imprimer (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Exporter mes progrès</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be exported (%1).</source>
+        <translation>Tes progrès ne peuvent pas être exportés (%1).</translation>
+    </message>
+    <message>
+        <source>The report cannot be printed.</source>
+        <translation>Le rapport ne peut pas être imprimé.</translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation>Série</translation>
     </message>
 </context>
 <context>
@@ -1372,16 +1607,16 @@
         <translation>Pour les parents&#xa0;: progrès et niveaux</translation>
     </message>
     <message>
-        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export…&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print…&quot; prints it.</source>
-        <translation>Le jeu enregistre les séries que joue chaque joueur sur cet ordinateur. «&#xa0;Progrès...&#xa0;» dans le menu du bouton droit (ou Ctrl+P) les montre avec leurs points et un graphique. Là, «&#xa0;Exporter…&#xa0;» enregistre les progrès dans un fichier de tableur (CSV) ou un PDF, et «&#xa0;Imprimer…&#xa0;» les imprime.</translation>
+        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export...&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print...&quot; prints it.</source>
+        <translation>Le jeu enregistre les séries que joue chaque joueur sur cet ordinateur. «&#xa0;Progrès...&#xa0;» dans le menu du bouton droit (ou Ctrl+P) les montre avec leurs points et un graphique. Là, «&#xa0;Exporter...&#xa0;» enregistre les progrès dans un fichier de tableur (CSV) ou un PDF, et «&#xa0;Imprimer...&#xa0;» les imprime.</translation>
     </message>
     <message>
         <source>For teachers: worksheets and sheet codes</source>
         <translation>Pour les enseignants&#xa0;: fiches d’exercices et codes de fiche</translation>
     </message>
     <message>
-        <source>&quot;Make a worksheet…&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
-        <translation>«&#xa0;Créer une fiche d’exercices…&#xa0;» dans le menu du bouton droit crée une fiche d’exercices à imprimer, avec le nombre de problèmes choisi et un niveau ou les opérations et le plus grand nombre choisis. Elle montre le numéro de fiche, que l’on peut changer&#xa0;: le même numéro de fiche et les mêmes choix redonnent la même fiche. Le corrigé vient sur ses propres pages à la fin ou dans un fichier à part. La fiche s’enregistre en PDF ou s’imprime.</translation>
+        <source>&quot;Make a worksheet...&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
+        <translation>«&#xa0;Créer une fiche d’exercices...&#xa0;» dans le menu du bouton droit crée une fiche d’exercices à imprimer, avec le nombre de problèmes choisi et un niveau ou les opérations et le plus grand nombre choisis. Elle montre le numéro de fiche, que l’on peut changer&#xa0;: le même numéro de fiche et les mêmes choix redonnent la même fiche. Le corrigé vient sur ses propres pages à la fin ou dans un fichier à part. La fiche s’enregistre en PDF ou s’imprime.</translation>
     </message>
     <message>
         <source>Every sheet carries its sheet code. A pupil who types it with &quot;Sheet code...&quot; (Ctrl+K) gets the sheet&apos;s problems in the sheet&apos;s order, as one set as long as the sheet, to check the work; the pupil&apos;s Options stay as they are. The codes of sheets printed by earlier versions still work.</source>
@@ -1396,12 +1631,12 @@
         <translation>Rendre ses progrès et le bilan de la classe</translation>
     </message>
     <message>
-        <source>A pupil hands in the record with &quot;Hand in my progress…&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
-        <translation>L’élève rend ses progrès avec «&#xa0;Rendre mes progrès…&#xa0;» dans la fenêtre des progrès ou dans le menu du bouton droit. Cela écrit son export (le fichier de --progress -o NOM.csv) dans le dossier de la classe, sous son nom de connexion, et ne remplace que son propre fichier précédent. Le dossier de la classe se choisit une fois et reste retenu&#xa0;; une école peut le fixer pour tous les élèves dans %1, avec la ligne HandInFolder= suivie du dossier.</translation>
+        <source>A pupil hands in the record with &quot;Hand in my progress...&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
+        <translation>L’élève rend ses progrès avec «&#xa0;Remettre mes progrès...&#xa0;» dans la fenêtre des progrès ou dans le menu du bouton droit. Cela écrit son export (le fichier de --progress -o NOM.csv) dans le dossier de la classe, sous son nom de connexion, et ne remplace que son propre fichier précédent. Le dossier de la classe se choisit une fois et reste retenu&#xa0;; une école peut le fixer pour tous les élèves dans %1, avec la ligne HandInFolder= suivie du dossier.</translation>
     </message>
     <message>
-        <source>&quot;Class report…&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
-        <translation>«&#xa0;Bilan de la classe…&#xa0;» dans le menu du bouton droit lit les exports d’un dossier de classe&#xa0;: un tableau des élèves qui se trie selon chaque colonne, le graphique de la classe, et les fichiers laissés de côté avec la raison. Il s’enregistre en PDF ou en CSV, ou s’imprime. La ligne de commande le crée aussi, avec --class-report.</translation>
+        <source>&quot;Class report...&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
+        <translation>«&#xa0;Bilan de la classe...&#xa0;» dans le menu du bouton droit lit les exports d’un dossier de classe&#xa0;: un tableau des élèves qui se trie selon chaque colonne, le graphique de la classe, et les fichiers laissés de côté avec la raison. Il s’enregistre en PDF ou en CSV, ou s’imprime. La ligne de commande le crée aussi, avec --class-report.</translation>
     </message>
     <message>
         <source>Where files live</source>

@@ -101,6 +101,173 @@
     </message>
 </context>
 <context>
+    <name>Classroom</name>
+    <message>
+        <source>Class average score by set</source>
+        <translation>Media dei punti della classe per serie</translation>
+    </message>
+    <message>
+        <source>No learner has finished a set yet.</source>
+        <translation>Nessun alunno ha ancora finito una serie.</translation>
+    </message>
+    <message>
+        <source>set %1: %2 %</source>
+        <translation>serie %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Resoconto della classe</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Cartella:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose folder...</source>
+        <translation>&amp;Scegli cartella...</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alunni</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF/CSV...</source>
+        <translation>S&amp;alva PDF/CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>S&amp;tampa...</translation>
+    </message>
+    <message>
+        <source>The class report cannot be made: %1.</source>
+        <translation>Impossibile preparare il resoconto della classe: %1.</translation>
+    </message>
+    <message>
+        <source>Learners: %1    Sets: %2    Average score: %3</source>
+        <translation>Alunni: %1    Serie: %2    Media dei punti: %3</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Scegli la cartella della classe</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files for a spreadsheet (*.csv)</source>
+        <translation>File CSV per un foglio di calcolo (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Salva il resoconto della classe</translation>
+    </message>
+    <message>
+        <source>class report</source>
+        <translation>resoconto della classe</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Salvato come %1.</translation>
+    </message>
+    <message>
+        <source>Sent to the printer.</source>
+        <translation>Inviato alla stampante.</translation>
+    </message>
+    <message>
+        <source>The window cannot be opened: %1</source>
+        <translation>Impossibile aprire la finestra: %1</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>il modulo dell’insegnante «%1» non appartiene a questa versione del gioco</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module cannot be loaded (%1)</source>
+        <translation>impossibile caricare il modulo dell’insegnante (%1)</translation>
+    </message>
+    <message>
+        <source>Make a worksheet</source>
+        <translation>Crea una scheda di esercizi</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Problemi:</translation>
+    </message>
+    <message>
+        <source>Your own choice</source>
+        <translation>Scelta libera</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Livello:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Numero della sc&amp;heda:</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Soluzioni:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Numero della scheda</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>&amp;Nuovo numero della scheda</translation>
+    </message>
+    <message>
+        <source>&amp;Apart: a file or print job of its own</source>
+        <translation>&amp;A parte: in un file o una stampa a sé</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Salva PDF...</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Scegliere almeno un’operazione.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>Il numero della scheda è un numero intero da 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Salva la scheda di esercizi</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>scheda di esercizi</translation>
+    </message>
+    <message>
+        <source>Save the answer key</source>
+        <translation>Salva le soluzioni</translation>
+    </message>
+    <message>
+        <source>Make a &amp;worksheet...</source>
+        <translation>&amp;Crea una scheda di esercizi...</translation>
+    </message>
+    <message>
+        <source>&amp;Class report...</source>
+        <translation>&amp;Resoconto della classe...</translation>
+    </message>
+    <message>
+        <source>The printer did not take the pages.</source>
+        <translation>La stampante non ha accettato le pagine.</translation>
+    </message>
+    <message>
+        <source>Choose the folder where your learners hand in their progress.</source>
+        <translation>Scegliere la cartella in cui gli alunni consegnano i loro progressi.</translation>
+    </message>
+    <message>
+        <source>At the en&amp;d of the sheet</source>
+        <translation>Alla &amp;fine della scheda</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
@@ -422,10 +589,6 @@
         <translation>Punti delle serie nel tempo</translation>
     </message>
     <message>
-        <source>When</source>
-        <translation>Quando</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Finita</translation>
     </message>
@@ -560,6 +723,78 @@
     <message>
         <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
         <translation>I tuoi progressi più recenti sono ancora in viaggio verso il registro; compaiono qui appena scritti.</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Scegli la cartella della classe</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in (%1).</source>
+        <translation>I tuoi progressi non si possono consegnare (%1).</translation>
+    </message>
+    <message>
+        <source>Your school has chosen the class folder; tell your teacher.</source>
+        <translation>La tua scuola ha scelto la cartella della classe; avvisa l’insegnante.</translation>
+    </message>
+    <message>
+        <source>Choose another &amp;folder...</source>
+        <translation>Scegli un’altra &amp;cartella...</translation>
+    </message>
+    <message>
+        <source>Your progress is handed in as %1.</source>
+        <translation>I tuoi progressi sono stati consegnati in %1.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in: %1</source>
+        <translation>I tuoi progressi non si possono consegnare: %1</translation>
+    </message>
+    <message>
+        <source>Finish a set of problems to see your scores here</source>
+        <translation>Finisci una serie di problemi per vedere qui i tuoi punti</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer. Save the report as a PDF to print it elsewhere?</source>
+        <translation>Su questo computer non è configurata nessuna stampante. Salvare il resoconto come PDF per stamparlo altrove?</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Salva come &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Hand in my progress...</source>
+        <translation>&amp;Consegna i miei progressi...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Esporta...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Stampa...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV per un foglio di calcolo (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF to print (*.pdf)</source>
+        <translation>PDF da stampare (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Esporta i miei progressi</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be exported (%1).</source>
+        <translation>I tuoi progressi non si possono esportare (%1).</translation>
+    </message>
+    <message>
+        <source>The report cannot be printed.</source>
+        <translation>Il resoconto non si può stampare.</translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation>Serie</translation>
     </message>
 </context>
 <context>
@@ -1372,16 +1607,16 @@
         <translation>Per i genitori: progressi e livelli</translation>
     </message>
     <message>
-        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export…&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print…&quot; prints it.</source>
-        <translation>Il gioco registra le serie che ogni giocatore gioca su questo computer. «Progressi...» nel menu del tasto destro (o Ctrl+P) le mostra con i loro punti e un grafico. Lì «Esporta…» salva i progressi come file per foglio di calcolo (CSV) o come PDF, e «Stampa…» li stampa.</translation>
+        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export...&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print...&quot; prints it.</source>
+        <translation>Il gioco registra le serie che ogni giocatore gioca su questo computer. «Progressi...» nel menu del tasto destro (o Ctrl+P) le mostra con i loro punti e un grafico. Lì «Esporta...» salva i progressi come file per foglio di calcolo (CSV) o come PDF, e «Stampa...» li stampa.</translation>
     </message>
     <message>
         <source>For teachers: worksheets and sheet codes</source>
         <translation>Per gli insegnanti: schede di esercizi e codici della scheda</translation>
     </message>
     <message>
-        <source>&quot;Make a worksheet…&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
-        <translation>«Crea una scheda di esercizi…» nel menu del tasto destro crea una scheda di esercizi da stampare: scegli il numero di problemi, e un livello o le operazioni e il numero massimo. Mostra il numero della scheda, che puoi cambiare: lo stesso numero della scheda e le stesse scelte ridanno la stessa scheda. Le soluzioni sono su pagine proprie alla fine o in un file a parte. Salva la scheda come PDF o stampala.</translation>
+        <source>&quot;Make a worksheet...&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
+        <translation>«Crea una scheda di esercizi...» nel menu del tasto destro crea una scheda di esercizi da stampare: scegli il numero di problemi, e un livello o le operazioni e il numero massimo. Mostra il numero della scheda, che puoi cambiare: lo stesso numero della scheda e le stesse scelte ridanno la stessa scheda. Le soluzioni sono su pagine proprie alla fine o in un file a parte. Salva la scheda come PDF o stampala.</translation>
     </message>
     <message>
         <source>Every sheet carries its sheet code. A pupil who types it with &quot;Sheet code...&quot; (Ctrl+K) gets the sheet&apos;s problems in the sheet&apos;s order, as one set as long as the sheet, to check the work; the pupil&apos;s Options stay as they are. The codes of sheets printed by earlier versions still work.</source>
@@ -1396,12 +1631,12 @@
         <translation>Consegnare i progressi e il resoconto della classe</translation>
     </message>
     <message>
-        <source>A pupil hands in the record with &quot;Hand in my progress…&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
-        <translation>L’alunno consegna i suoi progressi con «Consegna i miei progressi…» nella finestra dei progressi o nel menu del tasto destro. Scrive la sua esportazione (il file di --progress -o NOME.csv) nella cartella della classe, con il suo nome utente, e sostituisce solo il proprio file precedente. La cartella della classe si sceglie una volta e viene ricordata; una scuola può fissarla per tutti gli alunni in %1, con la riga HandInFolder= seguita dalla cartella.</translation>
+        <source>A pupil hands in the record with &quot;Hand in my progress...&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
+        <translation>L’alunno consegna i suoi progressi con «Consegna i miei progressi...» nella finestra dei progressi o nel menu del tasto destro. Scrive la sua esportazione (il file di --progress -o NOME.csv) nella cartella della classe, con il suo nome utente, e sostituisce solo il proprio file precedente. La cartella della classe si sceglie una volta e viene ricordata; una scuola può fissarla per tutti gli alunni in %1, con la riga HandInFolder= seguita dalla cartella.</translation>
     </message>
     <message>
-        <source>&quot;Class report…&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
-        <translation>«Resoconto della classe…» nel menu del tasto destro legge le esportazioni di una cartella di classe: una tabella degli alunni che si ordina per qualsiasi colonna, il grafico della classe e i file lasciati fuori con il motivo. Salvalo come PDF o come file CSV, o stampalo. Anche la riga di comando lo crea, con --class-report.</translation>
+        <source>&quot;Class report...&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
+        <translation>«Resoconto della classe...» nel menu del tasto destro legge le esportazioni di una cartella di classe: una tabella degli alunni che si ordina per qualsiasi colonna, il grafico della classe e i file lasciati fuori con il motivo. Salvalo come PDF o come file CSV, o stampalo. Anche la riga di comando lo crea, con --class-report.</translation>
     </message>
     <message>
         <source>Where files live</source>

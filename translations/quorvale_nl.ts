@@ -101,6 +101,173 @@
     </message>
 </context>
 <context>
+    <name>Classroom</name>
+    <message>
+        <source>Class average score by set</source>
+        <translation>Gemiddelde punten van de klas per reeks</translation>
+    </message>
+    <message>
+        <source>No learner has finished a set yet.</source>
+        <translation>Nog geen leerling heeft een reeks af.</translation>
+    </message>
+    <message>
+        <source>set %1: %2 %</source>
+        <translation>reeks %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Klasoverzicht</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Map:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose folder...</source>
+        <translation>Map &amp;kiezen...</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Leerlingen</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF/CSV...</source>
+        <translation>&amp;Opslaan als PDF/CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Afdrukken...</translation>
+    </message>
+    <message>
+        <source>The class report cannot be made: %1.</source>
+        <translation>Het klasoverzicht kan niet worden gemaakt: %1.</translation>
+    </message>
+    <message>
+        <source>Learners: %1    Sets: %2    Average score: %3</source>
+        <translation>Leerlingen: %1    Reeksen: %2    Gemiddelde punten: %3</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Kies de map van de klas</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-bestanden (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files for a spreadsheet (*.csv)</source>
+        <translation>CSV-bestanden voor een rekenblad (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Klasoverzicht opslaan</translation>
+    </message>
+    <message>
+        <source>class report</source>
+        <translation>klasoverzicht</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Opgeslagen als %1.</translation>
+    </message>
+    <message>
+        <source>Sent to the printer.</source>
+        <translation>Naar de printer gestuurd.</translation>
+    </message>
+    <message>
+        <source>The window cannot be opened: %1</source>
+        <translation>Het venster kan niet worden geopend: %1</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>de leerkrachtmodule “%1” hoort niet bij deze versie van het spel</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module cannot be loaded (%1)</source>
+        <translation>de leerkrachtmodule kan niet worden geladen (%1)</translation>
+    </message>
+    <message>
+        <source>Make a worksheet</source>
+        <translation>Werkblad maken</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Opgaven:</translation>
+    </message>
+    <message>
+        <source>Your own choice</source>
+        <translation>Eigen keuze</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Niveau:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>&amp;Bladnummer:</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Antwoorden:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Bladnummer</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>Nie&amp;uw bladnummer</translation>
+    </message>
+    <message>
+        <source>&amp;Apart: a file or print job of its own</source>
+        <translation>A&amp;part: een eigen bestand of afdruk</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>Op&amp;slaan als PDF...</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Kies minstens één bewerking.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>Het bladnummer is een geheel getal van 0 tot 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Werkblad opslaan</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>werkblad</translation>
+    </message>
+    <message>
+        <source>Save the answer key</source>
+        <translation>Antwoorden opslaan</translation>
+    </message>
+    <message>
+        <source>Make a &amp;worksheet...</source>
+        <translation>&amp;Werkblad maken...</translation>
+    </message>
+    <message>
+        <source>&amp;Class report...</source>
+        <translation>&amp;Klasoverzicht...</translation>
+    </message>
+    <message>
+        <source>The printer did not take the pages.</source>
+        <translation>De printer heeft de pagina’s niet aangenomen.</translation>
+    </message>
+    <message>
+        <source>Choose the folder where your learners hand in their progress.</source>
+        <translation>Kies de map waarin je leerlingen hun voortgang inleveren.</translation>
+    </message>
+    <message>
+        <source>At the en&amp;d of the sheet</source>
+        <translation>Aan het &amp;eind van het blad</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
@@ -422,10 +589,6 @@
         <translation>Punten van de reeksen door de tijd</translation>
     </message>
     <message>
-        <source>When</source>
-        <translation>Wanneer</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Klaar</translation>
     </message>
@@ -560,6 +723,78 @@
     <message>
         <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
         <translation>Je nieuwste voortgang is nog onderweg naar de geschiedenis; hij verschijnt hier zodra hij geschreven is.</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Kies de klasmap</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in (%1).</source>
+        <translation>Je voortgang kan niet worden ingeleverd (%1).</translation>
+    </message>
+    <message>
+        <source>Your school has chosen the class folder; tell your teacher.</source>
+        <translation>Je school heeft de klasmap gekozen; zeg het tegen je leerkracht.</translation>
+    </message>
+    <message>
+        <source>Choose another &amp;folder...</source>
+        <translation>Andere &amp;map kiezen...</translation>
+    </message>
+    <message>
+        <source>Your progress is handed in as %1.</source>
+        <translation>Je voortgang is ingeleverd als %1.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in: %1</source>
+        <translation>Je voortgang kan niet worden ingeleverd: %1</translation>
+    </message>
+    <message>
+        <source>Finish a set of problems to see your scores here</source>
+        <translation>Maak een reeks opgaven af om hier je punten te zien</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer. Save the report as a PDF to print it elsewhere?</source>
+        <translation>Op deze computer is geen printer ingesteld. Het verslag als pdf opslaan om het ergens anders af te drukken?</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Als &amp;pdf opslaan...</translation>
+    </message>
+    <message>
+        <source>&amp;Hand in my progress...</source>
+        <translation>Voortgang &amp;inleveren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exporteren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>Af&amp;drukken...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV voor een rekenblad (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF to print (*.pdf)</source>
+        <translation>PDF om af te drukken (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Mijn voortgang exporteren</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be exported (%1).</source>
+        <translation>Je voortgang kan niet worden geëxporteerd (%1).</translation>
+    </message>
+    <message>
+        <source>The report cannot be printed.</source>
+        <translation>Het verslag kan niet worden afgedrukt.</translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation>Reeks</translation>
     </message>
 </context>
 <context>
@@ -1372,16 +1607,16 @@
         <translation>Voor ouders: voortgang en niveaus</translation>
     </message>
     <message>
-        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export…&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print…&quot; prints it.</source>
-        <translation>Het spel houdt de reeksen bij die elke speler op deze computer speelt. “Voortgang...” in het menu van de rechtermuisknop (of Ctrl+P) toont ze met hun punten en een grafiek. Daar slaat “Exporteren…” de voortgang op als rekenbladbestand (CSV) of als pdf, en “Afdrukken…” drukt hem af.</translation>
+        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export...&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print...&quot; prints it.</source>
+        <translation>Het spel houdt de reeksen bij die elke speler op deze computer speelt. “Voortgang...” in het menu van de rechtermuisknop (of Ctrl+P) toont ze met hun punten en een grafiek. Daar slaat “Exporteren...” de voortgang op als rekenbladbestand (CSV) of als pdf, en “Afdrukken...” drukt hem af.</translation>
     </message>
     <message>
         <source>For teachers: worksheets and sheet codes</source>
         <translation>Voor leerkrachten: werkbladen en bladcodes</translation>
     </message>
     <message>
-        <source>&quot;Make a worksheet…&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
-        <translation>“Werkblad maken…” in het menu van de rechtermuisknop maakt een werkblad om af te drukken: kies het aantal opgaven, en een niveau of de bewerkingen en het grootste getal. Het toont het bladnummer, dat je kunt wijzigen: hetzelfde bladnummer en dezelfde keuzes geven weer hetzelfde blad. De antwoorden staan op eigen pagina’s aan het eind of in een eigen bestand. Sla het blad op als pdf of druk het af.</translation>
+        <source>&quot;Make a worksheet...&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
+        <translation>“Werkblad maken...” in het menu van de rechtermuisknop maakt een werkblad om af te drukken: kies het aantal opgaven, en een niveau of de bewerkingen en het grootste getal. Het toont het bladnummer, dat je kunt wijzigen: hetzelfde bladnummer en dezelfde keuzes geven weer hetzelfde blad. De antwoorden staan op eigen pagina’s aan het eind of in een eigen bestand. Sla het blad op als pdf of druk het af.</translation>
     </message>
     <message>
         <source>Every sheet carries its sheet code. A pupil who types it with &quot;Sheet code...&quot; (Ctrl+K) gets the sheet&apos;s problems in the sheet&apos;s order, as one set as long as the sheet, to check the work; the pupil&apos;s Options stay as they are. The codes of sheets printed by earlier versions still work.</source>
@@ -1396,12 +1631,12 @@
         <translation>Inleveren en het klasoverzicht</translation>
     </message>
     <message>
-        <source>A pupil hands in the record with &quot;Hand in my progress…&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
-        <translation>Een leerling levert de voortgang in met “Mijn voortgang inleveren…” in het voortgangsvenster of in het menu van de rechtermuisknop. Dat schrijft de export van de leerling (het bestand van --progress -o NAAM.csv) in de klasmap, genoemd naar de inlognaam, en vervangt alleen het eigen eerdere bestand van die leerling. De klasmap wordt één keer gekozen en onthouden; een school kan hem voor alle leerlingen instellen in %1, met de regel HandInFolder= gevolgd door de map.</translation>
+        <source>A pupil hands in the record with &quot;Hand in my progress...&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
+        <translation>Een leerling levert de voortgang in met “Voortgang inleveren...” in het voortgangsvenster of in het menu van de rechtermuisknop. Dat schrijft de export van de leerling (het bestand van --progress -o NAAM.csv) in de klasmap, genoemd naar de inlognaam, en vervangt alleen het eigen eerdere bestand van die leerling. De klasmap wordt één keer gekozen en onthouden; een school kan hem voor alle leerlingen instellen in %1, met de regel HandInFolder= gevolgd door de map.</translation>
     </message>
     <message>
-        <source>&quot;Class report…&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
-        <translation>“Klasoverzicht…” in het menu van de rechtermuisknop leest de exports in een klasmap: een tabel van de leerlingen die op elke kolom sorteert, de grafiek van de klas, en de weggelaten bestanden met de reden. Sla het op als pdf- of csv-bestand, of druk het af. De opdrachtregel maakt het ook, met --class-report.</translation>
+        <source>&quot;Class report...&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
+        <translation>“Klasoverzicht...” in het menu van de rechtermuisknop leest de exports in een klasmap: een tabel van de leerlingen die op elke kolom sorteert, de grafiek van de klas, en de weggelaten bestanden met de reden. Sla het op als pdf- of csv-bestand, of druk het af. De opdrachtregel maakt het ook, met --class-report.</translation>
     </message>
     <message>
         <source>Where files live</source>

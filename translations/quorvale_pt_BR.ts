@@ -101,6 +101,173 @@
     </message>
 </context>
 <context>
+    <name>Classroom</name>
+    <message>
+        <source>Class average score by set</source>
+        <translation>Média de pontos da turma por série</translation>
+    </message>
+    <message>
+        <source>No learner has finished a set yet.</source>
+        <translation>Nenhum aluno concluiu uma série ainda.</translation>
+    </message>
+    <message>
+        <source>set %1: %2 %</source>
+        <translation>série %1: %2 %</translation>
+    </message>
+    <message>
+        <source>Class report</source>
+        <translation>Relatório da turma</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Pasta:</translation>
+    </message>
+    <message>
+        <source>C&amp;hoose folder...</source>
+        <translation>Escol&amp;her pasta...</translation>
+    </message>
+    <message>
+        <source>Learners</source>
+        <translation>Alunos</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF/CSV...</source>
+        <translation>&amp;Salvar PDF/CSV...</translation>
+    </message>
+    <message>
+        <source>P&amp;rint...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>The class report cannot be made: %1.</source>
+        <translation>Não é possível fazer o relatório da turma: %1.</translation>
+    </message>
+    <message>
+        <source>Learners: %1    Sets: %2    Average score: %3</source>
+        <translation>Alunos: %1    Séries: %2    Média de pontos: %3</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Escolha a pasta da turma</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>CSV files for a spreadsheet (*.csv)</source>
+        <translation>Arquivos CSV para planilha (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save the class report</source>
+        <translation>Salvar o relatório da turma</translation>
+    </message>
+    <message>
+        <source>class report</source>
+        <translation>relatório da turma</translation>
+    </message>
+    <message>
+        <source>Saved as %1.</source>
+        <translation>Salvo como %1.</translation>
+    </message>
+    <message>
+        <source>Sent to the printer.</source>
+        <translation>Enviado para a impressora.</translation>
+    </message>
+    <message>
+        <source>The window cannot be opened: %1</source>
+        <translation>A janela não pode ser aberta: %1</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module &quot;%1&quot; does not belong to this version of the game</source>
+        <translation>o módulo do professor “%1” não pertence a esta versão do jogo</translation>
+    </message>
+    <message>
+        <source>the teacher&apos;s module cannot be loaded (%1)</source>
+        <translation>o módulo do professor não pode ser carregado (%1)</translation>
+    </message>
+    <message>
+        <source>Make a worksheet</source>
+        <translation>Criar folha de exercícios</translation>
+    </message>
+    <message>
+        <source>&amp;Problems:</source>
+        <translation>&amp;Problemas:</translation>
+    </message>
+    <message>
+        <source>Your own choice</source>
+        <translation>Escolha própria</translation>
+    </message>
+    <message>
+        <source>&amp;Level:</source>
+        <translation>&amp;Nível:</translation>
+    </message>
+    <message>
+        <source>S&amp;eed:</source>
+        <translation>Número da &amp;folha:</translation>
+    </message>
+    <message>
+        <source>Answer key:</source>
+        <translation>Gabarito:</translation>
+    </message>
+    <message>
+        <source>Seed</source>
+        <translation>Número da folha</translation>
+    </message>
+    <message>
+        <source>&amp;New seed</source>
+        <translation>N&amp;ovo número da folha</translation>
+    </message>
+    <message>
+        <source>&amp;Apart: a file or print job of its own</source>
+        <translation>Sep&amp;arado: arquivo ou impressão próprios</translation>
+    </message>
+    <message>
+        <source>&amp;Save PDF...</source>
+        <translation>&amp;Salvar PDF...</translation>
+    </message>
+    <message>
+        <source>Choose at least one operation.</source>
+        <translation>Escolha pelo menos uma operação.</translation>
+    </message>
+    <message>
+        <source>The seed is a whole number from 0 to 18446744073709551615.</source>
+        <translation>O número da folha é um número inteiro de 0 a 18446744073709551615.</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Salvar a folha de exercícios</translation>
+    </message>
+    <message>
+        <source>worksheet</source>
+        <translation>folha de exercícios</translation>
+    </message>
+    <message>
+        <source>Save the answer key</source>
+        <translation>Salvar o gabarito</translation>
+    </message>
+    <message>
+        <source>Make a &amp;worksheet...</source>
+        <translation>&amp;Criar folha de exercícios...</translation>
+    </message>
+    <message>
+        <source>&amp;Class report...</source>
+        <translation>&amp;Relatório da turma...</translation>
+    </message>
+    <message>
+        <source>The printer did not take the pages.</source>
+        <translation>A impressora não aceitou as páginas.</translation>
+    </message>
+    <message>
+        <source>Choose the folder where your learners hand in their progress.</source>
+        <translation>Escolha a pasta onde os alunos entregam o progresso.</translation>
+    </message>
+    <message>
+        <source>At the en&amp;d of the sheet</source>
+        <translation>No fi&amp;m da folha</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>An arithmetic puzzle: find the equation that holds in all four groups of numbers.</source>
@@ -422,10 +589,6 @@
         <translation>Pontos das séries ao longo do tempo</translation>
     </message>
     <message>
-        <source>When</source>
-        <translation>Quando</translation>
-    </message>
-    <message>
         <source>Finished</source>
         <translation>Concluída</translation>
     </message>
@@ -560,6 +723,78 @@
     <message>
         <source>Your newest progress is still on its way to the record; it is shown here once written.</source>
         <translation>Seu progresso mais recente ainda está a caminho do registro; ele aparece aqui assim que for gravado.</translation>
+    </message>
+    <message>
+        <source>Choose the class folder</source>
+        <translation>Escolha a pasta da turma</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in (%1).</source>
+        <translation>Seu progresso não pode ser entregue (%1).</translation>
+    </message>
+    <message>
+        <source>Your school has chosen the class folder; tell your teacher.</source>
+        <translation>Sua escola escolheu a pasta da turma; avise seu professor ou sua professora.</translation>
+    </message>
+    <message>
+        <source>Choose another &amp;folder...</source>
+        <translation>Escolher outra &amp;pasta...</translation>
+    </message>
+    <message>
+        <source>Your progress is handed in as %1.</source>
+        <translation>Seu progresso foi entregue em %1.</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be handed in: %1</source>
+        <translation>Seu progresso não pode ser entregue: %1</translation>
+    </message>
+    <message>
+        <source>Finish a set of problems to see your scores here</source>
+        <translation>Termine uma série de problemas para ver seus pontos aqui</translation>
+    </message>
+    <message>
+        <source>No printer is set up on this computer. Save the report as a PDF to print it elsewhere?</source>
+        <translation>Nenhuma impressora está configurada neste computador. Salvar o relatório como PDF para imprimir em outro lugar?</translation>
+    </message>
+    <message>
+        <source>Save as &amp;PDF...</source>
+        <translation>Salvar como &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>&amp;Hand in my progress...</source>
+        <translation>E&amp;ntregar meu progresso...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Imprimir...</translation>
+    </message>
+    <message>
+        <source>CSV for a spreadsheet (*.csv)</source>
+        <translation>CSV para uma planilha (*.csv)</translation>
+    </message>
+    <message>
+        <source>PDF to print (*.pdf)</source>
+        <translation>PDF para imprimir (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export my progress</source>
+        <translation>Exportar meu progresso</translation>
+    </message>
+    <message>
+        <source>Your progress cannot be exported (%1).</source>
+        <translation>Seu progresso não pode ser exportado (%1).</translation>
+    </message>
+    <message>
+        <source>The report cannot be printed.</source>
+        <translation>O relatório não pode ser impresso.</translation>
+    </message>
+    <message>
+        <source>Set number</source>
+        <translation>Série</translation>
     </message>
 </context>
 <context>
@@ -1372,16 +1607,16 @@
         <translation>Para os pais: progresso e níveis</translation>
     </message>
     <message>
-        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export…&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print…&quot; prints it.</source>
-        <translation>O jogo guarda um registro das séries que cada jogador joga neste computador. “Progresso...” no menu do botão direito (ou Ctrl+P) mostra as séries com seus pontos e um gráfico. Ali “Exportar…” salva o registro como arquivo de planilha (CSV) ou PDF, e “Imprimir…” o imprime.</translation>
+        <source>The game keeps a record of the sets each player plays on this computer. &quot;Progress...&quot; in the menu of the right mouse button (or Ctrl+P) shows them with their scores and a chart. There &quot;Export...&quot; saves the record as a spreadsheet file (CSV) or a PDF, and &quot;Print...&quot; prints it.</source>
+        <translation>O jogo guarda um registro das séries que cada jogador joga neste computador. “Progresso...” no menu do botão direito (ou Ctrl+P) mostra as séries com seus pontos e um gráfico. Ali “Exportar...” salva o registro como arquivo de planilha (CSV) ou PDF, e “Imprimir...” o imprime.</translation>
     </message>
     <message>
         <source>For teachers: worksheets and sheet codes</source>
         <translation>Para os professores: folhas de exercícios e códigos da folha</translation>
     </message>
     <message>
-        <source>&quot;Make a worksheet…&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
-        <translation>“Criar uma folha de exercícios…” no menu do botão direito cria uma folha de exercícios para imprimir: escolha o número de problemas, e um nível ou as operações e o maior número. Ela mostra o número da folha, que você pode mudar: o mesmo número da folha e as mesmas escolhas fazem de novo a mesma folha. O gabarito vem em páginas próprias no fim ou num arquivo à parte. Salve a folha como PDF ou imprima.</translation>
+        <source>&quot;Make a worksheet...&quot; in the menu of the right mouse button makes a printable worksheet: choose the number of problems, and a level or the operations and the Max Value. It shows the seed, which you can change: the same seed and choices make the same sheet again. The answer key comes on pages of its own at the end or in a file of its own. Save the sheet as a PDF or print it.</source>
+        <translation>“Criar folha de exercícios...” no menu do botão direito cria uma folha de exercícios para imprimir: escolha o número de problemas, e um nível ou as operações e o maior número. Ela mostra o número da folha, que você pode mudar: o mesmo número da folha e as mesmas escolhas fazem de novo a mesma folha. O gabarito vem em páginas próprias no fim ou num arquivo à parte. Salve a folha como PDF ou imprima.</translation>
     </message>
     <message>
         <source>Every sheet carries its sheet code. A pupil who types it with &quot;Sheet code...&quot; (Ctrl+K) gets the sheet&apos;s problems in the sheet&apos;s order, as one set as long as the sheet, to check the work; the pupil&apos;s Options stay as they are. The codes of sheets printed by earlier versions still work.</source>
@@ -1396,12 +1631,12 @@
         <translation>Entregar o progresso e o relatório da turma</translation>
     </message>
     <message>
-        <source>A pupil hands in the record with &quot;Hand in my progress…&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
-        <translation>O aluno entrega o registro com “Entregar meu progresso…” na janela de progresso ou no menu do botão direito. Isso grava a exportação do aluno (o arquivo de --progress -o NOME.csv) na pasta da turma, com o nome de login do aluno, e substitui só o arquivo anterior desse aluno. A pasta da turma é escolhida uma vez e lembrada; uma escola pode defini-la para todos os alunos em %1, com a linha HandInFolder= seguida da pasta.</translation>
+        <source>A pupil hands in the record with &quot;Hand in my progress...&quot; in the Progress window or in the menu of the right mouse button. It writes the pupil&apos;s export (the file of --progress -o NAME.csv) into the class folder, named after the pupil&apos;s login name, and replaces only that pupil&apos;s own earlier file. The class folder is chosen once and remembered; a school can set it for every pupil in %1, with the line HandInFolder= followed by the folder.</source>
+        <translation>O aluno entrega o registro com “Entregar meu progresso...” na janela de progresso ou no menu do botão direito. Isso grava a exportação do aluno (o arquivo de --progress -o NOME.csv) na pasta da turma, com o nome de login do aluno, e substitui só o arquivo anterior desse aluno. A pasta da turma é escolhida uma vez e lembrada; uma escola pode defini-la para todos os alunos em %1, com a linha HandInFolder= seguida da pasta.</translation>
     </message>
     <message>
-        <source>&quot;Class report…&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
-        <translation>“Relatório da turma…” no menu do botão direito lê as exportações de uma pasta da turma: uma tabela dos alunos que se ordena por qualquer coluna, o gráfico da turma e os arquivos deixados de fora com o motivo. Salve-o como PDF ou arquivo CSV, ou imprima. A linha de comando também o cria, com --class-report.</translation>
+        <source>&quot;Class report...&quot; in the menu of the right mouse button reads the exports in a class folder: a table of the learners that sorts by any column, the class&apos;s chart, and the files left out with the reason. Save it as a PDF or a CSV file, or print it. The command line makes it too, with --class-report.</source>
+        <translation>“Relatório da turma...” no menu do botão direito lê as exportações de uma pasta da turma: uma tabela dos alunos que se ordena por qualquer coluna, o gráfico da turma e os arquivos deixados de fora com o motivo. Salve-o como PDF ou arquivo CSV, ou imprima. A linha de comando também o cria, com --class-report.</translation>
     </message>
     <message>
         <source>Where files live</source>

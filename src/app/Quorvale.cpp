@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -54,17 +55,29 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], quorvale::StartOpti
     return std::nullopt;
 }
 
+// The widget application on the display the toolkit will use, with the
+// game's fonts and language; null once the one-line message is printed.
+// argc must outlive the application, which keeps a reference to it.
+std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[]) {
+    const quorvale::DisplayTarget display = quorvale::TargetDisplay(argc, argv);
+    if (!quorvale::CheckDisplayNamed(display))
+        return nullptr;
+    std::unique_ptr<QApplication> app;
+    {
+        const quorvale::DisplayFailureGuard displayGuard(display);
+        app = std::make_unique<QApplication>(argc, argv);
+    }
+    quorvale::InstallFontSubstitutes();
+    quorvale::InstallTranslations();
+    return app;
+}
+
 // The desktop's "Reset settings" (--reset-settings --ask): asked and told
 // in message boxes, since nobody reads its standard output.
 int AskOnScreen(int argc, char* argv[]) {
-    const quorvale::DisplayTarget display = quorvale::TargetDisplay(argc, argv);
-    if (!quorvale::CheckDisplayNamed(display))
+    const std::unique_ptr<QApplication> app = OpenDisplay(argc, argv);
+    if (!app)
         return 1;
-    std::optional<quorvale::DisplayFailureGuard> displayGuard(std::in_place, display);
-    QApplication app(argc, argv);
-    displayGuard.reset();
-    quorvale::InstallFontSubstitutes();
-    quorvale::InstallTranslations();
     return quorvale::AskAndResetSettings();
 }
 
@@ -83,16 +96,11 @@ std::optional<int> RunFileCommand(const quorvale::StartOptions& start, int argc,
 // reward dialog and the Options dialog, and the event loop.
 int Play(const quorvale::StartOptions& start, int argc, char* argv[]) {
     const uint64_t seed = quorvale::UseStartSeed(start);
-    const quorvale::DisplayTarget display = quorvale::TargetDisplay(argc, argv);
-    if (!quorvale::CheckDisplayNamed(display))
+    const std::unique_ptr<QApplication> app = OpenDisplay(argc, argv);
+    if (!app)
         return 1;
-    std::optional<quorvale::DisplayFailureGuard> displayGuard(std::in_place, display);
-    QApplication app(argc, argv);
-    displayGuard.reset();
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvale.quorvale"));
-    quorvale::InstallFontSubstitutes();
-    quorvale::InstallTranslations();
     quorvale::InstallFocusMark();
 
     TForm1 Form1;

@@ -16,6 +16,7 @@
 #include "ScaledLayout.h"
 #include "SheetCodeDialog.h"
 #include "Tables.h"
+#include "TeacherEntries.h"
 #include "Texts.h"
 #include "UMakeCaption.h"
 #include "WindowMenu.h"
@@ -112,6 +113,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     SetTabOrder();
     WindowMenu menu(this);
     RunMenu(menu);
+    OfferTeacherWindows(this, menu);
     PlaceOnScreen();
     // First in the keyboard order, focused (and marked) from the first frame.
     SolveBtn->setFocus();

@@ -318,6 +318,10 @@ class MainWindowDesktopTest : public QObject {
                                    "&Sheet code...|Ctrl+K",
                                    "--",
                                    "&Forget my progress...|",
+                                   "&Hand in my progress...|",
+                                   "--",
+                                   "Make a &worksheet...|",
+                                   "&Class report...|",
                                    "--",
                                    "Quit|Ctrl+Q"};
         QVERIFY2(shown == expected, qPrintable(shown.join(QLatin1Char(' '))));

@@ -113,6 +113,7 @@ done
 # The record of play, read by the shipped progress module beside the sound
 # module (these games finished no set, so it holds the heading alone).
 [[ -f ${module%/*}/libquorvale_progress.so ]] || fail "no progress module beside $module"
+[[ -f ${module%/*}/libquorvale_teacher.so ]] || fail "no teacher's module beside $module"
 if "$exe" --progress -o "$HOME/progress.csv" 2>>"$HOME/game.stderr"; then
     [[ $(head -n 1 "$HOME/progress.csv") == *,* ]] || fail "the exported record has no heading"
 else

@@ -154,6 +154,32 @@ try:
         if r.returncode != 2 or len(r.stderr.splitlines()) != 1 or \
                 os.path.exists(csv_out + "x.csv") or os.path.exists(csv_out + ".csv"):
             fail(f"{args[2:]}: status {r.returncode}, stderr {r.stderr!r}")
+    # A folder that cannot be listed is an error with its reason, never an
+    # empty class: gone, a file, and (run as another user) one not readable.
+    with open(os.path.join(scratch, "a file"), "w") as f:
+        f.write("x")
+    unlisted = [(os.path.join(scratch, "no such folder"), [], "the folder does not exist", env),
+                (os.path.join(scratch, "a file"), [], "a part of the path is not a folder", env)]
+    out_folder = scratch
+    if os.geteuid() == 0 and shutil.which("setpriv"):
+        closed = os.path.join(scratch, "closed")
+        os.mkdir(closed, 0o711)
+        shutil.copy(os.path.join(folder, "anna.csv"), closed)
+        out_folder = os.path.join(scratch, "out")
+        os.mkdir(out_folder, 0o700)
+        os.chown(out_folder, 65534, 65534)
+        os.chmod(scratch, 0o755)
+        unlisted.append((closed, ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"],
+                         "access is denied",
+                         dict(env, HOME=out_folder, XDG_RUNTIME_DIR=out_folder)))
+    for path, runner, reason, run_env in unlisted:
+        out = os.path.join(out_folder, "unlisted.csv")
+        r = subprocess.run(runner + [EXE, "--class-report", path, "-o", out], env=run_env,
+                           capture_output=True, text=True, timeout=60)
+        told = r.stderr.splitlines()
+        if r.returncode != 2 or len(told) != 1 or reason not in told[0] or \
+                os.path.basename(path) not in told[0] or os.path.exists(out):
+            fail(f"unlisted folder {path}: status {r.returncode}, stderr {r.stderr!r}")
 finally:
     shutil.rmtree(scratch, ignore_errors=True)
 

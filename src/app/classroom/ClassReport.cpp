@@ -99,9 +99,10 @@ int TrendOf(const std::vector<double>& percents) {
 
 } // namespace
 
-bool ReadExport(const QByteArray& text, LearnerLine& learner, std::vector<double>& percents,
-                int& damagedLine) {
+bool ReadExport(const QByteArray& text, LearnerLine& learner, int& damagedLine) {
     damagedLine = 0;
+    std::vector<double>& percents = learner.Percents;
+    percents.clear();
     auto decode = QStringDecoder(QStringConverter::Utf8);
     const QString whole = decode(text);
     if (decode.hasError())
@@ -184,15 +185,14 @@ void ReadOne(const QString& folder, const FolderEntry& entry, ClassSummary& summ
     }
     LearnerLine learner;
     learner.Learner = QFileInfo(name).completeBaseName();
-    std::vector<double> percents;
     int damaged = 0;
-    if (!ReadExport(text, learner, percents, damaged)) {
+    if (!ReadExport(text, learner, damaged)) {
         summary.Skipped.push_back(
             {name, damaged > 0 ? SkipCause::Damaged : SkipCause::NotAnExport, damaged, QString()});
         return;
     }
-    all.insert(all.end(), percents.begin(), percents.end());
-    summary.Learners.push_back(learner);
+    all.insert(all.end(), learner.Percents.begin(), learner.Percents.end());
+    summary.Learners.push_back(std::move(learner));
 }
 
 std::vector<FolderEntry> SortedEntries(const QString& folder) {
@@ -220,15 +220,34 @@ ClassSummary ReadEntries(const QString& folder, const std::vector<FolderEntry>& 
 
 } // namespace
 
-ClassSummary ReadClass(const QString& folder) {
-    return ReadEntries(folder, SortedEntries(folder));
+ClassFolder ReadClassFolder(const QString& folder) {
+    ClassFolder read{folder, SortedEntries(folder), {}};
+    read.Summary = ReadEntries(folder, read.Entries);
+    return read;
+}
+
+QString FolderFailure(const QString& folder, const FileError& error) {
+    return Tr(QT_TRANSLATE_NOOP("ClassReport", "cannot read the folder %1: %2"))
+        .arg(InertName(folder), WriteFailureReason(error.Errno()));
+}
+
+std::vector<double> ClassBySet(const ClassSummary& summary) {
+    std::vector<double> sums, counts;
+    for (const LearnerLine& l : summary.Learners)
+        for (std::size_t i = 0; i < l.Percents.size(); ++i) {
+            if (i == sums.size())
+                sums.push_back(0), counts.push_back(0);
+            sums[i] += l.Percents[i];
+            counts[i] += 1;
+        }
+    for (std::size_t i = 0; i < sums.size(); ++i)
+        sums[i] /= counts[i];
+    return sums;
 }
 
 } // namespace quorvale
 
 namespace quorvale {
-
-namespace {
 
 QString TrendText(int trend) {
     return trend > 0   ? Tr(QT_TRANSLATE_NOOP("ClassReport", "better"))
@@ -241,7 +260,7 @@ QString LevelText(const QString& key) {
         if (key ==
             QLatin1String(Levels[i].Key.data(), static_cast<qsizetype>(Levels[i].Key.size())))
             return LevelName(i);
-    return key.isEmpty() ? QStringLiteral("-") : key;
+    return key.isEmpty() ? QStringLiteral("-") : InertName(key);
 }
 
 QString SkipReason(const SkippedFile& s) {
@@ -267,6 +286,8 @@ QString SkipReason(const SkippedFile& s) {
     }
     return Tr(QT_TRANSLATE_NOOP("ClassReport", "not a progress export, left out"));
 }
+
+namespace {
 
 // The report's note for a skipped entry: plain keys, the same in every language.
 QString SkipNote(const SkippedFile& s) {
@@ -299,16 +320,16 @@ QByteArray ClassCsv(const ClassSummary& summary) {
     static const char* const trends[] = {"down", "same", "up"};
     for (const LearnerLine& l : summary.Learners)
         out += QStringLiteral("%1,%2,%3,%4,%5,\r\n")
-                   .arg(CsvField(l.Learner))
+                   .arg(CsvField(InertName(l.Learner)))
                    .arg(l.Sets)
                    .arg(QString::number(l.AveragePercent, 'f', 1),
-                        QLatin1String(trends[l.Trend + 1]), CsvField(l.LevelKey));
+                        QLatin1String(trends[l.Trend + 1]), CsvField(InertName(l.LevelKey)));
     out += QStringLiteral("(class),%1,%2,,,%3 learners\r\n")
                .arg(summary.Sets)
                .arg(QString::number(summary.AveragePercent, 'f', 1))
                .arg(summary.Learners.size());
     for (const SkippedFile& s : summary.Skipped)
-        out += QStringLiteral("%1,,,,,%2\r\n").arg(CsvField(DisplayFileName(s.Name)), SkipNote(s));
+        out += QStringLiteral("%1,,,,,%2\r\n").arg(CsvField(InertName(s.Name)), SkipNote(s));
     return out.toUtf8();
 }
 
@@ -327,12 +348,14 @@ void Row(PdfPages& pages, const QStringList& cells, bool bold = false,
               Qt::ElideMiddle);
 }
 
-void ClassPdf(QIODevice& device, const ClassSummary& summary, const QString& folder) {
-    const QString title = Tr(QT_TRANSLATE_NOOP("ClassReport", "Quorvale class report"));
-    PdfPages pages(device, LocalePaperSize(QLocale()), ReportPage, title);
+QString ReportTitle() {
+    return Tr(QT_TRANSLATE_NOOP("ClassReport", "Quorvale class report"));
+}
+
+void ClassPages(PdfPages& pages, const ClassSummary& summary, const QString& folder) {
     const QLocale locale;
-    Row(pages, {title}, true, TitlePoints);
-    Row(pages, {Tr(QT_TRANSLATE_NOOP("ClassReport", "Folder: %1")).arg(DisplayFileName(folder))});
+    Row(pages, {ReportTitle()}, true, TitlePoints);
+    Row(pages, {Tr(QT_TRANSLATE_NOOP("ClassReport", "Folder: %1")).arg(InertName(folder))});
     Row(pages, {Tr(QT_TRANSLATE_NOOP("ClassReport", "Made on %1"))
                     .arg(locale.toString(QDateTime::currentDateTime(), QLocale::LongFormat))});
     pages.Skip(GapHeight);
@@ -345,7 +368,7 @@ void ClassPdf(QIODevice& device, const ClassSummary& summary, const QString& fol
         true);
     auto percent = [&](double v) { return locale.toString(v, 'f', 1) + QStringLiteral(" %"); };
     for (const LearnerLine& l : summary.Learners)
-        Row(pages, {l.Learner, QString::number(l.Sets), percent(l.AveragePercent),
+        Row(pages, {InertName(l.Learner), QString::number(l.Sets), percent(l.AveragePercent),
                     TrendText(l.Trend), LevelText(l.LevelKey)});
     Row(pages,
         {Tr(QT_TRANSLATE_NOOP("ClassReport", "Class (learners: %1)")).arg(summary.Learners.size()),
@@ -356,7 +379,12 @@ void ClassPdf(QIODevice& device, const ClassSummary& summary, const QString& fol
     pages.Skip(GapHeight);
     Row(pages, {Tr(QT_TRANSLATE_NOOP("ClassReport", "Files left out:"))}, true);
     for (const SkippedFile& s : summary.Skipped)
-        Row(pages, {QStringLiteral("%1: %2").arg(DisplayFileName(s.Name), SkipReason(s))});
+        Row(pages, {QStringLiteral("%1: %2").arg(InertName(s.Name), SkipReason(s))});
+}
+
+void ClassPdf(QIODevice& device, const ClassSummary& summary, const QString& folder) {
+    PdfPages pages(device, LocalePaperSize(QLocale()), ReportPage, ReportTitle());
+    ClassPages(pages, summary, folder);
 }
 
 } // namespace
@@ -367,7 +395,7 @@ namespace {
 void TellSkipped(const ClassSummary& summary) {
     for (const SkippedFile& s : summary.Skipped)
         std::fputs(QStringLiteral("Quorvale: %1: %2\n")
-                       .arg(DisplayFileName(s.Name), SkipReason(s))
+                       .arg(InertName(s.Name), SkipReason(s))
                        .toLocal8Bit()
                        .constData(),
                    stderr);
@@ -381,21 +409,26 @@ std::vector<FileIdentity> Inputs(const std::vector<FolderEntry>& entries) {
     return inputs;
 }
 
-void WriteReport(OutputFile& file, const QString& folder, const QString& output,
-                 const std::vector<FolderEntry>& entries) {
-    // The report may not be one of the files it reads.
-    file.Open(Inputs(entries),
+} // namespace
+
+void SaveClassReport(const ClassFolder& read, const QString& output) {
+    OutputFile file(output);
+    file.Open(Inputs(read.Entries),
               Tr(QT_TRANSLATE_NOOP("ClassReport", "it is one of the files the report reads")));
-    const ClassSummary summary = ReadEntries(folder, entries);
     if (QFileInfo(output).suffix().toLower() == QLatin1String("csv"))
-        file.Device().write(ClassCsv(summary));
+        file.Device().write(ClassCsv(read.Summary));
     else
-        ClassPdf(file.Device(), summary, folder);
+        ClassPdf(file.Device(), read.Summary, read.Folder);
     file.Commit();
-    TellSkipped(summary);
 }
 
-} // namespace
+bool PrintClassReport(QPagedPaintDevice& printer, const ClassFolder& read) {
+    PdfPages pages(printer, ReportPage);
+    if (!pages.Started())
+        return false;
+    ClassPages(pages, read.Summary, read.Folder);
+    return pages.Finish();
+}
 
 int RunClassReport(const QString& folder, const QString& output, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -403,20 +436,18 @@ int RunClassReport(const QString& folder, const QString& output, char* argv[]) {
     char* appArgv[] = {argv[0], nullptr};
     QGuiApplication app(appArgc, appArgv);
     InstallTranslations();
-    std::vector<FolderEntry> entries;
+    ClassFolder read;
     try {
-        entries = SortedEntries(folder);
+        read = ReadClassFolder(folder);
     } catch (const FileError& e) {
-        return ReportCommandFailure(
-            Tr(QT_TRANSLATE_NOOP("ClassReport", "cannot read the folder %1: %2"))
-                .arg(DisplayFileName(folder), WriteFailureReason(e.Errno())));
+        return ReportCommandFailure(FolderFailure(folder, e));
     }
-    OutputFile file(output);
     try {
-        WriteReport(file, folder, output, entries);
+        SaveClassReport(read, output);
     } catch (const OutputFileError& e) {
         return ReportCommandFailure(QString::fromStdString(e.what()));
     }
+    TellSkipped(read.Summary);
     return 0;
 }
 

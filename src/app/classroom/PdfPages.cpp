@@ -38,12 +38,22 @@ QFont PdfFont(double points, bool bold) {
 
 PdfPages::PdfPages(QIODevice& out, const QPageSize& paper, const PageGeometry& geometry,
                    const QString& title)
-    : writer_(&out), body_(PageBody(paper, geometry)), footerHeight_(geometry.FooterHeight) {
-    writer_.setResolution(geometry.Resolution);
-    writer_.setPageLayout(LayoutFor(paper, geometry));
-    writer_.setTitle(title);
-    writer_.setCreator(QStringLiteral("Quorvale"));
-    started_ = painter_.begin(&writer_);
+    : ownWriter_(std::make_unique<QPdfWriter>(&out)), device_(ownWriter_.get()),
+      body_(PageBody(paper, geometry)), footerHeight_(geometry.FooterHeight) {
+    ownWriter_->setResolution(geometry.Resolution);
+    ownWriter_->setPageLayout(LayoutFor(paper, geometry));
+    ownWriter_->setTitle(title);
+    ownWriter_->setCreator(QStringLiteral("Quorvale"));
+    started_ = painter_.begin(ownWriter_.get());
+}
+
+PdfPages::PdfPages(QPagedPaintDevice& device, const PageGeometry& geometry)
+    : device_(&device), footerHeight_(geometry.FooterHeight) {
+    const double m = geometry.MarginMm;
+    device.setPageMargins(QMarginsF(m, m, m, m), QPageLayout::Millimeter);
+    const QSizeF inside = device.pageLayout().paintRectPixels(device.logicalDpiX()).size();
+    body_ = QSizeF(inside.width(), inside.height() - footerHeight_);
+    started_ = painter_.begin(&device);
 }
 
 bool PdfPages::NewPage() {
@@ -53,7 +63,7 @@ bool PdfPages::NewPage() {
         fresh_ = false;
         return true;
     }
-    return writer_.newPage();
+    return device_->newPage();
 }
 
 double PdfPages::Take(double height) {

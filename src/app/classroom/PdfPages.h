@@ -8,13 +8,16 @@
 #include <QFont>
 #include <QList>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QIODevice;
+class QPagedPaintDevice;
 class QLocale;
 
 namespace quorvale {
@@ -22,10 +25,13 @@ namespace quorvale {
 // Letter where the locale measures in US inches, A4 everywhere else.
 QPageSize LocalePaperSize(const QLocale& locale);
 
+// Dots per inch of every page: one device unit is one point.
+inline constexpr int PageResolution = 72;
+
 struct PageGeometry {
-    int Resolution = 72;     // dots per inch; at 72 one device unit is one point
-    double MarginMm = 15.0;  // on every side
-    double FooterHeight = 0; // kept free at the foot of each page, in device units
+    int Resolution = PageResolution; // dots per inch
+    double MarginMm = 15.0;          // on every side
+    double FooterHeight = 0;         // kept free at the foot of each page, in device units
 };
 
 // The room for blocks on each page: inside the margins, above the footer
@@ -41,6 +47,10 @@ class PdfPages {
     // painter took it.
     PdfPages(QIODevice& out, const QPageSize& paper, const PageGeometry& geometry,
              const QString& title);
+    // Pages on a device already chosen and set up (a printer, with the
+    // paper the player picked), inside the geometry's margins; its
+    // resolution is the device's own.
+    PdfPages(QPagedPaintDevice& device, const PageGeometry& geometry);
 
     QPainter& Painter() { return painter_; }
     bool Started() const { return started_; }
@@ -68,7 +78,8 @@ class PdfPages {
     bool Finish() { return painter_.end(); }
 
   private:
-    QPdfWriter writer_;
+    std::unique_ptr<QPdfWriter> ownWriter_;
+    QPagedPaintDevice* device_;
     QPainter painter_;
     QSizeF body_;
     double footerHeight_;

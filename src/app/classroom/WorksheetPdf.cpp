@@ -425,6 +425,17 @@ void WritePdf(OutputFile& file, const QPageSize& paper, const WorksheetContent& 
         file.Fail(Tr(QT_TRANSLATE_NOOP("Worksheet", "the PDF writer failed")));
 }
 
+// One print job, painted by paint(pages, sheet); false when the printer fails.
+template <typename Paint>
+bool PrintJob(QPagedPaintDevice& printer, const WorksheetContent& content, Paint&& paint) {
+    PdfPages pages(printer, SheetPage);
+    if (!pages.Started())
+        return false;
+    SheetPainter sheet(pages, content);
+    paint(pages, sheet);
+    return pages.Finish();
+}
+
 void PupilPages(PdfPages& pages, SheetPainter& sheet, const std::vector<int>& counts) {
     pages.NumberFromOne();
     int index = 0;
@@ -489,6 +500,23 @@ void WriteWorksheetPdf(OutputFile& file, OutputFile* keyFile, const WorksheetCon
     WritePdf(*keyFile, paper, content,
              [&](PdfPages& pages, SheetPainter& sheet) { KeyPages(pages, sheet, count, keyRows); });
     CommitBoth(file, *keyFile);
+}
+
+bool PrintWorksheet(QPagedPaintDevice& printer, const WorksheetContent& content, bool keyApart) {
+    const QPageSize paper = printer.pageLayout().pageSize();
+    const int count = static_cast<int>(content.Problems.size());
+    const auto counts = ProblemsOnPages(paper, count);
+    const int keyRows = KeyRowsPerPage(paper);
+    const bool printed = PrintJob(printer, content, [&](PdfPages& pages, SheetPainter& sheet) {
+        PupilPages(pages, sheet, counts);
+        if (!keyApart)
+            KeyPages(pages, sheet, count, keyRows);
+    });
+    if (!printed || !keyApart)
+        return printed;
+    return PrintJob(printer, content, [&](PdfPages& pages, SheetPainter& sheet) {
+        KeyPages(pages, sheet, count, keyRows);
+    });
 }
 
 } // namespace quorvale

@@ -9,6 +9,7 @@
 #include "WorksheetProblems.h"
 
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,5 +36,10 @@ std::vector<int> ProblemsOnPages(const QPageSize& paper, int problemCount);
 // Raises OutputFileError, with a one-line reason; no file is then left.
 void WriteWorksheetPdf(OutputFile& file, OutputFile* keyFile, const WorksheetContent& content,
                        const QPageSize& paper);
+
+// The same pages on a printer set to PageResolution, broken for the paper
+// it was given: one job, or with keyApart the key as a job of its own after
+// the pupil's pages. False when the printer fails.
+bool PrintWorksheet(QPagedPaintDevice& printer, const WorksheetContent& content, bool keyApart);
 
 } // namespace quorvale

@@ -1,14 +1,11 @@
 #include "WorksheetCommand.h"
 
 #include "AppSettings.h"
-#include "Generator.h"
 #include "Levels.h"
 #include "PdfPages.h"
-#include "Random.h"
-#include "SheetCode.h"
-#include "StartSeed.h"
 #include "Translations.h"
 #include "UserError.h"
+#include "Worksheet.h"
 #include "WorksheetPdf.h"
 
 #include <QCoreApplication>
@@ -34,22 +31,6 @@ Settings SheetSettings(const WorksheetRequest& request) {
     return settings;
 }
 
-// What the sheet shows: its seed and its code (which carries the count too), the level its settings
-// make, the problems as the game would draw them, and the worked example. Throws GenerationError
-// when no problem can be made.
-WorksheetContent SheetContent(const Settings& settings, std::optional<uint64_t> seed, int count) {
-    WorksheetContent content;
-    content.Used = settings;
-    content.Seed = ChosenSeed(seed);
-    content.Code = MakeSheetCode({content.Seed, settings.OpsAllowed, settings.MaxVal, count})
-                       .value_or(std::string());
-    content.Level = LevelOf(settings);
-    MersenneRandom random(content.Seed);
-    content.Problems = DrawWorksheet(settings.OpsAllowed, settings.MaxVal, count, random);
-    content.Example = DrawExample(settings.OpsAllowed, settings.MaxVal, content.Seed);
-    return content;
-}
-
 } // namespace
 
 int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, char* argv[]) {
@@ -66,12 +47,7 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
     if (!request.KeyOutput.isEmpty())
         keyFile.emplace(request.KeyOutput);
     try {
-        file.Open();
-        // A key over its own sheet would leave only the key.
-        if (keyFile)
-            keyFile->Open({file.Identity()}, QCoreApplication::translate(
-                                                 "Worksheet", "it is the same file as the sheet %1")
-                                                 .arg(file.ShownName()));
+        OpenSheetFiles(file, keyFile ? &*keyFile : nullptr);
     } catch (const OutputFileError& e) {
         return ReportCommandFailure(QString::fromStdString(e.what()));
     }
@@ -81,18 +57,11 @@ int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, 
         return ReportCommandFailure(QCoreApplication::translate(
             "Worksheet", "no operations are allowed; name some with --operations"));
 
-    WorksheetContent content;
     try {
-        content = SheetContent(settings, seed, request.Count);
-    } catch (const GenerationError&) {
-        return ReportCommandFailure(
-            QCoreApplication::translate("Worksheet",
-                                        "no problem can be made with these operations and a "
-                                        "Max Value of %1")
-                .arg(settings.MaxVal));
-    }
-    try {
-        WriteWorksheetPdf(file, keyFile ? &*keyFile : nullptr, content, LocalePaperSize(QLocale()));
+        WriteWorksheetPdf(file, keyFile ? &*keyFile : nullptr,
+                          SheetContent(settings, seed, request.Count), LocalePaperSize(QLocale()));
+    } catch (const SheetError& e) {
+        return ReportCommandFailure(e.Text());
     } catch (const OutputFileError& e) {
         return ReportCommandFailure(QString::fromStdString(e.what()));
     }

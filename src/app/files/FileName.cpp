@@ -1,5 +1,7 @@
 #include "FileName.h"
 
+#include <QList>
+
 namespace quorvale {
 
 namespace {
@@ -92,6 +94,38 @@ QString DisplayFileName(const QString& name) {
             out += QString::asprintf("\\x%02X", static_cast<unsigned>(c.unicode() - KeptByteBase));
         else
             out += c;
+    }
+    return out;
+}
+
+namespace {
+
+// Characters that draw nothing of their own or move, hide or break the text.
+bool Invisible(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+QString InertName(const QString& name) {
+    QString out;
+    const QString shown = DisplayFileName(name);
+    out.reserve(shown.size());
+    for (const char32_t c : shown.toUcs4()) {
+        if (!Invisible(c))
+            out += QString::fromUcs4(&c, 1);
+        else if (c > 0xFFFF)
+            out += QString::asprintf("\\U%08X", static_cast<unsigned>(c));
+        else
+            out += QString::asprintf("\\u%04X", static_cast<unsigned>(c));
     }
     return out;
 }

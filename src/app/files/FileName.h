@@ -15,4 +15,11 @@ QByteArray FileNameToBytes(const QString& name);
 // The name for a message: each kept byte shown as \xHH.
 QString DisplayFileName(const QString& name);
 
+// A name as a report or a window shows it among others' (a learner's, a
+// file left out): DisplayFileName's, with every control character, line or
+// paragraph break and invisible format character (the bidirectional
+// controls, zero-width characters, the soft hyphen) shown as \uXXXX, so
+// that no name can turn the text around it, pose as another or split its row.
+QString InertName(const QString& name);
+
 } // namespace quorvale

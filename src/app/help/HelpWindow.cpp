@@ -115,8 +115,8 @@ QString ForParents(const HelpFacts& facts) {
                "quorvale::HelpWindow",
                "The game keeps a record of the sets each player plays on this computer. "
                "\"Progress...\" in the menu of the right mouse button (or Ctrl+P) shows them "
-               "with their scores and a chart. There \"Export…\" saves the record as a "
-               "spreadsheet file (CSV) or a PDF, and \"Print…\" prints it.")) +
+               "with their scores and a chart. There \"Export...\" saves the record as a "
+               "spreadsheet file (CSV) or a PDF, and \"Print...\" prints it.")) +
            Para(levels.arg(facts.Levels.join(QStringLiteral(", "))).arg(facts.SetsBeforeNextLevel));
 }
 
@@ -125,7 +125,7 @@ QString ForTeachers() {
                                      "For teachers: worksheets and sheet codes")) +
            Translated(QT_TRANSLATE_NOOP(
                "quorvale::HelpWindow",
-               "\"Make a worksheet…\" in the menu of the right mouse button makes a printable "
+               "\"Make a worksheet...\" in the menu of the right mouse button makes a printable "
                "worksheet: choose the number of problems, and a level or the operations and the "
                "Max Value. It shows the seed, which you can change: the same seed and choices "
                "make the same sheet again. The answer key comes on pages of its own at the end "
@@ -145,7 +145,7 @@ QString HandingIn() {
     return Heading(QT_TRANSLATE_NOOP("quorvale::HelpWindow", "Handing in and the class report")) +
            Para(Tr(QT_TRANSLATE_NOOP(
                        "quorvale::HelpWindow",
-                       "A pupil hands in the record with \"Hand in my progress…\" in the "
+                       "A pupil hands in the record with \"Hand in my progress...\" in the "
                        "Progress window or in the menu of the right mouse button. It writes the "
                        "pupil's export (the file of --progress -o NAME.csv) into the class "
                        "folder, named after the pupil's login name, and replaces only that "
@@ -155,7 +155,7 @@ QString HandingIn() {
                     .arg(QLatin1String(ClassroomFile))) +
            Translated(QT_TRANSLATE_NOOP(
                "quorvale::HelpWindow",
-               "\"Class report…\" in the menu of the right mouse button reads the exports in a "
+               "\"Class report...\" in the menu of the right mouse button reads the exports in a "
                "class folder: a table of the learners that sorts by any column, the class's "
                "chart, and the files left out with the reason. Save it as a PDF or a CSV file, "
                "or print it. The command line makes it too, with --class-report."));

@@ -1,5 +1,6 @@
 #include "KeptRows.h"
 
+#include "FileName.h"
 #include "OutsideFile.h"
 #include "ProfileDisk.h"
 #include "ProgressModule.h"
@@ -7,9 +8,6 @@
 
 #include <QAtomicInt>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -162,7 +160,7 @@ std::string ReserveName(const QString& recordPath, FileDescriptor& held, QString
         const QString name =
             recordPath + QLatin1String(KeptRowsInfix) + stamp +
             QStringLiteral("-%1-%2").arg(::getpid()).arg(serial.fetchAndAddRelaxed(1));
-        const std::string native = QFile::encodeName(name).toStdString();
+        const std::string native = FileNameToBytes(name).toStdString();
         held = CreateLiveWriterFile(native, 0600);
         if (held.IsOpen())
             return native;
@@ -194,18 +192,12 @@ QString KeepRows(const QString& recordPath, const KeptRows& rows, QString& error
         RemoveIfUnlocked(name);
         return {};
     }
-    return QFile::decodeName(QByteArray::fromStdString(name));
+    return FileNameFromBytes(QByteArray::fromStdString(name));
 }
 
 std::vector<KeptFile> ReadKeptFiles(const QString& recordPath) {
-    const QFileInfo record(recordPath);
-    const QString pattern = record.fileName() + QLatin1String(KeptRowsInfix) + QLatin1Char('*');
-    const QDir folder(record.path());
     std::vector<KeptFile> kept;
-    for (const QString& entry :
-         folder.entryList({pattern}, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name)) {
-        const QString path = folder.filePath(entry);
-        const std::string native = QFile::encodeName(path).toStdString();
+    for (const std::string& native : KeptFilesBeside(FileNameToBytes(recordPath).toStdString())) {
         struct stat info {};
         if (!IsRegularFileOfMine(native, info))
             continue;
@@ -219,13 +211,14 @@ std::vector<KeptFile> ReadKeptFiles(const QString& recordPath) {
         } catch (const FileError&) {
         }
         if (rows)
-            kept.push_back({path, std::move(*rows)});
+            kept.push_back(
+                {FileNameFromBytes(QByteArray::fromStdString(native)), std::move(*rows)});
     }
     return kept;
 }
 
 void RemoveKeptFile(const QString& path) {
-    QFile::remove(path);
+    ::unlink(FileNameToBytes(path).constData());
 }
 
 } // namespace quorvale

@@ -41,6 +41,7 @@ PlayRecord::PlayRecord(QWidget* window, WindowMenu& menu, std::function<void()> 
             Writer().TakeInKept();
     });
     connect(qApp, &QCoreApplication::aboutToQuit, this, &PlayRecord::CloseRecord);
+    menu.Run(MenuEntry::HandIn, [this] { HandIn(); });
 }
 
 PlayRecord::~PlayRecord() {
@@ -205,18 +206,22 @@ void PlayRecord::Note(const QString& text, int milliseconds) {
     note_->Show(text, milliseconds);
 }
 
+ProgressModuleApi* PlayRecord::Module(const char* failed) {
+    QString error;
+    ProgressModuleApi* api = LoadProgressModule(error);
+    if (!api)
+        ShowError(window_, T(failed).arg(error));
+    return api;
+}
+
 void PlayRecord::ShowProgress() {
     // Never waits for the writer: the window shows what is written, says
     // whether more is on its way, and is shown again once it is written.
     if (!progressWindow_) {
-        QString error;
-        ProgressModuleApi* api = LoadProgressModule(error);
-        if (!api) {
-            ShowError(window_,
-                      T(QT_TRANSLATE_NOOP("Progress", "The Progress window cannot be opened: %1"))
-                          .arg(error));
+        ProgressModuleApi* api =
+            Module(QT_TRANSLATE_NOOP("Progress", "The Progress window cannot be opened: %1"));
+        if (!api)
             return;
-        }
         progressWindow_ = api->CreateWindow(ProgressFilePath(), window_);
     }
     QMetaObject::invokeMethod(progressWindow_, "ShowWaiting",
@@ -231,6 +236,14 @@ void PlayRecord::ShowProgressWritten() {
         return;
     QMetaObject::invokeMethod(progressWindow_, "ShowWaiting", Q_ARG(bool, writer_->Waiting()));
     QMetaObject::invokeMethod(progressWindow_, "Refresh");
+}
+
+void PlayRecord::HandIn() {
+    if (writer_)
+        writer_->Flush(); // the set just finished goes in too
+    if (ProgressModuleApi* api =
+            Module(QT_TRANSLATE_NOOP("Progress", "Your progress cannot be handed in: %1")))
+        api->HandIn(ProgressFilePath(), window_);
 }
 
 void PlayRecord::ChooseLevel() {

@@ -1,7 +1,7 @@
 // The game's side of the record of play: it follows the main window's steps
 // of play, keeps the record, shows the finished set's score, offers the next
-// level, and runs the Progress, Levels and Forget entries of the window's
-// menu. Nothing is loaded until first needed.
+// level, and runs the Progress, Levels, Forget and Hand-in entries of the
+// window's menu. Nothing is loaded until first needed.
 #pragma once
 
 #include "Levels.h"
@@ -48,10 +48,11 @@ class PlayRecord : public QObject {
     // After the check's boxes are closed: offers the next level if earned.
     void AfterCheck();
 
-    // The three actions of the context menu.
+    // The four actions of the context menu.
     void ShowProgress();
     void ChooseLevel();
     void ForgetProgress();
+    void HandIn();
 
     // Writes the level's keys and reloads the settings. False when the
     // settings file cannot be written (the player has been told).
@@ -65,6 +66,9 @@ class PlayRecord : public QObject {
     void ShowProgressWritten();
     void Troubled(const StoreStatus& status);
     void Note(const QString& text, int milliseconds);
+    // The module, loaded on first use; nullptr after telling the player why
+    // what starts with failed.
+    ProgressModuleApi* Module(const char* failed);
     PlayClock Now() const;
 
     QWidget* window_;

@@ -10,8 +10,8 @@
 namespace quorvale {
 
 int RunProgressReport(const QString& output, int& argc, char* argv[]) {
-    // The chart is drawn by Qt Charts, which needs a widget application,
-    // but never a display.
+    // The report's chart is painted with the toolkit's fonts, which need
+    // an application object, but never a display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     InstallTranslations();

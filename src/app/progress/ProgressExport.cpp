@@ -6,13 +6,15 @@
 #include "PdfPages.h"
 #include "ProgressFigures.h"
 #include "ProgressReportName.h"
+#include "ScoreChart.h"
 
-#include <QChart>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QGraphicsScene>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QTextStream>
+#include <algorithm>
+#include <numeric>
 
 namespace quorvale {
 
@@ -39,6 +41,43 @@ void Row(PdfPages& pages, const QStringList& cells, const QList<double>& shares,
     pages.Row(cells, shares, font, LineHeight(pages, font));
 }
 
+// Each column's share of the width: its widest text and a gap, the room left
+// over shared out alike, so that no text runs into the next column while
+// the page has room. The first row is in bold when boldFirst.
+QList<double> FittedShares(PdfPages& pages, const QList<QStringList>& rows, bool boldFirst) {
+    QList<double> widths;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        pages.Painter().setFont(PdfFont(ReportPoints, boldFirst && r == 0));
+        const QFontMetricsF fm = pages.Painter().fontMetrics();
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            if (widths.size() <= c)
+                widths.append(0);
+            widths[c] = std::max(widths[c], fm.horizontalAdvance(rows[r][c]) + fm.height());
+        }
+    }
+    const double total = std::accumulate(widths.begin(), widths.end(), 0.0);
+    const double body = pages.Body().width();
+    const double spare =
+        std::max(0.0, body - total) / double(std::max<qsizetype>(1, widths.size()));
+    for (double& w : widths)
+        w = (w + spare) / std::max(body, total);
+    return widths;
+}
+
+// A set's cells in the Sets table, or its headings for none.
+QStringList SetCells(const SetRecord* set) {
+    QStringList cells;
+    for (int c = 0; c < 5; ++c)
+        cells << (set ? SetsModel::Cell(*set, c) : SetsModel::Header(c));
+    return cells;
+}
+
+void Table(PdfPages& pages, const QList<QStringList>& rows, bool boldFirst) {
+    const QList<double> shares = FittedShares(pages, rows, boldFirst);
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        Row(pages, rows[r], shares, boldFirst && r == 0);
+}
+
 void Gap(PdfPages& pages) {
     pages.Painter().setFont(PdfFont(ReportPoints));
     pages.Skip(pages.Painter().fontMetrics().height() / 2);
@@ -50,6 +89,24 @@ std::vector<FileIdentity> RecordFile(const QString& path) {
     if (!record || !record->newName.empty())
         return {};
     return {*record};
+}
+
+QString ReportTitle() {
+    return ProgressText(QT_TRANSLATE_NOOP("Progress", "Quorvale progress report"));
+}
+
+// The chart at the report's text size, as wide as the page; with no set
+// played, what to do instead.
+void Chart(PdfPages& pages, const std::vector<SetRecord>& sets) {
+    if (sets.empty()) {
+        Row(pages, {NoSetsText()}, {1.0});
+        return;
+    }
+    const ChartLook look = PrintedChartLook(ReportPoints, pages.Painter().device());
+    const double width = pages.Body().width();
+    const double height = std::max(width * 9 / 16, LeastChartSize(int(sets.size()), look).height());
+    const double top = pages.Take(height);
+    PaintScoreChart(pages.Painter(), QRectF(0, top, width, height), sets, look);
 }
 
 } // namespace
@@ -67,47 +124,59 @@ void WriteProgressCsv(QIODevice& out, const ProgressSummary& summary) {
     }
 }
 
-void WriteProgressPdf(QIODevice& out, const ProgressSummary& summary) {
-    const QString title = ProgressText(QT_TRANSLATE_NOOP("Progress", "Quorvale progress report"));
-    PdfPages pages(out, LocalePaperSize(QLocale()), ReportPage, title);
+void PaintProgressReport(PdfPages& pages, const ProgressSummary& summary) {
     const QFont heading = PdfFont(TitlePoints, true);
-    pages.Row({title}, {1.0}, heading, LineHeight(pages, heading));
+    pages.Row({ReportTitle()}, {1.0}, heading, LineHeight(pages, heading));
     Row(pages,
         {ProgressText(QT_TRANSLATE_NOOP("Progress", "Made on %1"))
              .arg(QLocale().toString(QDateTime::currentDateTime(), QLocale::LongFormat))},
         {1.0});
     Gap(pages);
+    QList<QStringList> figures;
     for (const auto& [figure, value] : SummaryRows(summary))
-        Row(pages, {figure, value}, {0.5, 0.5});
+        figures.append({figure, value});
+    Table(pages, figures, false);
     Gap(pages);
-    const QList<double> opShares{0.34, 0.18, 0.28, 0.2};
-    Row(pages, OperationHeaders(), opShares, true);
+    QList<QStringList> ops{OperationHeaders()};
     for (const OpSummary& op : summary.Ops)
-        Row(pages, OperationCells(op), opShares);
+        ops.append(OperationCells(op));
+    Table(pages, ops, true);
+    Gap(pages);
+    Chart(pages, summary.Sets);
     Gap(pages);
 
-    // The chart, drawn by Qt Charts as the window shows it, on white paper.
-    QChart* chart = MakeScoreChart(summary, false);
-    QGraphicsScene scene;
-    scene.addItem(chart);
-    const int width = static_cast<int>(pages.Body().width());
-    const int chartHeight = width * 9 / 16;
-    chart->resize(1600, 900);
-    const double top = pages.Take(chartHeight);
-    scene.render(&pages.Painter(), QRectF(0, top, width, chartHeight), QRectF(0, 0, 1600, 900));
-    Gap(pages);
+    // Every set, newest first; the widths from the newest, as a long record's
+    // rows all look alike.
+    QList<QStringList> sets{SetCells(nullptr)};
+    for (auto it = summary.Sets.rbegin(); it != summary.Sets.rend(); ++it)
+        sets.append(SetCells(&*it));
+    const QList<double> shares = FittedShares(pages, sets.mid(0, 51), true);
+    for (qsizetype r = 0; r < sets.size(); ++r)
+        Row(pages, sets[r], shares, r == 0);
+}
 
-    QStringList headers;
-    for (int c = 0; c < 5; ++c)
-        headers << SetsModel::Header(c);
-    const QList<double> setShares{0.28, 0.26, 0.14, 0.14, 0.18};
-    Row(pages, headers, setShares, true);
-    for (auto it = summary.Sets.rbegin(); it != summary.Sets.rend(); ++it) {
-        QStringList cells;
-        for (int c = 0; c < 5; ++c)
-            cells << SetsModel::Cell(*it, c);
-        Row(pages, cells, setShares);
-    }
+void WriteProgressPdf(QIODevice& out, const ProgressSummary& summary) {
+    PdfPages pages(out, LocalePaperSize(QLocale()), ReportPage, ReportTitle());
+    PaintProgressReport(pages, summary);
+}
+
+bool PrintProgress(QPagedPaintDevice& printer, const ProgressSummary& summary) {
+    PdfPages pages(printer, ReportPage);
+    if (!pages.Started())
+        return false;
+    PaintProgressReport(pages, summary);
+    return pages.Finish();
+}
+
+bool ReadProgress(const QString& path, ProgressSummary& summary, QString& error) {
+    ProgressStore store;
+    StoreStatus status = store.OpenForReading(path);
+    if (status.Ok())
+        status = store.Read(summary);
+    if (!status.Ok())
+        error = ProgressText(QT_TRANSLATE_NOOP("Progress", "cannot read the record %1: %2"))
+                    .arg(path, ReadTroubleText(status));
+    return status.Ok();
 }
 
 bool ExportProgress(const QString& path, const QString& output, QString& error) {
@@ -117,15 +186,8 @@ bool ExportProgress(const QString& path, const QString& output, QString& error) 
         return false;
     }
     ProgressSummary summary;
-    ProgressStore store;
-    StoreStatus status = store.OpenForReading(path);
-    if (status.Ok())
-        status = store.Read(summary);
-    if (!status.Ok()) {
-        error = ProgressText(QT_TRANSLATE_NOOP("Progress", "cannot read the record %1: %2"))
-                    .arg(path, ReadTroubleText(status));
+    if (!ReadProgress(path, summary, error))
         return false;
-    }
     OutputFile file(output);
     try {
         // An export over the record itself would lose it.

@@ -3,13 +3,8 @@
 #include "LevelNames.h"
 #include "Levels.h"
 
-#include <QChart>
 #include <QDateTime>
-#include <QDateTimeAxis>
-#include <QLineSeries>
 #include <QLocale>
-#include <QScatterSeries>
-#include <QValueAxis>
 
 namespace quorvale {
 
@@ -60,6 +55,11 @@ QString SecondsText(double seconds) {
         .arg(QLocale().toString(seconds, 'f', 1));
 }
 
+QString NoSetsText() {
+    return ProgressText(
+        QT_TRANSLATE_NOOP("Progress", "Finish a set of problems to see your scores here"));
+}
+
 QList<QPair<QString, QString>> SummaryRows(const ProgressSummary& s) {
     QList<QPair<QString, QString>> rows;
     rows.append({ProgressText(QT_TRANSLATE_NOOP("Progress", "Last set's score")),
@@ -72,75 +72,6 @@ QList<QPair<QString, QString>> SummaryRows(const ProgressSummary& s) {
     rows.append({ProgressText(QT_TRANSLATE_NOOP("Progress", "Longest run of first-try answers")),
                  QLocale().toString(s.LongestFirstTryRun)});
     return rows;
-}
-
-namespace {
-
-// Sets close together in time are told apart by the second; a record over
-// days by the date.
-QDateTimeAxis* TimeAxis(QChart* chart, qint64 first, qint64 last) {
-    auto* time = new QDateTimeAxis(chart);
-    // A single set, or sets within one minute, still get a readable axis.
-    const qint64 pad = qMax<qint64>(60 * 1000, (last - first) / 20);
-    const qint64 span = last - first + 2 * pad;
-    time->setFormat(span < 10LL * 60 * 1000     ? QStringLiteral("HH:mm:ss")
-                    : span < 24LL * 3600 * 1000 ? QStringLiteral("HH:mm")
-                                                : QStringLiteral("yyyy-MM-dd"));
-    time->setTitleText(ProgressText(QT_TRANSLATE_NOOP("Progress", "When")));
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
-    time->setRange(QDateTime::fromMSecsSinceEpoch((first ? first : now) - pad),
-                   QDateTime::fromMSecsSinceEpoch((last ? last : now) + pad));
-    time->setTickCount(5);
-    return time;
-}
-
-// 0 to 100 %, with a little room beyond both so that a set with full marks
-// or none shows its whole marker.
-QValueAxis* ShareAxis(QChart* chart) {
-    auto* share = new QValueAxis(chart);
-    share->setRange(-5, 105);
-    share->setTickType(QValueAxis::TicksDynamic);
-    share->setTickAnchor(0);
-    share->setTickInterval(25);
-    share->setLabelFormat(QStringLiteral("%d"));
-    share->setTitleText(ProgressText(QT_TRANSLATE_NOOP("Progress", "Score (%)")));
-    return share;
-}
-
-} // namespace
-
-QChart* MakeScoreChart(const ProgressSummary& summary, bool dark) {
-    auto* chart = new QChart;
-    chart->setTheme(dark ? QChart::ChartThemeDark : QChart::ChartThemeLight);
-    chart->setTitle(ProgressText(QT_TRANSLATE_NOOP("Progress", "Set scores over time")));
-    chart->legend()->hide();
-    auto* line = new QLineSeries(chart);
-    auto* points = new QScatterSeries(chart);
-    points->setMarkerSize(8);
-    qint64 first = 0, last = 0;
-    // A marker per set while they can be told apart; a long record is a line.
-    const bool marked = summary.Sets.size() <= 200;
-    QList<QPointF> shares;
-    shares.reserve(qsizetype(summary.Sets.size()));
-    for (const SetRecord& set : summary.Sets) {
-        shares.append(QPointF(double(set.WhenMs), ShareOf(set)));
-        first = first ? qMin(first, qint64(set.WhenMs)) : set.WhenMs;
-        last = qMax(last, qint64(set.WhenMs));
-    }
-    line->replace(shares);
-    if (marked)
-        points->replace(shares);
-    chart->addSeries(line);
-    chart->addSeries(points);
-    QDateTimeAxis* time = TimeAxis(chart, first, last);
-    QValueAxis* share = ShareAxis(chart);
-    chart->addAxis(time, Qt::AlignBottom);
-    chart->addAxis(share, Qt::AlignLeft);
-    for (QAbstractSeries* s : chart->series()) {
-        s->attachAxis(time);
-        s->attachAxis(share);
-    }
-    return chart;
 }
 
 void SetsModel::Reset(const std::vector<SetRecord>* sets) {

@@ -8,8 +8,6 @@
 #include <QAbstractTableModel>
 #include <QString>
 
-class QChart;
-
 namespace quorvale {
 
 inline constexpr TranslationContext ProgressText{"Progress"};
@@ -21,12 +19,11 @@ double ShareOf(const SetRecord& set);       // 0..100
 QString WhenText(int64_t whenMs);           // in the player's locale
 QString LevelText(const std::string& key);  // translated, or empty
 QString SecondsText(double seconds);
+// What the chart's place says while no set is finished.
+QString NoSetsText();
 
 // Rows of the summary: figure and value, in the order shown.
 QList<QPair<QString, QString>> SummaryRows(const ProgressSummary& summary);
-
-// The chart of set scores over time, coloured for a dark or light palette.
-QChart* MakeScoreChart(const ProgressSummary& summary, bool dark);
 
 // The sets, newest first, for a table a screen reader can walk.
 class SetsModel : public QAbstractTableModel {

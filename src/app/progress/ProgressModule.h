@@ -1,13 +1,17 @@
 // What the progress module (libquorvale_progress.so) offers the game. It
-// holds Qt SQL, Qt Charts and the Progress window, and is loaded from the
+// holds Qt SQL, Qt PrintSupport and the Progress window, and is loaded from the
 // modules' folder the first time the record is written or read, so a start
 // maps none of them.
 #pragma once
 
+#include "FolderEntries.h"
+#include "Paths.h"
 #include "PlayRecords.h"
 
 #include <QObject>
 #include <QString>
+#include <algorithm>
+#include <string>
 #include <vector>
 
 class QWidget;
@@ -61,6 +65,9 @@ class ProgressModuleApi {
     // Writes the record to output (.csv or .pdf) whole or not at all; on
     // failure returns false with a one-line reason.
     virtual bool Export(const QString& path, const QString& output, QString& error) = 0;
+    // Hands the record at path in to the class folder, asking and telling
+    // the player in boxes over parent.
+    virtual void HandIn(const QString& path, QWidget* parent) = 0;
 };
 
 inline constexpr char ProgressModuleFile[] = "libquorvale_progress.so";
@@ -77,6 +84,21 @@ QString ProgressFilePath();
 // The files of rows kept beside the record at path are named path followed
 // by this and a unique ending.
 inline constexpr char KeptRowsInfix[] = ".kept-";
+// The regular files of that name beside the record whose name is the bytes
+// record, each as its path in bytes, oldest first (the names sort by time);
+// none when the folder cannot be listed.
+inline std::vector<std::string> KeptFilesBeside(const std::string& record) {
+    const std::string prefix = BaseOf(record) + KeptRowsInfix;
+    std::vector<std::string> paths;
+    try {
+        for (const FolderEntry& entry : ListFolder(FolderOf(record)))
+            if (entry.Kind == EntryKind::Regular && entry.Name.starts_with(prefix))
+                paths.push_back(FolderPrefix(record) + entry.Name);
+    } catch (const FileError&) {
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
 // Whether any such file lies beside the record; cheap enough for a start.
 bool RowsKeptBeside(const QString& path);
 

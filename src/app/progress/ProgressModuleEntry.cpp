@@ -1,5 +1,6 @@
 // The progress module, libquorvale_progress.so: the store, the Progress
-// window and the export, as a Qt plugin.
+// window, the export and the hand-in, as a Qt plugin.
+#include "HandIn.h"
 #include "ProgressExport.h"
 #include "ProgressStore.h"
 #include "ProgressWindow.h"
@@ -21,6 +22,9 @@ class ProgressModule final : public QObject, public quorvale::ProgressModuleApi 
     }
     bool Export(const QString& path, const QString& output, QString& error) override {
         return quorvale::ExportProgress(path, output, error);
+    }
+    void HandIn(const QString& path, QWidget* parent) override {
+        quorvale::HandInProgress(path, parent);
     }
 };
 

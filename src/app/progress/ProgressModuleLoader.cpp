@@ -1,11 +1,10 @@
 // Finding and loading the progress module, and the place of the record.
+#include "FileName.h"
 #include "Install.h"
 #include "ModuleLoader.h"
 #include "ProgressModule.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace quorvale {
 
@@ -33,9 +32,7 @@ QString ProgressFilePath() {
 }
 
 bool RowsKeptBeside(const QString& path) {
-    const QFileInfo record(path);
-    const QString pattern = record.fileName() + QLatin1String(KeptRowsInfix) + QLatin1Char('*');
-    return !QDir(record.path()).entryList({pattern}, QDir::Files | QDir::Hidden).isEmpty();
+    return !KeptFilesBeside(FileNameToBytes(path).toStdString()).empty();
 }
 
 } // namespace quorvale

@@ -1,21 +1,25 @@
 #include "ProgressStore.h"
 
+#include "FileName.h"
 #include "KeptRows.h"
 #include "Levels.h"
+#include "Paths.h"
 #include "PrivateFolder.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
 #include <optional>
 #include <span>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quorvale {
 
@@ -158,18 +162,60 @@ ProgressStore::~ProgressStore() = default;
 
 namespace {
 
+// Renames from to to, never over a file that is there (errno EEXIST then).
+bool RenameNotOver(const QString& from, const QString& to) {
+    const QByteArray f = FileNameToBytes(from), t = FileNameToBytes(to);
+    if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system that lacks the flag: the new name made first, as a link.
+    return ::link(f.constData(), t.constData()) == 0 && ::unlink(f.constData()) == 0;
+}
+
 // Renames the damaged file and its journal beside it, never over another file.
 QString SetAside(const QString& path) {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString aside = path + QStringLiteral(".damaged-") + stamp;
-    for (int n = 2; QFileInfo::exists(aside); ++n)
+    for (int n = 2; !RenameNotOver(path, aside); ++n) {
+        if (errno != EEXIST || n > 1000)
+            return {};
         aside = path + QStringLiteral(".damaged-%1-%2").arg(stamp).arg(n);
-    if (!QFile::rename(path, aside))
-        return {};
+    }
     for (const char* suffix : {"-wal", "-shm"})
-        if (QFileInfo::exists(path + QLatin1String(suffix)))
-            QFile::rename(path + QLatin1String(suffix), aside + QLatin1String(suffix));
+        RenameNotOver(path + QLatin1String(suffix), aside + QLatin1String(suffix));
     return aside;
+}
+
+bool Exists(const QString& path) {
+    struct stat info {};
+    return ::stat(FileNameToBytes(path).constData(), &info) == 0;
+}
+
+// Qt's driver hands SQLite the name as toUtf8() makes it, which turns each
+// byte that is not UTF-8 into U+FFFD: such a name goes as a URI, whose
+// escapes are its very bytes. Every other name goes as it is.
+struct SqliteName {
+    QString name;
+    bool uri = false;
+};
+
+SqliteName SqliteNameOf(const QString& path) {
+    const QByteArray bytes = FileNameToBytes(path);
+    if (bytes == path.toUtf8())
+        return {path, false};
+    const QByteArray scheme = bytes.startsWith('/') ? "file://" : "file:";
+    return {QString::fromLatin1(scheme + bytes.toPercentEncoding("/")), true};
+}
+
+// Opens db on the file at path with the driver's options.
+bool OpenDatabase(QSqlDatabase& db, const QString& path, QString options) {
+    const SqliteName sqlite = SqliteNameOf(path);
+    db.setDatabaseName(sqlite.name);
+    if (sqlite.uri)
+        options += QStringLiteral(";QSQLITE_OPEN_URI");
+    db.setConnectOptions(options);
+    return db.open();
 }
 
 bool Exec(QSqlDatabase& db, const QString& sql, QSqlError& error) {
@@ -188,7 +234,8 @@ void RollBack(QSqlDatabase& db) {
 // The record's folder, made private as the settings folder is; the failing
 // status when it cannot be made.
 std::optional<StoreStatus> MakeFolderFor(const QString& path) {
-    const QString folder = QFileInfo(path).absolutePath();
+    const QString folder =
+        FileNameFromBytes(QByteArray::fromStdString(FolderOf(FileNameToBytes(path).toStdString())));
     if (!MakePrivateFolder(folder))
         return StoreStatus{StoreTrouble::NoFolder, folder};
     return std::nullopt;
@@ -229,9 +276,7 @@ StoreStatus ProgressStore::OpenUndamaged(const QString& path, bool& opened) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         c_->Close();
         c_->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c_->name);
-        c_->db.setDatabaseName(path);
-        c_->db.setConnectOptions(QLatin1String(WriterConnectOptions));
-        if (!c_->db.open()) {
+        if (!OpenDatabase(c_->db, path, QLatin1String(WriterConnectOptions))) {
             StoreStatus failed = StatusOf(c_->db.lastError());
             c_->Close();
             return failed;
@@ -331,15 +376,14 @@ StoreStatus ProgressStore::OpenForReading(const QString& path, int busyTimeoutMs
     c_ = std::make_unique<Connection>();
     c_->name = QStringLiteral("quorvale-progress-reader-%1").arg(serial.fetchAndAddRelaxed(1));
     c_->path = path;
-    if (!QFileInfo::exists(path)) {
+    if (!Exists(path)) {
         c_->missing = true;
         return {};
     }
     c_->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c_->name);
-    c_->db.setDatabaseName(path);
-    c_->db.setConnectOptions(
-        QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-    if (!c_->db.open())
+    if (!OpenDatabase(
+            c_->db, path,
+            QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs)))
         return StatusOf(c_->db.lastError());
     const std::optional<FileKind> kind = Kind();
     if (!kind)

@@ -1,11 +1,23 @@
 #include "ProgressWindow.h"
 
-#include <QChartView>
+#include "HandIn.h"
+#include "PdfPages.h"
+#include "ProgressExport.h"
+#include "ProgressReportName.h"
+#include "ScoreChart.h"
+
 #include <QDialogButtonBox>
-#include <QEvent>
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -37,11 +49,40 @@ void FillTable(QTableWidget* table, const QStringList& headers, const QList<QStr
     table->resizeColumnsToContents();
 }
 
-bool DarkPalette(const QPalette& p) {
-    return p.color(QPalette::Window).lightness() < 128;
+std::optional<bool> printerPresentForTesting;
+
+bool PrinterPresent() {
+    return printerPresentForTesting.value_or(!QPrinterInfo::availablePrinterNames().isEmpty());
+}
+
+QString T(const char* text) {
+    return ProgressText(text);
+}
+
+void Warn(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Quorvale"), text, QMessageBox::Ok,
+                    parent);
+    box.exec();
+}
+
+// Where there is no printer: a PDF to print elsewhere, if the player wants one.
+bool WantsPdfInstead(QWidget* parent) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Quorvale"),
+                    T(QT_TRANSLATE_NOOP("Progress", "No printer is set up on this computer. Save "
+                                                    "the report as a PDF to print it elsewhere?")),
+                    QMessageBox::Cancel, parent);
+    QPushButton* pdf =
+        box.addButton(T(QT_TRANSLATE_NOOP("Progress", "Save as &PDF...")), QMessageBox::AcceptRole);
+    box.setDefaultButton(pdf);
+    box.exec();
+    return box.clickedButton() == pdf;
 }
 
 } // namespace
+
+void SetPrinterPresentForTesting(std::optional<bool> present) {
+    printerPresentForTesting = present;
+}
 
 ProgressWindow::ProgressWindow(const QString& path, QWidget* parent)
     : QDialog(parent), path_(path) {
@@ -76,15 +117,15 @@ ProgressWindow::ProgressWindow(const QString& path, QWidget* parent)
             Refresh();
     });
 
-    chart_ = new QChartView(this);
-    chart_->setRenderHint(QPainter::Antialiasing);
-    // Tall enough at the least for the score axis's title, which Qt Charts
-    // cuts to the plot's height.
-    chart_->setMinimumHeight(16 * em);
-    chart_->setAccessibleName(ProgressText(QT_TRANSLATE_NOOP("Progress", "Set scores over time")));
-    chart_->setAccessibleDescription(ProgressText(
-        QT_TRANSLATE_NOOP("Progress", "The same scores are in the Sets table below.")));
-    layout->addWidget(chart_, 3);
+    chartPlace_ = new QStackedWidget(this);
+    chart_ = new ScoreChart(chartPlace_);
+    chart_->setObjectName(QStringLiteral("ScoreChart"));
+    noSets_ = new QLabel(NoSetsText(), chartPlace_);
+    noSets_->setAlignment(Qt::AlignCenter);
+    noSets_->setWordWrap(true);
+    chartPlace_->addWidget(chart_);
+    chartPlace_->addWidget(noSets_);
+    layout->addWidget(chartPlace_, 3);
 
     auto* tabs = new QTabWidget(this);
     figures_ = FigureTable(tabs, ProgressText(QT_TRANSLATE_NOOP("Progress", "Summary")));
@@ -105,6 +146,14 @@ ProgressWindow::ProgressWindow(const QString& path, QWidget* parent)
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    const auto add = [&](const char* text, auto run) {
+        QPushButton* b = buttons->addButton(T(text), QDialogButtonBox::ActionRole);
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, run);
+    };
+    add(QT_TRANSLATE_NOOP("Progress", "&Hand in my progress..."), [this] { HandIn(); });
+    add(QT_TRANSLATE_NOOP("Progress", "&Export..."), [this] { Export(false); });
+    add(QT_TRANSLATE_NOOP("Progress", "&Print..."), [this] { Print(); });
     layout->addWidget(buttons);
 }
 
@@ -112,12 +161,6 @@ void ProgressWindow::showEvent(QShowEvent* event) {
     if (!event->spontaneous())
         Refresh();
     QDialog::showEvent(event);
-}
-
-void ProgressWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::PaletteChange && chart_->chart())
-        Fill();
-    QDialog::changeEvent(event);
 }
 
 void ProgressWindow::Refresh() {
@@ -141,6 +184,10 @@ void ProgressWindow::Refresh() {
 }
 
 void ProgressWindow::ShowWaiting(bool waiting) {
+    // A wrapped label claims no height in the window's least size: reserve
+    // what it takes at the narrowest the chart lets the window be, so that
+    // the note never squeezes the chart below its own least size.
+    waiting_->setMinimumHeight(waiting_->heightForWidth(chart_->minimumSizeHint().width()));
     waiting_->setVisible(waiting);
 }
 
@@ -149,9 +196,8 @@ void ProgressWindow::Fill() {
                        ? ProgressText(QT_TRANSLATE_NOOP("Progress", "No set finished yet."))
                        : ProgressText(QT_TRANSLATE_NOOP("Progress", "Last set: %1"))
                              .arg(ScoreText(summary_.Sets.back())));
-    QChart* old = chart_->chart();
-    chart_->setChart(MakeScoreChart(summary_, DarkPalette(palette())));
-    delete old;
+    chart_->Show(&summary_.Sets);
+    chartPlace_->setCurrentWidget(summary_.Sets.empty() ? static_cast<QWidget*>(noSets_) : chart_);
 
     QList<QStringList> rows;
     for (const auto& [figure, value] : SummaryRows(summary_))
@@ -167,6 +213,52 @@ void ProgressWindow::Fill() {
     setsModel_->Reset(&summary_.Sets);
     for (int column = 0; column + 1 < setsModel_->columnCount(); ++column)
         sets_->resizeColumnToContents(column);
+}
+
+void ProgressWindow::Export(bool pdfOnly) {
+    const QString csv = T(QT_TRANSLATE_NOOP("Progress", "CSV for a spreadsheet (*.csv)"));
+    const QString pdf = T(QT_TRANSLATE_NOOP("Progress", "PDF to print (*.pdf)"));
+    const QString suffix = pdfOnly ? QStringLiteral("pdf") : QStringLiteral("csv");
+    QFileDialog dialog(this, T(QT_TRANSLATE_NOOP("Progress", "Export my progress")),
+                       QDir::home().filePath(QStringLiteral("progress.") + suffix));
+    dialog.setObjectName(QStringLiteral("ExportDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(pdfOnly ? QStringList{pdf} : QStringList{csv, pdf});
+    dialog.setDefaultSuffix(suffix);
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(filter == pdf ? QStringLiteral("pdf") : QStringLiteral("csv"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    QString file = dialog.selectedFiles().first();
+    // A name of another ending takes the chosen kind's.
+    if (ProgressReportKind(file).isEmpty())
+        file += QLatin1Char('.') + dialog.defaultSuffix();
+    QString error;
+    if (!ExportProgress(path_, file, error))
+        Warn(this,
+             T(QT_TRANSLATE_NOOP("Progress", "Your progress cannot be exported (%1).")).arg(error));
+}
+
+void ProgressWindow::Print() {
+    if (!PrinterPresent()) {
+        if (WantsPdfInstead(this))
+            Export(true);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageSize(LocalePaperSize(QLocale()));
+    printer.setDocName(T(QT_TRANSLATE_NOOP("Progress", "Quorvale progress report")));
+    QPrintDialog dialog(&printer, this);
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!PrintProgress(printer, summary_))
+        Warn(this, T(QT_TRANSLATE_NOOP("Progress", "The report cannot be printed.")));
+}
+
+void ProgressWindow::HandIn() {
+    HandInProgress(path_, this);
 }
 
 } // namespace quorvale

@@ -25,6 +25,9 @@ enum class MenuEntry {
     LevelsWindow, // the record of play's
     SheetCode,
     ForgetProgress, // the record of play's
+    HandIn,         // the record of play's
+    MakeWorksheet,  // the teacher's windows'
+    ClassReport,    // the teacher's windows'
     Quit,
 };
 

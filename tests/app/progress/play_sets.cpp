@@ -1,8 +1,9 @@
 // Plays three sets of four problems through the real main window, with real
 // clicks on its columns and buttons, then opens Progress from the window's
 // action and stays open, for the screenshots in docs/progress. Prints the
-// Progress window's geometry once it shows the record.
-//   play_sets [-platform xcb]   (the record goes to $XDG_DATA_HOME/quorvale)
+// Progress window's geometry once it shows the record. With --no-sets it
+// plays nothing, for a new player's window.
+//   play_sets [-platform xcb] [--no-sets]   (the record goes to $XDG_DATA_HOME/quorvale)
 #include "MainWindowControls.h"
 #include "ModalWatcher.h"
 #include "TempProgramFolder.h"
@@ -64,9 +65,10 @@ int main(int argc, char* argv[]) {
             20000))
         qFatal("the game did not start");
     QTest::mouseClick(c.ResetBtn, Qt::LeftButton);
+    const bool play = !QCoreApplication::arguments().contains(QStringLiteral("--no-sets"));
     // 4 of 4, then 3.5 of 4, then 2.5 of 4.
-    for (const auto& set : {std::vector<bool>{1, 1, 1, 1}, std::vector<bool>{0, 1, 1, 1, 1},
-                            std::vector<bool>{0, 1, 0, 1, 0, 1, 1}})
+    const std::vector<std::vector<bool>> sets{{1, 1, 1, 1}, {0, 1, 1, 1, 1}, {0, 1, 0, 1, 0, 1, 1}};
+    for (const auto& set : play ? sets : std::vector<std::vector<bool>>{})
         for (bool right : set) {
             Check(c, right);
             QTest::qWait(right ? 400 : 150);

@@ -1,6 +1,7 @@
 // The record's file: schema migrations, two games writing at once, and the
 // files that cannot be written (busy, read-only, full, damaged, newer, no
 // folder), each leaving what was recorded before untouched.
+#include "FileName.h"
 #include "ProgressExport.h"
 #include "RecordTest.h"
 
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QVariant>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -440,6 +443,105 @@ TEST_F(StoreTest, AReadOnlyFileFailsTheWriteAndKeepsTheRecord) {
     ASSERT_EQ(s.Sets.size(), 1u);
     EXPECT_EQ(s.Sets[0].Score, 5);
 }
+
+// A data folder whose name has bytes that are not UTF-8, or the characters
+// a URI gives a meaning to: the record and every file beside it lie in that
+// very folder, read by the name's bytes, and no other folder is made.
+class FolderNameTest : public StoreTest, public ::testing::WithParamInterface<const char*> {
+  protected:
+    void SetUp() override { folder_ = FileNameFromBytes(GetParam()) + QStringLiteral("/quorvale"); }
+    std::string Top() const { return FileNameToBytes(dir_.path()).toStdString(); }
+    std::string Folder() const { return Top() + '/' + GetParam() + "/quorvale"; }
+    // QTemporaryDir removes by Qt's names, which miss these folders.
+    void TearDown() override { std::filesystem::remove_all(Top() + '/' + GetParam()); }
+    void ExpectOnlyThatFolder() const {
+        EXPECT_EQ(testing::NamesIn(Top()), std::set<std::string>{GetParam()});
+    }
+    QTemporaryDir out_;
+};
+
+QByteArray BytesAt(const std::string& path) {
+    QFile f;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file || !f.open(file, QIODevice::ReadOnly, QFile::AutoCloseHandle))
+        return {};
+    return f.readAll();
+}
+
+TEST_P(FolderNameTest, TheRecordIsWrittenReadExportedAndForgottenThere) {
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(Path()).Ok());
+    ASSERT_TRUE(store.Add({Problem('+', 1)}, {Set(8)}).Ok());
+    ExpectOnlyThatFolder();
+    EXPECT_EQ(testing::NamesIn(Folder()).count("progress.sqlite"), 1u);
+    struct stat info {};
+    ASSERT_EQ(::stat(Folder().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_EQ(ScoresRead(), (std::vector<double>{8}));
+    QString error;
+    const QString csv = out_.filePath(QStringLiteral("p.csv"));
+    ASSERT_TRUE(ExportProgress(Path(), csv, error)) << error.toStdString();
+    const QList<QByteArray> lines = Bytes(csv).trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[1].contains(",8.0,")) << lines[1].toStdString();
+    ASSERT_TRUE(store.Forget().Ok());
+    EXPECT_TRUE(ReadBack().Sets.empty());
+    ExpectOnlyThatFolder();
+}
+
+TEST_P(FolderNameTest, RowsKeptThereAreTakenIn) {
+    ProgressStore store;
+    ASSERT_TRUE(store.Open(Path()).Ok());
+    // Made elsewhere, then put beside the record under a name of bytes.
+    QTemporaryDir elsewhere;
+    QString error;
+    const QString made = KeepRows(elsewhere.filePath(QStringLiteral("progress.sqlite")),
+                                  {{Problem('x', 1)}, {Set(3, 1'700'000'000'001)}}, error);
+    ASSERT_FALSE(made.isEmpty()) << error.toStdString();
+    const std::string name = "progress.sqlite.kept-001700000000001-1-1";
+    ASSERT_EQ(::rename(FileNameToBytes(made).constData(), (Folder() + '/' + name).c_str()), 0);
+    ASSERT_EQ(ReadKeptFiles(Path()).size(), 1u);
+    ASSERT_TRUE(store.Add({}, {Set(9, 1'700'000'000'002)}).Ok());
+    EXPECT_EQ(ScoresRead(), (std::vector<double>{3, 9}));
+    EXPECT_EQ(ReadBack().Problems, 1);
+    EXPECT_EQ(testing::NamesIn(Folder()).count(name), 0u);
+    // And what the store keeps itself goes there too.
+    const StoreStatus kept = store.Keep(Path(), {}, {Set(4, 1'700'000'000'003)});
+    ASSERT_TRUE(kept.Ok()) << kept.Detail.toStdString();
+    const std::string keptPath = FileNameToBytes(kept.Detail).toStdString();
+    EXPECT_EQ(keptPath.rfind(Folder() + "/progress.sqlite.kept-", 0), 0u) << keptPath;
+    EXPECT_EQ(BytesAt(keptPath).isEmpty(), false);
+    ASSERT_EQ(ReadKeptFiles(Path()).size(), 1u);
+    ASSERT_TRUE(store.Add({}, {}).Ok());
+    EXPECT_EQ(ScoresRead(), (std::vector<double>{3, 9, 4}));
+    EXPECT_TRUE(ReadKeptFiles(Path()).empty());
+    ExpectOnlyThatFolder();
+}
+
+TEST_P(FolderNameTest, ADamagedFileThereIsSetAsideThere) {
+    ASSERT_EQ(::mkdir((Top() + '/' + GetParam()).c_str(), 0700), 0);
+    ASSERT_EQ(::mkdir(Folder().c_str(), 0700), 0);
+    const QByteArray garbage(8192, 'Q');
+    FILE* bad = std::fopen((Folder() + "/progress.sqlite").c_str(), "wb");
+    ASSERT_NE(bad, nullptr);
+    ASSERT_EQ(std::fwrite(garbage.constData(), 1, garbage.size(), bad),
+              std::size_t(garbage.size()));
+    std::fclose(bad);
+    ProgressStore store;
+    const StoreStatus status = store.Open(Path());
+    ASSERT_EQ(status.Trouble, StoreTrouble::Damaged);
+    const std::string aside = FileNameToBytes(status.Detail).toStdString();
+    EXPECT_EQ(aside.rfind(Folder() + "/progress.sqlite.damaged-", 0), 0u) << aside;
+    EXPECT_EQ(BytesAt(aside), garbage);
+    ASSERT_TRUE(store.Add({}, {Set(5)}).Ok());
+    EXPECT_EQ(ScoresRead(), (std::vector<double>{5}));
+    ExpectOnlyThatFolder();
+}
+
+// Bytes that are not UTF-8, the same with a space and ? # % that a URI
+// reads, and those characters in an ordinary name.
+INSTANTIATE_TEST_SUITE_P(Names, FolderNameTest,
+                         ::testing::Values("bad\xff\xfe", "bad\xff ?#%41 x", "a ?#%41 b"));
 
 } // namespace
 } // namespace quorvale

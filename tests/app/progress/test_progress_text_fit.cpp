@@ -1,28 +1,28 @@
 // Every text of the Progress window and the Levels window, in English and in
 // every shipped language, against the room the windows give it when they
-// open: no chart title or axis title cut short, no tab pushed behind scroll
-// arrows, no table column narrower than its heading or wider than its view.
+// open: no chart title, axis name or tick label beyond its room, no tab
+// pushed behind scroll arrows, no table column narrower than its heading or
+// wider than its view, no button cut; with sets played and with none.
 #include "Fonts.h"
 #include "Levels.h"
 #include "LevelsDialog.h"
 #include "ProgressStore.h"
 #include "ProgressWindow.h"
+#include "ScoreChart.h"
 #include "TempProgramFolder.h"
 #include "TextFit.h"
 #include "Translations.h"
 
 #include <QAbstractButton>
-#include <QChart>
-#include <QChartView>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QValueAxis>
 #include <QtTest>
 
 using namespace quorvale;
@@ -59,20 +59,38 @@ void WriteLongRecord(const QString& path) {
     QVERIFY(store.Add(problems, sets).Ok());
 }
 
-QStringList ChartFaults(const QChartView* view) {
+// Each of the chart's texts against the room the chart's layout gives it:
+// along its line, and across it for the line's height.
+QStringList ChartFaults(const ScoreChart* chart) {
     QStringList faults;
-    const QChart* chart = view->chart();
-    const QRectF plot = chart->plotArea();
-    faults << Fault(QStringLiteral("chart title"), chart->title(),
-                    QFontMetrics(chart->titleFont()).horizontalAdvance(chart->title()),
-                    int(chart->size().width()));
-    for (const QAbstractAxis* axis : chart->axes()) {
-        const int needed = QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText());
-        const bool vertical = axis->orientation() == Qt::Vertical;
-        // Qt Charts cuts an axis title to the plot's side, with "...".
-        faults << Fault(vertical ? QStringLiteral("y-axis title") : QStringLiteral("x-axis title"),
-                        axis->titleText(), needed, int(vertical ? plot.height() : plot.width()));
+    if (!chart->isVisible())
+        return faults;
+    for (const ChartText& t : chart->Layout().Texts) {
+        const QFontMetrics fm(t.Font);
+        const QSizeF room = t.Vertical ? t.Room.size().transposed() : t.Room.size();
+        faults << Fault(QStringLiteral("chart text"), t.Text, fm.horizontalAdvance(t.Text),
+                        int(room.width()))
+               << Fault(QStringLiteral("chart text's height"), t.Text, fm.height(),
+                        int(std::ceil(room.height())));
     }
+    return faults;
+}
+
+QStringList LabelFaults(const QWidget& window) {
+    QStringList faults;
+    for (auto* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisibleTo(&window))
+            continue;
+        if (label->wordWrap())
+            faults << Fault(QStringLiteral("label"), label->text(),
+                            label->heightForWidth(label->width()), label->height());
+        else
+            faults << Fault(QStringLiteral("label"), label->text(), label->sizeHint().width(),
+                            label->width());
+    }
+    for (auto* button : window.findChildren<QPushButton*>())
+        faults << Fault(QStringLiteral("button"), button->text(), button->sizeHint().width(),
+                        button->width());
     return faults;
 }
 
@@ -100,8 +118,8 @@ QStringList ProgressFaults(const QString& record) {
         return {QStringLiteral("Progress window not shown")};
     QCoreApplication::processEvents();
     QStringList faults;
-    auto* view = window.findChild<QChartView*>();
-    faults << ChartFaults(view);
+    auto* chart = window.findChild<ScoreChart*>();
+    faults << ChartFaults(chart);
     auto* tabs = window.findChild<QTabWidget*>();
     faults << Fault(QStringLiteral("tabs"), QStringLiteral("(all tabs)"),
                     tabs->tabBar()->sizeHint().width(), tabs->width());
@@ -111,19 +129,15 @@ QStringList ProgressFaults(const QString& record) {
         if (auto* table = qobject_cast<QTableView*>(tabs->widget(i)))
             faults << TableFaults(table);
     }
-    // A label that wraps needs the height its text takes at its width.
-    for (auto* label : window.findChildren<QLabel*>())
-        faults << (label->wordWrap() ? Fault(QStringLiteral("label"), label->text(),
-                                             label->heightForWidth(label->width()), label->height())
-                                     : Fault(QStringLiteral("label"), label->text(),
-                                             label->sizeHint().width(), label->width()));
-    // Made as small as it goes, the chart still shows its titles whole.
+    faults << LabelFaults(window);
+    // Made as small as it goes, the chart still shows its texts whole.
     const QSize least = window.minimumSizeHint();
     window.resize(least);
     if (!QTest::qWaitFor([&] { return window.size() == least; }))
         faults << QStringLiteral("window not at its least size");
     QCoreApplication::processEvents();
-    for (const QString& f : ChartFaults(view))
+    QStringList least_faults = ChartFaults(chart) << LabelFaults(window);
+    for (const QString& f : least_faults)
         faults << (f.isEmpty() ? f : f + QStringLiteral(" (least size)"));
     return faults;
 }
@@ -163,6 +177,9 @@ class ProgressTextFitTest : public QObject {
         InstallTranslations(QLocale(language));
         QLocale::setDefault(QLocale(language));
         QStringList faults = ProgressFaults(data_.filePath(QStringLiteral("progress.sqlite")));
+        // A new player's window: no record yet, what to do in the chart's place.
+        for (const QString& f : ProgressFaults(data_.filePath(QStringLiteral("none.sqlite"))))
+            faults << (f.isEmpty() ? f : f + QStringLiteral(" (no set)"));
         faults << LevelsFaults();
         faults.removeAll(QString());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));

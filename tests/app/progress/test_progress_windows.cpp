@@ -1,7 +1,8 @@
 // The record of play as the player meets it, through the real main window and
 // the real progress module: the context menu, the Levels window and Options
-// after it, Forget with its question, and sets played, shown and kept across
-// a restart. Each test has a data folder of its own.
+// after it, Forget with its question, sets played, shown and kept across a
+// restart, and the record handed in to a class folder. Each test has data
+// and configuration folders of its own.
 #include "AppSettings.h"
 #include "CommandLine.h"
 #include "KeptRows.h"
@@ -16,21 +17,25 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QApplication>
-#include <QChart>
-#include <QChartView>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRadioButton>
-#include <QScatterSeries>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <memory>
+#include <pwd.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace quorvale;
 using quorvale::testing::MainWindowControls;
@@ -92,12 +97,8 @@ struct ProgressShown {
 };
 ProgressShown ReadProgress(QWidget* window) {
     ProgressShown shown;
-    auto* view = window->findChild<QChartView*>();
-    if (view && view->chart())
-        for (QAbstractSeries* s : view->chart()->series())
-            if (auto* points = qobject_cast<QScatterSeries*>(s))
-                for (const QPointF& p : points->points())
-                    shown.chart << p.y();
+    if (auto* chart = window->findChild<QWidget*>(QStringLiteral("ScoreChart")))
+        shown.chart = chart->property("shares").value<QList<qreal>>();
     for (auto* table : window->findChildren<QTableView*>())
         if (table->accessibleName() == QLatin1String("Sets")) {
             QAbstractItemModel* m = table->model();
@@ -128,6 +129,63 @@ QStringList ProblemRows(const QString& dataHome) {
     }
     QSqlDatabase::removeDatabase(QStringLiteral("rows"));
     return rows;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The pupil's file in a class folder: the login name, as the system knows it.
+QString PupilFile(const QString& folder) {
+    return folder + QLatin1Char('/') + QString::fromLocal8Bit(::getpwuid(::getuid())->pw_name) +
+           QStringLiteral(".csv");
+}
+
+// What `Quorvale --progress -o NAME.csv` writes for the record now.
+QByteArray CommandLineCsv(const QString& dataHome) {
+    const QString csv = dataHome + QStringLiteral("/command.csv");
+    QProcess game;
+    game.start(QStringLiteral(QUORVALE_GAME),
+               {QStringLiteral("--progress"), QStringLiteral("-o"), csv});
+    game.waitForFinished(60000);
+    return ReadAll(csv);
+}
+
+// A folder nothing can be written into: by its mode for an ordinary user,
+// by the immutable flag for root, whom modes do not stop.
+bool MakeUnwritable(const QString& folder, bool on) {
+    const QByteArray name = QFile::encodeName(folder);
+    if (::geteuid() != 0)
+        return ::chmod(name.constData(), on ? 0555 : 0755) == 0;
+    const int fd = ::open(name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int flags = 0;
+    bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return done;
+}
+
+// Answers the class folder's dialog with folder; counts the times it was asked.
+ModalWatcher::Handler ChooseFolder(const QString& folder, int* asked) {
+    return [=](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog || dialog->objectName() != QLatin1String("ClassFolderDialog"))
+            return false;
+        ++*asked;
+        dialog->selectFile(folder);
+        QMetaObject::invokeMethod(dialog, "accept");
+        return true;
+    };
 }
 
 QString Score(double score, int of, int percent) {
@@ -192,9 +250,33 @@ class ProgressWindowsTest : public QObject {
     }
 
   private slots:
+    QString Config() const { return data_->filePath(QStringLiteral("config")); }
+    QString School() const { return data_->filePath(QStringLiteral("etc")); }
+    // Plays one set of one problem, answered right at the first try.
+    TForm1* StartAndPlayASet() {
+        folder_->Write(QStringLiteral("Quorvale.ini"), "[General]\nProblemsPerSet=1\n");
+        TForm1* w = StartWindow();
+        if (w) {
+            QTest::mouseClick(MainWindowControls(*w).ResetBtn, Qt::LeftButton);
+            Right(MainWindowControls(*w));
+        }
+        return w;
+    }
+    // The right-click menu's entry; the texts of the boxes it showed.
+    QStringList HandIn(TForm1* w) {
+        watcher_->Clear();
+        QAction* handIn = ActionNamed(w, QStringLiteral("&Hand in my progress..."));
+        if (!handIn)
+            return {QStringLiteral("<no entry>")};
+        handIn->trigger();
+        return watcher_->Texts();
+    }
+
     void init() {
         data_ = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", data_->path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", Config().toLocal8Bit());
+        qputenv("XDG_CONFIG_DIRS", School().toLocal8Bit());
         folder_ = std::make_unique<TempProgramFolder>();
         watcher_ = std::make_unique<ModalWatcher>();
     }
@@ -239,9 +321,10 @@ class ProgressWindowsTest : public QObject {
             // the record's stand together, in this order.
             const qsizetype first = entries.indexOf(QStringLiteral("&Progress...|Ctrl+P"));
             QVERIFY2(first >= 0, qPrintable(entries.join(QLatin1Char(' '))));
-            QCOMPARE(entries.mid(first, 5),
-                     (QStringList{"&Progress...|Ctrl+P", "&Levels...|Ctrl+L",
-                                  "&Sheet code...|Ctrl+K", "--", "&Forget my progress...|"}));
+            QCOMPARE(
+                entries.mid(first, 6),
+                (QStringList{"&Progress...|Ctrl+P", "&Levels...|Ctrl+L", "&Sheet code...|Ctrl+K",
+                             "--", "&Forget my progress...|", "&Hand in my progress...|"}));
             QCOMPARE(entries.last(), QStringLiteral("Quit|Ctrl+Q"));
         }
     }
@@ -453,6 +536,132 @@ class ProgressWindowsTest : public QObject {
         QWidget* progress = OpenProgress(w);
         QVERIFY(progress);
         QCOMPARE(ReadProgress(progress).table, (QStringList{Score(1, 1, 100), Score(1, 1, 100)}));
+    }
+
+    // The first hand-in asks for the class folder and writes the pupil's
+    // export there under the login name, leaving the other pupils' files;
+    // the next one goes to the same folder without asking, and the class
+    // report reads the pupil by that name. Quorvale.ini is not touched.
+    void handInAsksOnceForTheFolderAndRemembersIt() {
+        const QString folder = data_->filePath(QStringLiteral("class 4b"));
+        WriteFile(folder + QStringLiteral("/alex.csv"), "another pupil's file");
+        TForm1* w = StartAndPlayASet();
+        QVERIFY(w);
+        const QByteArray ini = folder_->Read(QStringLiteral("Quorvale.ini"));
+        int asked = 0;
+        watcher_->Expect(ChooseFolder(folder, &asked));
+        QStringList said = HandIn(w);
+        QCOMPARE(asked, 1);
+        const QString mine = PupilFile(folder);
+        QCOMPARE(said, QStringList{QStringLiteral("Your progress is handed in as %1.").arg(mine)});
+        QCOMPARE(ReadAll(mine), CommandLineCsv(data_->path()));
+        QCOMPARE(ReadAll(mine).count('\n'), 2);
+
+        Right(MainWindowControls(*w)); // a second set, then a second hand-in
+        said = HandIn(w);
+        QCOMPARE(asked, 1);
+        QCOMPARE(said.size(), 1);
+        QCOMPARE(ReadAll(mine), CommandLineCsv(data_->path()));
+        QCOMPARE(ReadAll(mine).count('\n'), 3);
+        QCOMPARE(ReadAll(folder + QStringLiteral("/alex.csv")), QByteArray("another pupil's file"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QVERIFY(QFile::exists(Config() + QStringLiteral("/quorvale/classroom.ini")));
+        QCOMPARE(folder_->Read(QStringLiteral("Quorvale.ini")), ini);
+
+        const QString report = data_->filePath(QStringLiteral("class.csv"));
+        QProcess teacher;
+        teacher.start(QStringLiteral(QUORVALE_GAME),
+                      {QStringLiteral("--class-report"), folder, QStringLiteral("-o"), report});
+        QVERIFY(teacher.waitForFinished(60000));
+        QVERIFY2(ReadAll(report).contains(QFileInfo(mine).completeBaseName().toUtf8() + ",2,"),
+                 ReadAll(report).constData());
+    }
+
+    // A folder the school set in the system's classroom.ini is used without
+    // asking, over the pupil's own choice, from the Progress window's button.
+    void aFolderSetByTheSchoolIsUsedWithoutAsking() {
+        const QString folder = data_->filePath(QStringLiteral("school/class"));
+        QDir().mkpath(folder);
+        // The one line the help names, without a section.
+        WriteFile(School() + QStringLiteral("/quorvale/classroom.ini"),
+                  "HandInFolder=" + folder.toUtf8() + "\n");
+        const QString own = data_->filePath(QStringLiteral("own"));
+        QDir().mkpath(own);
+        WriteFile(Config() + QStringLiteral("/quorvale/classroom.ini"),
+                  "[General]\nHandInFolder=" + own.toUtf8() + "\n");
+        TForm1* w = StartAndPlayASet();
+        QVERIFY(w);
+        QWidget* progress = OpenProgress(w);
+        QVERIFY(progress);
+        QPushButton* button = nullptr;
+        for (auto* b : progress->findChildren<QPushButton*>())
+            if (b->text() == QLatin1String("&Hand in my progress..."))
+                button = b;
+        QVERIFY(button);
+        watcher_->Clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!watcher_->Seen().contains(QStringLiteral("ClassFolderDialog")));
+        QCOMPARE(watcher_->Texts(),
+                 QStringList{
+                     QStringLiteral("Your progress is handed in as %1.").arg(PupilFile(folder))});
+        QCOMPARE(ReadAll(PupilFile(folder)), CommandLineCsv(data_->path()));
+        QVERIFY(QDir(own).isEmpty());
+    }
+
+    // A class folder that cannot be written says so and keeps nothing, not
+    // even a temporary file; the pupil's choice is not remembered, and only
+    // where the pupil chose it is another folder offered.
+    void aFolderThatCannotBeWrittenSaysSo_data() {
+        QTest::addColumn<bool>("school");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("chosen by the pupil") << false << "Choose another &folder...";
+        QTest::newRow("set by the school") << true << "tell your teacher.";
+    }
+    void aFolderThatCannotBeWrittenSaysSo() {
+        QFETCH(bool, school);
+        QFETCH(QString, advice);
+        const QString folder = data_->filePath(QStringLiteral("locked"));
+        WriteFile(PupilFile(folder), "handed in last week");
+        if (school)
+            WriteFile(School() + QStringLiteral("/quorvale/classroom.ini"),
+                      "[General]\nHandInFolder=" + folder.toUtf8() + "\n");
+        QVERIFY(MakeUnwritable(folder, true));
+        TForm1* w = StartAndPlayASet();
+        int asked = 0;
+        if (!school)
+            watcher_->Expect(ChooseFolder(folder, &asked));
+        QStringList buttons;
+        QString text;
+        watcher_->Expect([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box)
+                return false;
+            text = box->text();
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
+            // Only what it says, not another folder.
+            QAbstractButton* close = box->button(school ? QMessageBox::Ok : QMessageBox::Close);
+            (close ? close : box->buttons().first())->click();
+            return true;
+        });
+        if (w)
+            HandIn(w);
+        const QStringList left =
+            QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QByteArray kept = ReadAll(PupilFile(folder));
+        QVERIFY(MakeUnwritable(folder, false));
+        QVERIFY(w);
+        QCOMPARE(asked, school ? 0 : 1);
+        QVERIFY2(
+            text.startsWith(QStringLiteral("Your progress cannot be handed in (cannot write %1: "
+                                           "access is denied).")
+                                .arg(PupilFile(folder))),
+            qPrintable(text));
+        QVERIFY2((buttons + QStringList{text}).join(' ').contains(advice),
+                 qPrintable(buttons.join(' ')));
+        QCOMPARE(left, QStringList{QFileInfo(PupilFile(folder)).fileName()});
+        QCOMPARE(kept, QByteArray("handed in last week"));
+        QVERIFY(!QFile::exists(Config() + QStringLiteral("/quorvale/classroom.ini")));
     }
 
     // A report name of no known form is refused while the command line is

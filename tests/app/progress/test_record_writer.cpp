@@ -1,5 +1,7 @@
 // The record's writer thread: every row it is given reaches the record or a
 // kept file, whatever holds the record and however soon the game closes.
+#include "FileName.h"
+#include "ProgressModule.h"
 #include "RecordTest.h"
 #include "RecordWriter.h"
 
@@ -7,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <filesystem>
+#include <memory>
 #include <sys/stat.h>
 
 namespace quorvale {
@@ -186,6 +190,35 @@ TEST_F(WriterTest, ForgetForgetsTheRowsStillWaiting) {
     EXPECT_TRUE(forgot->Ok()) << forgot->Detail.toStdString();
     writer->Close();
     EXPECT_EQ(ScoresRead(), (std::vector<double>{8}));
+}
+
+// The player's data folder named with bytes that are not UTF-8: the sets
+// played land in that very folder, and rows kept there are taken in.
+TEST_F(WriterTest, ADataFolderNamedInAnotherEncodingHoldsTheRecord) {
+    const std::string top = FileNameToBytes(dir_.path()).toStdString();
+    const std::string data = top + "/bad\xff\xfe";
+    // QTemporaryDir removes by Qt's names, which miss this folder.
+    const std::shared_ptr<void> removed(nullptr, [&](void*) { std::filesystem::remove_all(data); });
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(data));
+    folder_ = FileNameFromBytes("bad\xff\xfe/quorvale");
+    ASSERT_TRUE(ProgressFilePath() == Path()) << FileNameToBytes(ProgressFilePath()).toStdString();
+    {
+        RecordWriter writer([](const StoreStatus&) {});
+        writer.Add({Problem('+', 1)}, {Set(6, 1'700'000'000'001)});
+    }
+    EXPECT_EQ(testing::NamesIn(top), std::set<std::string>{"bad\xff\xfe"});
+    EXPECT_EQ(testing::NamesIn(data + "/quorvale").count("progress.sqlite"), 1u);
+    EXPECT_EQ(ScoresRead(), (std::vector<double>{6}));
+
+    ProgressStore earlier;
+    ASSERT_TRUE(earlier.Keep(ProgressFilePath(), {}, {Set(7, 1'700'000'000'002)}).Ok());
+    ASSERT_TRUE(RowsKeptBeside(ProgressFilePath()));
+    auto next = Writer();
+    next->TakeInKept();
+    next->Flush();
+    EXPECT_EQ(ScoresRead(), (std::vector<double>{6, 7}));
+    EXPECT_FALSE(RowsKeptBeside(ProgressFilePath()));
+    EXPECT_EQ(testing::NamesIn(top), std::set<std::string>{"bad\xff\xfe"});
 }
 
 } // namespace
