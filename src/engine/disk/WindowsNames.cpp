@@ -11,6 +11,9 @@ namespace quorvale {
 
 namespace {
 
+// ERROR_DISK_QUOTA_EXCEEDED, which mingw-w64's headers lack.
+constexpr DWORD DiskQuotaExceeded = 1295;
+
 // Past this length a path needs \\?\ (MAX_PATH less room for a file name).
 constexpr std::size_t LongPath = MAX_PATH - 12;
 
@@ -77,6 +80,7 @@ int ErrnoOf(DWORD error) {
         return EEXIST;
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
+    case DiskQuotaExceeded:
         return ENOSPC;
     case ERROR_FILE_TOO_LARGE:
         return EFBIG;
