@@ -30,6 +30,11 @@ add_subdirectory(${PROJECT_SOURCE_DIR}/tools ${PROJECT_BINARY_DIR}/tools)
 add_subdirectory(${PROJECT_SOURCE_DIR}/media ${PROJECT_BINARY_DIR}/media)
 add_subdirectory(${PROJECT_SOURCE_DIR}/data ${PROJECT_BINARY_DIR}/data)
 
+if(WIN32)
+  include(${PROJECT_SOURCE_DIR}/cmake/windows/ProgramFolder.cmake)
+  return()
+endif()
+
 set_target_properties(Quorvale quorvale_sound quorvale_progress quorvale_teacher PROPERTIES INSTALL_RPATH "")
 if(QUORVALE_STRIP_INSTALL)
   # As `cmake --install --strip` would; read by the target rules below.

@@ -70,16 +70,17 @@ build_googletest() {
 }
 
 # Qt's base with only what the game uses: Core, Gui (with QPdfWriter),
-# Widgets, Sql with the SQLite driver, Test for the window tests, and the
-# windows and offscreen platform plugins. The game decodes its JPEGs itself
-# and has no network, printer dialog, OpenGL, D-Bus or tablet. Debian's
+# Widgets, PrintSupport (Print... in the Progress and teacher's windows),
+# Sql with the SQLite driver, Test for the window tests, and the windows and
+# offscreen platform plugins. The game decodes its JPEGs itself and has no
+# network, OpenGL, D-Bus or tablet. Debian's
 # tarball also lacks wintab.h, which tablet events would need. Two switches
 # go together with others: without OpenGL the windows plugin still asks for
 # dynamic OpenGL's loader unless that is off too, and Qt Gui holds the
 # DirectWrite font database only with Direct2D on (its own platform plugin,
 # Direct2D 1.1, is left out).
 build_qt6-base() {
-  local off=(opengl dbus tabletevent network printsupport concurrent xml vulkan direct2d1_1
+  local off=(opengl dbus tabletevent network concurrent xml vulkan direct2d1_1
     gif ico jpeg sql_odbc sql_psql sql_mysql sql_ibase sql_oci sql_db2 sessionmanager
     androiddeployqt windeployqt dynamicgl)
   local feature flags=()

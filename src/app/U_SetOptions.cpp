@@ -96,7 +96,9 @@ QString SaveFailureReason(FileFailure failure, int error) {
     case EROFS:
         return TForm2::tr("The settings file is on a disk that can only be read.");
     case ENOSPC:
+#ifdef EDQUOT // Windows tells a quota as a full disk
     case EDQUOT:
+#endif
     case EFBIG:
         return TForm2::tr("There is no room left on the disk.");
     case EAGAIN:

@@ -24,7 +24,38 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
+#ifdef _WIN32
+#include "FolderEntries.h"
+#else
 #include <dirent.h>
+#endif
+
+namespace {
+
+// The names a folder holds, as the file system's bytes, "." and ".." left
+// out; none when it cannot be listed.
+QList<QByteArray> NamesIn(const QString& folder) {
+    QList<QByteArray> names;
+#ifdef _WIN32
+    try {
+        for (const quorvale::FolderEntry& entry :
+             quorvale::ListFolder(quorvale::FileNameToBytes(folder).toStdString()))
+            names.append(QByteArray::fromStdString(entry.Name));
+    } catch (const quorvale::FileError&) {
+    }
+#else
+    DIR* dir = ::opendir(quorvale::FileNameToBytes(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir))
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.append(QByteArray(entry->d_name));
+    ::closedir(dir);
+#endif
+    return names;
+}
+
+} // namespace
 
 void ListFiles(const QString& mask, QStringList& list) {
     list.clear();
@@ -38,13 +69,8 @@ void ListFiles(const QString& mask, QStringList& list) {
     const QStringList folders = quorvale::CurrentFolders().Rewards;
     QSet<QString> seen;
     for (const QString& folder : folders) {
-        DIR* dir = ::opendir(quorvale::FileNameToBytes(folder).constData());
-        if (!dir)
-            continue;
-        while (const dirent* entry = ::readdir(dir)) {
-            if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0)
-                continue;
-            const QString name = quorvale::FileNameFromBytes(QByteArray(entry->d_name));
+        for (const QByteArray& bytes : NamesIn(folder)) {
+            const QString name = quorvale::FileNameFromBytes(bytes);
             if (!wanted.Matches(name))
                 continue;
             if (folders.size() > 1) {
@@ -54,7 +80,6 @@ void ListFiles(const QString& mask, QStringList& list) {
             }
             list.append(name);
         }
-        ::closedir(dir);
     }
 }
 

@@ -1,11 +1,18 @@
-// Helpers shared by the engine tests: operator sets written briefly, and
-// whether an equation holds in every group of a problem.
+// Helpers shared by the engine tests: operator sets written briefly,
+// whether an equation holds in every group of a problem, and a private
+// folder with files put into it byte for byte.
 #pragma once
 
 #include "Evaluate.h"
 #include "Operators.h"
 
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace quorvale::testing_support {
 
@@ -35,6 +42,28 @@ inline bool HoldsEverywhere(const ProblemValues& v, int arrangement, int pair) {
             return false;
     }
     return true;
+}
+
+// A new, empty folder in the system's temporary folder, its name begun with
+// prefix.
+inline std::string MakeTempFolder(const std::string& prefix) {
+    std::random_device seed;
+    std::mt19937_64 draw(seed());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const auto folder =
+            std::filesystem::temp_directory_path() / (prefix + std::to_string(draw() % 1000000007));
+        std::error_code error;
+        if (std::filesystem::create_directory(folder, error))
+            return folder.string();
+    }
+    throw std::runtime_error("no temporary folder for " + prefix);
+}
+
+// Writes text to path as it is, every byte (no line ends translated).
+inline bool PutFile(const std::string& path, std::string_view text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return static_cast<bool>(out.flush());
 }
 
 } // namespace quorvale::testing_support

@@ -4,8 +4,8 @@
 #   under-wine.sh PROGRAM.exe [ARGS...]
 # The Wine prefix is the build's own, "wine" beside the program's folder,
 # made on first use; the account's ~/.wine is never touched. mingw-w64's
-# runtime DLLs are found in its own folders; everything else the program
-# needs lies beside it.
+# runtime DLLs are found in its own folders, Qt's in the cross-built
+# libraries' folder (scripts/windows.sh), which also holds Qt's plugins.
 set -euo pipefail
 
 WINEPREFIX=$(cd "$(dirname "$1")/.." && pwd)/wine
@@ -26,7 +26,8 @@ mkdir -p "$(dirname "$WINEPREFIX")"
 
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 runtime_dir() { dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name="$1")"; }
-WINEPATH="$(windows_path "$(runtime_dir libstdc++-6.dll)");$(windows_path "$(runtime_dir libwinpthread-1.dll)")"
+libraries=${QUORVALE_WINDOWS_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvale-windows/current}
+WINEPATH="$(windows_path "$(runtime_dir libstdc++-6.dll)");$(windows_path "$(runtime_dir libwinpthread-1.dll)");$(windows_path "$(cd "$libraries/bin" && pwd -P)")"
 export WINEPATH
 
 exec wine "$@"

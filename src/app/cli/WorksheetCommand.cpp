@@ -5,6 +5,7 @@
 #include "PdfPages.h"
 #include "Translations.h"
 #include "UserError.h"
+#include "Windowless.h"
 #include "Worksheet.h"
 #include "WorksheetPdf.h"
 
@@ -36,7 +37,7 @@ Settings SheetSettings(const WorksheetRequest& request) {
 int RunWorksheet(const WorksheetRequest& request, std::optional<uint64_t> seed, char* argv[]) {
     // Written without any window, so no display is needed or touched: the
     // toolkit's own options (-platform xcb, -display ...) are not passed on.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseWindowlessPlatform();
     int appArgc = 1;
     char* appArgv[] = {argv[0], nullptr};
     QGuiApplication app(appArgc, appArgv);

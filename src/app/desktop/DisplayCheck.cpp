@@ -7,7 +7,9 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#ifndef _WIN32
 #include <dlfcn.h>
+#endif
 #include <mutex>
 #include <string_view>
 #include <thread>
@@ -46,7 +48,12 @@ struct ProbeState {
 };
 
 // libxcb is the X plugin's own library, already loaded by the time this runs.
+// Windows draws through no server that could keep the game waiting.
 bool XServerAnswers(const std::string& display) {
+#ifdef _WIN32
+    (void)display;
+    return true;
+#else
     void* xcb = ::dlopen("libxcb.so.1", RTLD_NOW | RTLD_LOCAL);
     using Connect = void* (*)(const char*, int*);
     using Disconnect = void (*)(void*);
@@ -65,6 +72,7 @@ bool XServerAnswers(const std::string& display) {
     }).detach();
     std::unique_lock lock(state->m);
     return state->cv.wait_for(lock, ProbeTimeout, [&] { return state->answered; });
+#endif
 }
 
 struct Held {
@@ -91,13 +99,21 @@ const char NoDisplayLine[] =
 
 } // namespace
 
+// The platform Qt takes when none is named: X on Linux, the system's own
+// windows (no display to name) on Windows.
+#ifdef _WIN32
+constexpr bool DefaultIsX = false;
+#else
+constexpr bool DefaultIsX = true;
+#endif
+
 bool DisplayTarget::NeedsDisplay() const {
     const std::string_view p(Platform);
-    return p.empty() || p.starts_with("xcb") || p.starts_with("wayland");
+    return (p.empty() && DefaultIsX) || p.starts_with("xcb") || p.starts_with("wayland");
 }
 
 bool DisplayTarget::IsX() const {
-    return Platform.empty() || std::string_view(Platform).starts_with("xcb");
+    return (Platform.empty() && DefaultIsX) || std::string_view(Platform).starts_with("xcb");
 }
 
 DisplayTarget TargetDisplay(int argc, char* argv[]) {

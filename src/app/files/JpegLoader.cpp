@@ -13,7 +13,9 @@
 // After jpeglib.h, which it needs.
 #include <jerror.h>
 #include <new>
+#ifndef _WIN32
 #include <sys/mman.h>
+#endif
 
 namespace quorvale {
 
@@ -90,6 +92,7 @@ extern "C" void WatchScans(j_common_ptr cinfo) {
 // falls back to small pages, as before).
 constexpr size_t HugePageBytes = size_t(2) << 20;
 
+#ifndef _WIN32
 struct PixelMapping {
     void* base;
     size_t length;
@@ -125,11 +128,15 @@ bool AllocateMapped(QImage* image, int width, int height) {
     return true;
 }
 
+#endif
+
 // Kept out of the setjmp frame: a QImage has a destructor.
 bool Allocate(QImage* image, JDIMENSION width, JDIMENSION height) {
     const int w = static_cast<int>(width), h = static_cast<int>(height);
+#ifndef _WIN32 // Windows zeroes its pages in the background
     if (qint64(w) * h * 4 >= qint64(HugePageBytes))
         return AllocateMapped(image, w, h);
+#endif
     *image = QImage(w, h, QImage::Format_RGB32);
     return !image->isNull();
 }

@@ -54,8 +54,10 @@ QString WriteFailureReason(int error) {
     switch (error) {
     case ENOSPC:
         return Tr(QT_TRANSLATE_NOOP("Worksheet", "no space is left on the device"));
+#ifdef EDQUOT // Windows tells a quota as a full disk
     case EDQUOT:
         return Tr(QT_TRANSLATE_NOOP("Worksheet", "the disk quota is used up"));
+#endif
     case EACCES:
     case EPERM:
         return Tr(QT_TRANSLATE_NOOP("Worksheet", "access is denied"));

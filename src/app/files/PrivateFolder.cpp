@@ -4,10 +4,21 @@
 
 #include <QDir>
 #include <string>
+#ifdef _WIN32
+#include <QFileInfo>
+#else
 #include <sys/stat.h>
+#endif
 
 namespace quorvale {
 
+#ifdef _WIN32
+// A folder of the player's own profile is private by its place there.
+bool MakePrivateFolder(const QString& folder) {
+    const QString clean = QDir::cleanPath(folder);
+    return QDir().mkpath(clean) && QFileInfo(clean).isDir();
+}
+#else
 namespace {
 
 bool IsFolder(const std::string& path) {
@@ -36,5 +47,7 @@ bool MakePrivateFolder(const QString& folder) {
     ::mkdir(path.c_str(), 0700);
     return IsFolder(path);
 }
+
+#endif
 
 } // namespace quorvale

@@ -7,10 +7,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <vector>
+#ifndef _WIN32
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 // Set by the build (src/app/CMakeLists.txt); the paths lead from the
 // executable's folder to the installed data and library folders, so that an
@@ -38,6 +40,11 @@ QString Below(const QString& folder, const QString& relative) {
     return WithSlash(QDir::cleanPath(WithSlash(folder) + relative));
 }
 
+#ifdef _WIN32
+QString AccountHome() {
+    return QDir::homePath(); // the profile folder
+}
+#else
 QString AccountHome() {
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
@@ -48,6 +55,7 @@ QString AccountHome() {
         return FileNameFromBytes(QByteArray(found->pw_dir));
     return QDir::rootPath();
 }
+#endif
 
 // A variable as its bytes: a folder whose name is not UTF-8 is still that folder.
 QString PathVariable(const char* variable) {
@@ -60,6 +68,16 @@ QString XdgFolder(const char* variable, const QString& home, const char* fallbac
     if (value.startsWith(QLatin1Char('/')))
         return QDir::cleanPath(value);
     return QDir::cleanPath(home + QLatin1Char('/') + QLatin1String(fallback));
+}
+
+// By its bytes: a name in another encoding must be found too.
+bool NameExists(const QString& path) {
+#ifdef _WIN32
+    return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
+#else
+    struct stat entry {};
+    return ::lstat(FileNameToBytes(path).constData(), &entry) == 0;
+#endif
 }
 
 } // namespace
@@ -135,9 +153,7 @@ QString RewardFilePath(const QString& name) {
     const Folders folders = CurrentFolders();
     if (folders.Rewards.size() > 1) {
         for (const QString& folder : folders.Rewards) {
-            // By its bytes: a name in another encoding must be found too.
-            struct stat entry {};
-            if (::lstat(FileNameToBytes(folder + name).constData(), &entry) == 0)
+            if (NameExists(folder + name))
                 return folder + name;
         }
     }

@@ -4,7 +4,8 @@
 // interface, so Qt itself refuses a module built against another Qt, and
 // the interface's identifier, which carries its version, refuses a module
 // of another version of the game. Every module fails the same way: nullptr
-// and the reason, kept for the rest of the run.
+// and the reason, kept for the rest of the run. A module is named by its
+// Linux file, libquorvale_<name>.so; on Windows it is libquorvale_<name>.dll.
 #pragma once
 
 #include <QObject>

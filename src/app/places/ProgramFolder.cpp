@@ -9,7 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace quorvale {
 
@@ -20,6 +25,7 @@ std::optional<QString>& Override() {
     return folder;
 }
 
+#ifndef _WIN32
 // The kernel's link to the executable, as the bytes of its path; empty when
 // it cannot be read (no /proc mounted), with errno saying why.
 QByteArray ExecutableLink() {
@@ -38,6 +44,8 @@ QByteArray ExecutableLink() {
     }
 }
 
+#endif
+
 [[noreturn]] void NoExecutableFolder(const QString& cause) {
     const QString text = QCoreApplication::translate(
                              "ProgramFolder", "cannot find the folder that holds the game (%1).")
@@ -47,6 +55,24 @@ QByteArray ExecutableLink() {
     std::_Exit(1);
 }
 
+#ifdef _WIN32
+// The system's own name of the executable's file, with the separators Qt uses.
+QString FindExecutableFolder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0)
+            NoExecutableFolder(QString::fromLocal8Bit(std::strerror(EINVAL)));
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2); // cut short: room for a longer path
+    }
+    const QString file = QDir::fromNativeSeparators(QString::fromStdWString(path));
+    return file.left(file.lastIndexOf(QLatin1Char('/')) + 1);
+}
+#else
 QString FindExecutableFolder() {
     const QByteArray link = ExecutableLink();
     // The kernel's path is absolute; " (deleted)" after a replaced
@@ -63,6 +89,8 @@ QString FindExecutableFolder() {
         return WithSlash(found);
     NoExecutableFolder(QStringLiteral("/proc/self/exe: ") + cause);
 }
+
+#endif
 
 } // namespace
 

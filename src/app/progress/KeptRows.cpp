@@ -8,14 +8,19 @@
 
 #include <QAtomicInt>
 #include <QDateTime>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <sys/stat.h>
 #include <unistd.h>
+#ifdef _WIN32
+#include <QFileInfo>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace quorvale {
 
@@ -173,8 +178,20 @@ std::string ReserveName(const QString& recordPath, FileDescriptor& held, QString
     return {};
 }
 
-bool IsRegularFileOfMine(const std::string& path, struct stat& info) {
-    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
+// Whether path is a regular file of this user (not a link), and its size.
+bool IsRegularFileOfMine(const std::string& path, qint64& size) {
+#ifdef _WIN32
+    // The player's profile folder is the player's alone.
+    const QFileInfo info(FileNameFromBytes(QByteArray::fromStdString(path)));
+    size = info.size();
+    return info.isFile() && !info.isSymLink();
+#else
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+        return false;
+    size = info.st_size;
+    return true;
+#endif
 }
 
 } // namespace
@@ -198,10 +215,10 @@ QString KeepRows(const QString& recordPath, const KeptRows& rows, QString& error
 std::vector<KeptFile> ReadKeptFiles(const QString& recordPath) {
     std::vector<KeptFile> kept;
     for (const std::string& native : KeptFilesBeside(FileNameToBytes(recordPath).toStdString())) {
-        struct stat info {};
-        if (!IsRegularFileOfMine(native, info))
+        qint64 size = 0;
+        if (!IsRegularFileOfMine(native, size))
             continue;
-        if (info.st_size == 0) {
+        if (size == 0) {
             RemoveIfUnlocked(native);
             continue;
         }
@@ -218,7 +235,11 @@ std::vector<KeptFile> ReadKeptFiles(const QString& recordPath) {
 }
 
 void RemoveKeptFile(const QString& path) {
+#ifdef _WIN32
+    QFile::remove(path);
+#else
     ::unlink(FileNameToBytes(path).constData());
+#endif
 }
 
 } // namespace quorvale

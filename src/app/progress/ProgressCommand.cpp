@@ -3,6 +3,7 @@
 #include "ProgressModule.h"
 #include "Translations.h"
 #include "UserError.h"
+#include "Windowless.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -12,7 +13,7 @@ namespace quorvale {
 int RunProgressReport(const QString& output, int& argc, char* argv[]) {
     // The report's chart is painted with the toolkit's fonts, which need
     // an application object, but never a display.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseWindowlessPlatform();
     QApplication app(argc, argv);
     InstallTranslations();
     const QString path = ProgressFilePath();

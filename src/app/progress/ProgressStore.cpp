@@ -18,8 +18,13 @@
 #include <fcntl.h>
 #include <optional>
 #include <span>
+#ifdef _WIN32
+#include <QFileInfo>
+#include <windows.h>
+#else
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace quorvale {
 
@@ -164,6 +169,15 @@ namespace {
 
 // Renames from to to, never over a file that is there (errno EEXIST then).
 bool RenameNotOver(const QString& from, const QString& to) {
+#ifdef _WIN32
+    // MoveFileExW without MOVEFILE_REPLACE_EXISTING never replaces a file.
+    if (::MoveFileExW(reinterpret_cast<LPCWSTR>(from.utf16()),
+                      reinterpret_cast<LPCWSTR>(to.utf16()), MOVEFILE_WRITE_THROUGH))
+        return true;
+    const DWORD error = ::GetLastError();
+    errno = error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? EEXIST : EACCES;
+    return false;
+#else
     const QByteArray f = FileNameToBytes(from), t = FileNameToBytes(to);
     if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0)
         return true;
@@ -171,6 +185,7 @@ bool RenameNotOver(const QString& from, const QString& to) {
         return false;
     // A file system that lacks the flag: the new name made first, as a link.
     return ::link(f.constData(), t.constData()) == 0 && ::unlink(f.constData()) == 0;
+#endif
 }
 
 // Renames the damaged file and its journal beside it, never over another file.
@@ -188,8 +203,12 @@ QString SetAside(const QString& path) {
 }
 
 bool Exists(const QString& path) {
+#ifdef _WIN32
+    return QFileInfo::exists(path);
+#else
     struct stat info {};
     return ::stat(FileNameToBytes(path).constData(), &info) == 0;
+#endif
 }
 
 // Qt's driver hands SQLite the name as toUtf8() makes it, which turns each

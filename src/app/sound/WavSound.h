@@ -1,23 +1,30 @@
 // The reward sound player. Qt's own players say nothing when a file cannot be
 // played, so this one decodes the whole WAV file with libsndfile when it is
 // opened, which reports a bad file or a missing sound device at once, and
-// then streams the samples to the sound device in the background. It is
+// then streams the samples to the sound device in the background: through
+// Qt Multimedia, and on Windows through the system's own PlaySoundW. It is
 // built into the sound module (SoundModule.cpp) that SoundPlayer loads.
 #pragma once
 
 #include "SoundPlayer.h"
+#include "WavDecode.h"
 
-#include <QAudio>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QBuffer>
 #include <QObject>
 #include <QString>
 #include <cstdint>
 #include <memory>
 #include <vector>
+#ifdef _WIN32
+#include <QByteArray>
+#include <QElapsedTimer>
+#else
+#include <QAudio>
+#include <QAudioDevice>
+#include <QAudioFormat>
+#include <QBuffer>
 
 class QAudioSink;
+#endif
 
 namespace quorvale {
 
@@ -47,17 +54,16 @@ class WavSound : public QObject, public SoundBackend {
   private:
     QString fileName_;
     bool open_ = false;
+#ifdef _WIN32
+    QByteArray wave_; // the decoded sound as a 16-bit WAV file, played from memory
+    qint64 lengthMs_ = 0;
+    QElapsedTimer playing_;
+#else
     QAudioDevice device_;
     QAudioFormat format_;
     QBuffer buffer_;
     std::unique_ptr<QAudioSink> sink_;
+#endif
 };
-
-// Interleaved 16-bit samples brought to another rate and channel count: one
-// channel is copied to all, several are averaged into one, otherwise channels
-// are taken in order (the last repeated); the rate changes by linear
-// interpolation.
-std::vector<int16_t> ConvertPcm(const std::vector<int16_t>& samples, int rate, int channels,
-                                int toRate, int toChannels);
 
 } // namespace quorvale

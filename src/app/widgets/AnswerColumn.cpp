@@ -7,6 +7,10 @@
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QStringList>
+#ifdef _WIN32
+#include <QStyle>
+#include <QStyleFactory>
+#endif
 
 namespace {
 
@@ -31,7 +35,15 @@ QStringList ItemTextsFor(QChar c) {
 
 namespace quorvale {
 
-AnswerColumn::AnswerColumn(QWidget* parent) : QListWidget(parent) {}
+AnswerColumn::AnswerColumn(QWidget* parent) : QListWidget(parent) {
+#ifdef _WIN32
+    // A chosen item shows in the highlight colour, as in a Windows list box;
+    // the Vista style's pale box over it hardly shows outside a focused list.
+    static QStyle* const listBoxStyle = QStyleFactory::create(QStringLiteral("Windows"));
+    if (listBoxStyle)
+        setStyle(listBoxStyle);
+#endif
+}
 
 namespace {
 QSize CellSizeOf(const QListWidget* column) {

@@ -1,13 +1,12 @@
+// The one reader's loop and the one writer's, over a descriptor that the
+// platform's file (OutsideFilePosix.cpp, OutsideFileWindows.cpp) opened.
 #include "OutsideFile.h"
 
 #include "DiskKinds.h"
-#include "Paths.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -34,71 +33,25 @@ bool FileDescriptor::Close() {
     return fd < 0 || ::close(fd) == 0;
 }
 
-namespace {
-
-[[noreturn]] void Throw(FileFailure failure, int error, const std::string& path,
-                        const std::string& what, FileKind kind = FileKind::Unknown) {
+void ThrowReadError(FileFailure failure, int error, const std::string& path,
+                    const std::string& what, FileKind kind) {
     std::string text = "Cannot read " + path + ": " + what;
     if (error != 0)
         text += std::string(": ") + std::strerror(error);
     throw FileError(failure, error, text, kind);
 }
 
-[[noreturn]] void ThrowOpenError(int error, const std::string& path) {
+void ThrowOpenError(int error, const std::string& path) {
     switch (error) {
     case ENOENT:
     case ENOTDIR:
-        Throw(FileFailure::Missing, error, path, "the file does not exist");
+        ThrowReadError(FileFailure::Missing, error, path, "the file does not exist");
     case EACCES:
     case EPERM:
-        Throw(FileFailure::AccessDenied, error, path, "access is denied");
+        ThrowReadError(FileFailure::AccessDenied, error, path, "access is denied");
     default:
-        Throw(FileFailure::ReadFailed, error, path, "cannot open the file");
+        ThrowReadError(FileFailure::ReadFailed, error, path, "cannot open the file");
     }
-}
-
-} // namespace
-
-FileKind KindOfMode(unsigned mode) {
-    if (S_ISDIR(mode))
-        return FileKind::Folder;
-    if (S_ISFIFO(mode))
-        return FileKind::Fifo;
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return FileKind::Device;
-    if (S_ISSOCK(mode))
-        return FileKind::Socket;
-    return FileKind::Other;
-}
-
-std::optional<FileIdentity> IdentityOf(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) == 0)
-        return FileIdentity{info.st_dev, info.st_ino, {}};
-    if (errno != ENOENT || path.ends_with('/') || ::stat(FolderOf(path).c_str(), &info) != 0)
-        return std::nullopt;
-    return FileIdentity{info.st_dev, info.st_ino, BaseOf(path)};
-}
-
-OpenedFile OpenRegularFile(const std::string& path, std::uint64_t maxBytes) {
-    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a
-    // writer; O_NOCTTY: a terminal never becomes ours.
-    OpenedFile file;
-    file.fd = FileDescriptor(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file.fd.IsOpen())
-        ThrowOpenError(errno, path);
-    struct stat info {};
-    if (::fstat(file.fd.get(), &info) != 0)
-        Throw(FileFailure::ReadFailed, errno, path, "cannot examine the file");
-    if (S_ISDIR(info.st_mode))
-        Throw(FileFailure::Folder, 0, path, "it is a folder, not a file", FileKind::Folder);
-    if (!S_ISREG(info.st_mode))
-        Throw(FileFailure::NotRegular, 0, path, "it is not a regular file",
-              KindOfMode(info.st_mode));
-    if (info.st_size < 0 || static_cast<std::uint64_t>(info.st_size) > maxBytes)
-        Throw(FileFailure::TooLarge, 0, path, "the file is too large");
-    file.size = static_cast<std::uint64_t>(info.st_size);
-    return file;
 }
 
 namespace {
@@ -123,12 +76,12 @@ void ReadOpenedFile(const OpenedFile& file, std::uint64_t maxBytes, const std::s
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) // EAGAIN too: a file that would make the game wait
-            Throw(FileFailure::ReadFailed, errno, path, "cannot read the file");
+            ThrowReadError(FileFailure::ReadFailed, errno, path, "cannot read the file");
         if (got == 0)
             break;
         done += static_cast<std::size_t>(got);
         if (done > maxBytes)
-            Throw(FileFailure::TooLarge, 0, path, "the file is too large");
+            ThrowReadError(FileFailure::TooLarge, 0, path, "the file is too large");
         if (done == room)
             buffer = resize(room = NextRoom(done, file.size, maxBytes));
     }
@@ -149,14 +102,11 @@ std::string ReadRegularFile(const std::string& path, std::uint64_t maxBytes) {
 }
 
 int LockWholeFile(int fd, short type, std::chrono::milliseconds wait) {
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET; // l_start 0 and l_len 0: the whole file, however it grows
     const auto deadline = std::chrono::steady_clock::now() + wait;
     for (;;) {
-        if (::fcntl(fd, F_OFD_SETLK, &lock) == 0)
+        const int err = TryLockWholeFile(fd, type);
+        if (err == 0)
             return 0;
-        const int err = errno;
         if (err != EAGAIN && err != EACCES && err != EINTR)
             return err;
         if (std::chrono::steady_clock::now() >= deadline)

@@ -13,6 +13,15 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef _WIN32
+// The kinds of lock LockWholeFile takes, by their POSIX names.
+#define F_RDLCK 0
+#define F_WRLCK 1
+#define F_UNLCK 2
+#else
+#include <fcntl.h>
+#endif
+
 namespace quorvale {
 
 // Why a file could not be read or written.
@@ -111,7 +120,10 @@ std::string ReadRegularFile(const std::string& path, std::uint64_t maxBytes);
 // through NFS on another, and it ends when the last descriptor of this open
 // is closed, so a killed holder never leaves it behind. 0 on success, else
 // the errno: EAGAIN (or EACCES) when another still holds it; EINVAL, ENOLCK
-// or EOPNOTSUPP where the file system keeps no locks.
+// or EOPNOTSUPP where the file system keeps no locks. On Windows the lock is
+// LockFileEx's on one byte far beyond any file's end, which no read or
+// write ever touches: it binds only those who ask for it, as on POSIX, and
+// ends with the handle.
 int LockWholeFile(int fd, short type, std::chrono::milliseconds wait);
 
 // Writes all of data to fd; false with errno set on failure.

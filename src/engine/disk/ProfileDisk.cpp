@@ -1,30 +1,25 @@
 // The settings file on disk: bounded reads, atomic and in-place rewrites.
+// The calls the rewrite in place makes are the platform's
+// (ProfileDiskPosix.cpp, ProfileDiskWindows.cpp).
 #include "ProfileDisk.h"
 
 #include "DiskKinds.h"
 #include "FileReplacement.h"
 #include "OutsideFile.h"
-#include "Paths.h"
-#include "TempFiles.h"
 
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
 #include <thread>
-#include <unistd.h>
 
 namespace quorvale {
 
-namespace {
-
-[[noreturn]] void ThrowWriteError(const std::string& path, const std::string& what, int err) {
+void ThrowWriteError(const std::string& path, const std::string& what, int err) {
     throw FileError(FileFailure::WriteFailed, err,
                     "Unable to write to " + path + ": " + what + ": " + std::strerror(err));
 }
+
+namespace {
 
 // How long a read waits for a rewrite in place of the same file to end. An
 // honest rewrite holds its lock for one write and one truncation, far less
@@ -38,6 +33,8 @@ constexpr std::chrono::milliseconds RewriteLockWait{5000};
 // microseconds, and a reader that holds on cannot stop a writer.
 constexpr std::chrono::milliseconds ReaderGrace{200};
 
+} // namespace
+
 // A regular file of at most MaxProfileFileBytes, read whole from the start
 // of fd's open file.
 std::string ReadProfileFrom(const OpenedFile& file, const std::string& path) {
@@ -48,6 +45,8 @@ std::string ReadProfileFrom(const OpenedFile& file, const std::string& path) {
     });
     return bytes;
 }
+
+namespace {
 
 std::string ReadProfileBytes(const std::string& path) {
     const OpenedFile file = OpenRegularFile(path, MaxProfileFileBytes);
@@ -80,30 +79,6 @@ std::string ReadFileForUpdate(const std::string& path) {
 
 namespace {
 
-// Takes the room for newSize bytes before the first byte changes: a full
-// disk, a quota or a file-size limit must fail here, while the old bytes
-// are still untouched. The blocks are allocated without changing the
-// length, so a kill meanwhile leaves the old file as it was; a file system
-// that cannot do that gets no reservation rather than zero bytes after the
-// old text.
-void ReserveRoom(int fd, off_t newSize, const std::string& path) {
-    rlimit limit{};
-    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
-        static_cast<rlim_t>(newSize) > limit.rlim_cur)
-        ThrowWriteError(path, "not enough room for the file", EFBIG);
-    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, newSize) != 0 && errno != EOPNOTSUPP)
-        ThrowWriteError(path, "not enough room for the file", errno);
-}
-
-// The kind of lock that keeps fd's file from a write lock now: F_RDLCK,
-// F_WRLCK, or F_UNLCK when none does any more.
-short ConflictingLock(int fd) {
-    struct flock probe {};
-    probe.l_type = F_WRLCK;
-    probe.l_whence = SEEK_SET;
-    return ::fcntl(fd, F_OFD_GETLK, &probe) == 0 ? probe.l_type : static_cast<short>(F_UNLCK);
-}
-
 // Keeps another rewrite in place of the same file out from the write to the
 // new length: two of them interleaved would leave a mix of both texts. A
 // writer's lock is waited for within RewriteLockWait; readers' shared locks
@@ -129,42 +104,6 @@ bool LockForRewrite(int fd, const std::string& path) {
     }
 }
 
-// The open, regular file at path, for a rewrite in place.
-FileDescriptor OpenForRewrite(const std::string& path) {
-    // No O_TRUNC: if anything fails before the write the file is as it was.
-    // O_NONBLOCK: a FIFO put in the file's place must not hold the game.
-    FileDescriptor fd(::open(path.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!fd.IsOpen())
-        ThrowWriteError(path, "cannot open the file", errno);
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0)
-        ThrowWriteError(path, "cannot examine the file", errno);
-    if (!S_ISREG(info.st_mode))
-        throw FileError(FileFailure::NotRegular, 0,
-                        "Unable to write to " + path + ": it is not a regular file",
-                        KindOfMode(info.st_mode));
-    return fd;
-}
-
-// The old text read under the rewrite's lock, the new one written over it.
-void WriteOver(int fd, const std::string& path, const FileUpdate& update, bool readOld) {
-    OpenedFile file{FileDescriptor(::fcntl(fd, F_DUPFD_CLOEXEC, 0)), 0};
-    if (!file.fd.IsOpen() || ::lseek(fd, 0, SEEK_SET) != 0)
-        ThrowWriteError(path, "cannot read the file", errno);
-    const std::string text = update(readOld ? ReadProfileFrom(file, path) : std::string());
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        ThrowWriteError(path, "cannot examine the file", errno);
-    const auto newSize = static_cast<off_t>(text.size());
-    if (newSize > info.st_size)
-        ReserveRoom(fd, newSize, path);
-    if (::lseek(fd, 0, SEEK_SET) != 0 || !WriteAll(fd, text.data(), text.size()))
-        ThrowWriteError(path, "cannot write the file", errno);
-    // Only now: a shorter text is cut to its length after it is whole.
-    if (newSize != info.st_size && ::ftruncate(fd, newSize) != 0)
-        ThrowWriteError(path, "cannot set the file's length", errno);
-}
-
 void RewriteInPlace(const std::string& path, const FileUpdate& update, bool readOld) {
     FileDescriptor fd = OpenForRewrite(path);
     if (LockForRewrite(fd.get(), path)) {
@@ -173,7 +112,7 @@ void RewriteInPlace(const std::string& path, const FileUpdate& update, bool read
     } else {
         WriteOver(fd.get(), path, update, readOld);
     }
-    if (::fsync(fd.get()) != 0)
+    if (!FlushFile(fd.get()))
         ThrowWriteError(path, "cannot flush the file", errno);
     if (!fd.Close())
         ThrowWriteError(path, "cannot close the file", errno);

@@ -1,5 +1,6 @@
 // Tests of the settings file on disk: whole-file reading, atomic
 // replacement and rewriting in place.
+#include "EngineTestSupport.h"
 #include "OutsideFile.h"
 #include "ProfileDisk.h"
 
@@ -14,29 +15,36 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <vector>
+#endif
 
 namespace quorvale {
 namespace {
 
 class ProfileFileOnDisk : public testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-profile-XXXXXX");
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
-    }
+    void SetUp() override { dir_ = testing_support::MakeTempFolder("qv-profile-"); }
     void TearDown() override {
         if (dir_.empty())
             return;
+#ifndef _WIN32
         ::chmod(dir_.c_str(), 0700);
+#endif
         std::filesystem::remove_all(dir_);
     }
-    std::string Path(const std::string& name) const { return dir_ + "/" + name; }
+    std::string Path(const std::string& name) const {
+        return dir_ + "/" + name;
+    }
+#ifdef _WIN32
+    static void Put(const std::string& path, std::string_view text) {
+        ASSERT_TRUE(testing_support::PutFile(path, text));
+    }
+#else
     static void Put(const std::string& path, std::string_view text, mode_t mode = 0644) {
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, mode);
         ASSERT_GE(fd, 0);
@@ -44,6 +52,7 @@ class ProfileFileOnDisk : public testing::Test {
         ::close(fd);
         ASSERT_EQ(::chmod(path.c_str(), mode), 0);
     }
+#endif
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(dir_))
@@ -51,6 +60,7 @@ class ProfileFileOnDisk : public testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
+#ifndef _WIN32
     static mode_t Mode(const std::string& path) {
         struct stat st {};
         EXPECT_EQ(::stat(path.c_str(), &st), 0);
@@ -84,9 +94,12 @@ class ProfileFileOnDisk : public testing::Test {
         return WEXITSTATUS(status);
     }
 
+#endif
+
     std::string dir_;
 };
 
+#ifndef _WIN32
 // Result codes of a write run by RunWherePermissionsBind.
 constexpr int Written = 0;
 constexpr int Refused = 1;
@@ -113,6 +126,8 @@ std::function<int()> WriteInReadOnlyFolder(const std::string& folder, const std:
     };
 }
 
+#endif
+
 TEST_F(ProfileFileOnDisk, ReadsEveryByte) {
     const std::string text = std::string("[General]\r\nK=1\n\0x\xFF", 18);
     Put(Path("a.ini"), text);
@@ -130,11 +145,15 @@ TEST_F(ProfileFileOnDisk, MissingOrUnreadableFileReadsAsNothing) {
 }
 
 TEST_F(ProfileFileOnDisk, WriteCreatesNewFile) {
+#ifdef _WIN32
+    WriteFileAtomically(Path("new.ini"), "[General]\nK=1\n");
+#else
     const mode_t saved = ::umask(022);
     WriteFileAtomically(Path("new.ini"), "[General]\nK=1\n");
     ::umask(saved);
-    EXPECT_EQ(ReadWholeFile(Path("new.ini")), "[General]\nK=1\n");
     EXPECT_EQ(Mode(Path("new.ini")), 0644u);
+#endif
+    EXPECT_EQ(ReadWholeFile(Path("new.ini")), "[General]\nK=1\n");
     EXPECT_EQ(Entries(), std::vector<std::string>{"new.ini"});
 }
 
@@ -149,6 +168,7 @@ TEST_F(ProfileFileOnDisk, WriteReplacesWholeFileAndLeavesNoTempFiles) {
     EXPECT_EQ((Entries()), (std::vector<std::string>{"a.ini", "other.txt"}));
 }
 
+#ifndef _WIN32
 // The new content arrives as a new file renamed into place: a reader that
 // opened the old file still sees it whole.
 TEST_F(ProfileFileOnDisk, WriteDoesNotTouchTheOldFile) {
@@ -172,9 +192,14 @@ TEST_F(ProfileFileOnDisk, WriteKeepsPermissions) {
     EXPECT_EQ(Mode(Path("b.ini")), 0600u);
 }
 
+#endif
+
 TEST_F(ProfileFileOnDisk, WriteFollowsSymbolicLink) {
     Put(Path("real.ini"), "old");
-    ASSERT_EQ(::symlink("real.ini", Path("link.ini").c_str()), 0);
+    std::error_code error;
+    std::filesystem::create_symlink("real.ini", Path("link.ini"), error);
+    if (error)
+        GTEST_SKIP() << "no symbolic links here: " << error.message();
     WriteFileAtomically(Path("link.ini"), "new");
     EXPECT_TRUE(std::filesystem::is_symlink(Path("link.ini")));
     EXPECT_EQ(ReadWholeFile(Path("real.ini")), "new");
@@ -191,6 +216,7 @@ TEST_F(ProfileFileOnDisk, WriteIntoMissingFolderFails) {
     }
 }
 
+#ifndef _WIN32
 TEST_F(ProfileFileOnDisk, ReadOnlyFolderWritesWritableFileInPlace) {
     Put(Path("a.ini"), "old old old\n", 0644);
     const auto result =
@@ -327,19 +353,21 @@ TEST_F(ProfileFileOnDisk, NothingButARegularFileIsReadOrRewritten) {
     EXPECT_TRUE(S_ISLNK(st.st_mode));
 }
 
+#endif
+
 TEST_F(ProfileFileOnDisk, AFileBeyondTheBoundIsNeitherReadNorRewritten) {
     const std::string text = "[General]\nMaxVal=42\n";
     for (const std::uint64_t size : {MaxProfileFileBytes + 1, std::uint64_t(8) << 30}) {
         SCOPED_TRACE(size);
         Put(Path("big.ini"), text);
         // Sparse: no disk is spent on it, but a reader would take it whole.
-        ASSERT_EQ(::truncate(Path("big.ini").c_str(), static_cast<off_t>(size)), 0);
+        std::filesystem::resize_file(Path("big.ini"), size);
         EXPECT_EQ(ReadWholeFile(Path("big.ini")), std::nullopt);
         EXPECT_THROW(ReadFileForUpdate(Path("big.ini")), FileError);
         EXPECT_EQ(std::filesystem::file_size(Path("big.ini")), size);
     }
     // At the bound it still reads.
-    ASSERT_EQ(::truncate(Path("big.ini").c_str(), static_cast<off_t>(MaxProfileFileBytes)), 0);
+    std::filesystem::resize_file(Path("big.ini"), MaxProfileFileBytes);
     const auto whole = ReadWholeFile(Path("big.ini"));
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->size(), MaxProfileFileBytes);
@@ -386,6 +414,7 @@ TEST_F(ProfileFileOnDisk, AHeldWriteLockDoesNotHoldUpARead) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
+#ifndef _WIN32
 // ---- The one reader ----
 
 // A size taken from the file's own word would read nothing of a file that
@@ -413,12 +442,15 @@ TEST(OutsideFileReader, ReadsFromTheDescriptorUpToTheBoundPlusOne) {
     EXPECT_LE(largest, 101u) << "more room taken than the bound and one byte";
 }
 
+#endif
+
 } // namespace
 } // namespace quorvale
 
 namespace quorvale {
 namespace {
 
+#ifndef _WIN32
 // ---- Two games saving at once ----
 
 // Two saves of different lengths at the same moment, each many times over,
@@ -489,6 +521,8 @@ INSTANTIATE_TEST_SUITE_P(Saves, ConcurrentWriters,
                          [](const testing::TestParamInfo<ConcurrentCase>& info) {
                              return std::string(info.param.name);
                          });
+
+#endif
 
 } // namespace
 } // namespace quorvale

@@ -1,4 +1,5 @@
 // Leftovers of killed saves: which names are ours, and what a save removes.
+#include "EngineTestSupport.h"
 #include "OutsideFile.h"
 #include "ProfileDisk.h"
 #include "TempFiles.h"
@@ -10,10 +11,14 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <sys/wait.h>
+#endif
 
 namespace quorvale {
 namespace {
@@ -46,6 +51,22 @@ TEST(StaleTempFiles, RecognisesOnlyItsOwnPattern) {
         EXPECT_EQ(TempFileOwner(c.name, "Quorvale.ini"), c.owner) << c.name;
 }
 
+#ifdef _WIN32
+// A pid that belongs to no process now.
+long DeadPid() {
+    for (DWORD pid = 4000000;; pid += 4) {
+        const HANDLE process = ::OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
+        if (!process)
+            return static_cast<long>(pid);
+        ::CloseHandle(process);
+    }
+}
+
+// A pid of another process than this one.
+long OtherPid() {
+    return DeadPid() + 4;
+}
+#else
 // A pid that certainly belongs to no process: a child that has ended and been reaped.
 long DeadPid() {
     const pid_t child = ::fork();
@@ -56,13 +77,14 @@ long DeadPid() {
     return static_cast<long>(child);
 }
 
+long OtherPid() {
+    return static_cast<long>(::getppid()); // the test runner's parent
+}
+#endif
+
 class StaleTempFolder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "quorvale-stale.XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
+    void SetUp() override { folder_ = testing_support::MakeTempFolder("quorvale-stale."); }
     void TearDown() override { fs::remove_all(folder_); }
     void Touch(const std::string& name) const { std::ofstream(folder_ / name) << "half a save"; }
     std::set<std::string> Names() const {
@@ -74,7 +96,7 @@ class StaleTempFolder : public ::testing::Test {
     // Opens the file and locks it as a live save does: as long as the
     // descriptor is open, some save somewhere is still writing it.
     FileDescriptor HoldAsLiveSave(const std::string& name) const {
-        FileDescriptor fd(::open((folder_ / name).c_str(), O_RDWR | O_CLOEXEC));
+        FileDescriptor fd(::open((folder_ / name).string().c_str(), O_RDWR));
         EXPECT_TRUE(fd.IsOpen()) << name;
         EXPECT_EQ(LockWholeFile(fd.get(), F_WRLCK, std::chrono::milliseconds(0)), 0) << name;
         return fd;
@@ -84,12 +106,12 @@ class StaleTempFolder : public ::testing::Test {
 
 TEST_F(StaleTempFolder, SaveRemovesTheLeftoversOfDeadSavesOnly) {
     const std::string dead = std::to_string(DeadPid());
-    const std::string alive = std::to_string(::getppid()); // the test runner's parent
+    const std::string alive = std::to_string(OtherPid());
     const std::string self = std::to_string(::getpid());
     const std::string live = ".Quorvale.ini." + alive + "-0-1.tmp";
     const std::string stale1 = ".Quorvale.ini." + dead + "-0-12345.tmp";
     const std::string stale2 = ".Quorvale.ini." + dead + "-7-1.tmp";
-    const std::set<std::string> kept = {
+    std::set<std::string> kept = {
         "Quorvale.ini",
         live,                                 // a save still running elsewhere
         ".Quorvale.ini." + self + "-3-1.tmp", // this process's own
@@ -107,7 +129,11 @@ TEST_F(StaleTempFolder, SaveRemovesTheLeftoversOfDeadSavesOnly) {
             name.find(dead + "-0-3") == std::string::npos && name != "Quorvale.ini")
             Touch(name);
     fs::create_directory(folder_ / (".Quorvale.ini." + dead + "-0-2.tmp"));
-    fs::create_symlink(folder_ / "picture.jpg", folder_ / (".Quorvale.ini." + dead + "-0-3.tmp"));
+    std::error_code noLinks;
+    fs::create_symlink(folder_ / "picture.jpg", folder_ / (".Quorvale.ini." + dead + "-0-3.tmp"),
+                       noLinks);
+    if (noLinks) // Wine makes none
+        kept.erase(".Quorvale.ini." + dead + "-0-3.tmp");
     const FileDescriptor liveSave = HoldAsLiveSave(live);
 
     WriteFileAtomically((folder_ / "Quorvale.ini").string(), "[General]\n");
@@ -135,6 +161,7 @@ TEST_F(StaleTempFolder, ALockedFileIsALiveSaveWhateverItsPid) {
     EXPECT_EQ(Names(), std::set<std::string>{});
 }
 
+#ifndef _WIN32
 // Saves running side by side, each cleaning up before it writes, never take
 // each other's temporary file: every one of them succeeds.
 TEST_F(StaleTempFolder, SavesSideBySideNeverRemoveEachOthersFile) {
@@ -188,6 +215,8 @@ TEST_F(StaleTempFolder, AnotherUsersLeftoverStays) {
 
     EXPECT_EQ(Names(), (std::set<std::string>{"Quorvale.ini", theirs}));
 }
+
+#endif
 
 TEST_F(StaleTempFolder, WorksOnARelativeTargetInTheCurrentFolder) {
     const std::string stale = ".Quorvale.ini." + std::to_string(DeadPid()) + "-0-1.tmp";

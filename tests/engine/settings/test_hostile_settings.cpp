@@ -2,21 +2,23 @@
 // with what it can read (the defaults where it can read nothing), never
 // waits, never takes memory beyond a few times the file's size, and a save
 // either writes the whole file or leaves it exactly as it was.
+#include "EngineTestSupport.h"
 #include "OutsideFile.h"
 #include "ProfileDisk.h"
 #include "Settings.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace quorvale {
 namespace {
@@ -28,9 +30,7 @@ constexpr std::uint64_t MiB = std::uint64_t(1) << 20;
 class HostileSettings : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "qv-hostile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = testing_support::MakeTempFolder("qv-hostile-");
         path_ = dir_ + "/" + std::string(SettingsFileName);
     }
     void TearDown() override { fs::remove_all(dir_); }
@@ -39,10 +39,7 @@ class HostileSettings : public testing::Test {
 };
 
 void Put(const std::string& path, std::string_view text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ASSERT_GE(fd, 0);
-    ASSERT_TRUE(WriteAll(fd, text.data(), text.size()));
-    ::close(fd);
+    ASSERT_TRUE(testing_support::PutFile(path, text));
 }
 
 // Blank lines before the section: the shape that made the old reader slow.
@@ -54,11 +51,10 @@ std::string Padded(std::uint64_t size, std::string_view tail) {
 // The last n bytes of the file at path.
 std::string Tail(const std::string& path, std::size_t n) {
     std::string bytes(n, '\0');
-    const int fd = ::open(path.c_str(), O_RDONLY);
-    const off_t size = ::lseek(fd, 0, SEEK_END);
-    const ssize_t got = ::pread(fd, bytes.data(), n, size - static_cast<off_t>(n));
-    ::close(fd);
-    bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(-static_cast<std::streamoff>(n), std::ios::end);
+    in.read(bytes.data(), static_cast<std::streamsize>(n));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
     return bytes;
 }
 
@@ -108,6 +104,46 @@ TEST_P(HostileFileTable, LoadsWhatItCanAndSavesWholeOrNotAtAll) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileFileTable,
+    testing::Values(HostileCase{"Folder",
+                                [](const std::string& p) { ASSERT_TRUE(fs::create_directory(p)); },
+                                99, Save::Refused,
+                                [](const std::string& p) { EXPECT_TRUE(fs::is_directory(p)); }},
+                    HostileCase{"Sparse8GiB",
+                                [](const std::string& p) {
+                                    Put(p, "[General]\nMaxVal=42\n");
+                                    fs::resize_file(p, std::uintmax_t(8) << 30);
+                                },
+                                99, Save::Refused,
+                                [](const std::string& p) {
+                                    EXPECT_EQ(fs::file_size(p), std::uintmax_t(8) << 30);
+                                }},
+                    HostileCase{"JustBeyondTheBound",
+                                [](const std::string& p) {
+                                    Put(p,
+                                        Padded(MaxProfileFileBytes + 1, "[General]\nMaxVal=42\n"));
+                                },
+                                99, Save::Refused,
+                                [](const std::string& p) {
+                                    EXPECT_EQ(fs::file_size(p), MaxProfileFileBytes + 1);
+                                    EXPECT_EQ(Tail(p, 20), "[General]\nMaxVal=42\n");
+                                }},
+                    HostileCase{"FiftyMiBOfBlankLinesBeforeTheSection",
+                                [](const std::string& p) {
+                                    Put(p, Padded(50 * MiB, "[General]\nMaxVal=42\n"));
+                                },
+                                42, Save::Writes,
+                                [](const std::string& p) {
+                                    // Every blank line is kept.
+                                    const auto text = ReadWholeFile(p);
+                                    ASSERT_TRUE(text);
+                                    EXPECT_EQ(text->find_first_not_of('\n'), 50 * MiB - 20);
+                                }}),
+    [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
+
+#ifndef _WIN32
+// What only POSIX has under a file's name: a FIFO and a link to a device.
+INSTANTIATE_TEST_SUITE_P(
+    PosixCases, HostileFileTable,
     testing::Values(
         HostileCase{"Fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); },
                     99, Save::Refused, [](const std::string& p) { EXPECT_TRUE(fs::is_fifo(p)); }},
@@ -117,37 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](const std::string& p) {
                         EXPECT_TRUE(fs::is_symlink(p));
                         EXPECT_EQ(fs::read_symlink(p), "/dev/zero");
-                    }},
-        HostileCase{"Folder", [](const std::string& p) { ASSERT_TRUE(fs::create_directory(p)); },
-                    99, Save::Refused,
-                    [](const std::string& p) { EXPECT_TRUE(fs::is_directory(p)); }},
-        HostileCase{
-            "Sparse8GiB",
-            [](const std::string& p) {
-                Put(p, "[General]\nMaxVal=42\n");
-                ASSERT_EQ(::truncate(p.c_str(), off_t(8) << 30), 0);
-            },
-            99, Save::Refused,
-            [](const std::string& p) { EXPECT_EQ(fs::file_size(p), std::uintmax_t(8) << 30); }},
-        HostileCase{"JustBeyondTheBound",
-                    [](const std::string& p) {
-                        Put(p, Padded(MaxProfileFileBytes + 1, "[General]\nMaxVal=42\n"));
-                    },
-                    99, Save::Refused,
-                    [](const std::string& p) {
-                        EXPECT_EQ(fs::file_size(p), MaxProfileFileBytes + 1);
-                        EXPECT_EQ(Tail(p, 20), "[General]\nMaxVal=42\n");
-                    }},
-        HostileCase{
-            "FiftyMiBOfBlankLinesBeforeTheSection",
-            [](const std::string& p) { Put(p, Padded(50 * MiB, "[General]\nMaxVal=42\n")); }, 42,
-            Save::Writes,
-            [](const std::string& p) {
-                // Every blank line is kept.
-                const auto text = ReadWholeFile(p);
-                ASSERT_TRUE(text);
-                EXPECT_EQ(text->find_first_not_of('\n'), 50 * MiB - 20);
-            }}),
+                    }}),
     [](const testing::TestParamInfo<HostileCase>& info) { return std::string(info.param.name); });
 
 // Peak memory of the process, in bytes.
@@ -178,6 +184,8 @@ TEST_F(HostileSettings, MemoryStaysWithinAFewTimesTheFileSize) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: too much memory, 2: the file did not load";
 }
+
+#endif
 
 } // namespace
 } // namespace quorvale

@@ -1,5 +1,6 @@
 // Tests of reading the settings from the settings file and of saving the
 // Options dialog's keys into it.
+#include "EngineTestSupport.h"
 #include "ProfileDisk.h"
 #include "ProfileFile.h"
 #include "Settings.h"
@@ -7,15 +8,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <source_location>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 namespace quorvale {
@@ -236,21 +234,14 @@ TEST(FormatRewardLevel, EveryPercentageSurvivesTheFile) {
 class SettingsFileOnDisk : public testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "qv-settings-XXXXXX");
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir_ = pattern;
+        dir_ = testing_support::MakeTempFolder("qv-settings-");
         path_ = dir_ + "/" + std::string(SettingsFileName);
     }
     void TearDown() override {
         if (!dir_.empty())
             std::filesystem::remove_all(dir_);
     }
-    void Put(std::string_view text) const {
-        const int fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ASSERT_GE(fd, 0);
-        ASSERT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
-        ::close(fd);
-    }
+    void Put(std::string_view text) const { ASSERT_TRUE(testing_support::PutFile(path_, text)); }
     std::vector<std::string> Entries() const {
         std::vector<std::string> names;
         for (const auto& e : std::filesystem::directory_iterator(dir_))
