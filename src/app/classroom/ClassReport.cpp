@@ -12,6 +12,7 @@
 #include "TranslationContext.h"
 #include "Translations.h"
 #include "UserError.h"
+#include "Windowless.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -431,7 +432,7 @@ bool PrintClassReport(QPagedPaintDevice& printer, const ClassFolder& read) {
 }
 
 int RunClassReport(const QString& folder, const QString& output, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    UseWindowlessPlatform();
     int appArgc = 1;
     char* appArgv[] = {argv[0], nullptr};
     QGuiApplication app(appArgc, appArgv);
