@@ -11,23 +11,6 @@ namespace quorvale {
 
 namespace {
 
-EntryKind KindOfEntry(FileKind kind) {
-    switch (kind) {
-    case FileKind::Folder:
-        return EntryKind::Folder;
-    case FileKind::Fifo:
-        return EntryKind::Fifo;
-    case FileKind::Device:
-        return EntryKind::Device;
-    case FileKind::Socket:
-        return EntryKind::Socket;
-    case FileKind::Unknown:
-    case FileKind::Other:
-        break;
-    }
-    return EntryKind::Unknown;
-}
-
 FolderEntry Examine(const std::string& folder, std::string name) {
     FolderEntry entry;
     entry.Name = std::move(name);

@@ -19,6 +19,24 @@ struct FolderEntry {
     FileIdentity Identity; // of what the name leads to, for a Regular entry
 };
 
+// The entry kind of what a name leads to, as the file layer tells it.
+inline EntryKind KindOfEntry(FileKind kind) {
+    switch (kind) {
+    case FileKind::Folder:
+        return EntryKind::Folder;
+    case FileKind::Fifo:
+        return EntryKind::Fifo;
+    case FileKind::Device:
+        return EntryKind::Device;
+    case FileKind::Socket:
+        return EntryKind::Socket;
+    case FileKind::Unknown:
+    case FileKind::Other:
+        break;
+    }
+    return EntryKind::Unknown;
+}
+
 // Every entry of folder but "." and "..", in the folder's order. Throws
 // FileError when the folder cannot be listed.
 std::vector<FolderEntry> ListFolder(const std::string& folder);
