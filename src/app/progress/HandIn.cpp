@@ -51,8 +51,11 @@ std::optional<QString> FolderIn(const QString& file) {
     auto value = FindProfileString(text, Section, FolderKey);
     // A school's file of the one line "HandInFolder=..." counts too: the
     // help names the line, not a section.
-    if (!value)
-        value = FindProfileString("[" + std::string(Section) + "]\n" + text, Section, FolderKey);
+    if (!value) {
+        std::string headed = "[";
+        headed.append(Section).append("]\n").append(text);
+        value = FindProfileString(headed, Section, FolderKey);
+    }
     const QString folder = value ? QString::fromStdString(*value).trimmed() : QString();
     if (folder.isEmpty() || QDir::isRelativePath(folder))
         return std::nullopt;
