@@ -3,9 +3,11 @@
 # suite, in this order: the lint step (clang-format over every C++ file, and
 # the strict build with warnings as errors), the normal build and its tests,
 # the Debian package built and played from its unpacked tree, the same suite
-# under AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzzing run
-# and a one-pass run of the benchmarks. Tests that need a display or a sound
-# server start their own. QUORVALE_JOBS sets the parallel jobs (scripts/jobs.sh).
+# under AddressSanitizer and UndefinedBehaviorSanitizer, a short fuzzing run,
+# a one-pass run of the benchmarks, and last the Windows build with its tests
+# under Wine (scripts/windows.sh: a failure there, or no test run, fails the
+# whole command). Tests that need a display or a sound server start their own.
+# QUORVALE_JOBS sets the parallel jobs (scripts/jobs.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh --test
@@ -53,5 +55,9 @@ if [[ -x bench/smoke.sh ]]; then
     step "benchmarks, one pass each"
     bench/smoke.sh
 fi
+
+# Last, as its libraries take longest to build the first time.
+step "Windows: cross-build, program folder and installer, tests under Wine"
+scripts/windows.sh
 
 step "all tests passed"

@@ -4,7 +4,7 @@
 # builds the libraries again.
 #
 # Each build_<package> gets the unpacked source ($1) and an empty build
-# folder ($2), and installs into $PREFIX with $JOBS jobs and $TOOLCHAIN.
+# folder ($2), and installs into $PREFIX with $QUORVALE_JOBS jobs and $TOOLCHAIN.
 
 # Source packages in build order (SQLite before the Qt driver that links it).
 WINDOWS_LIBRARIES=(sqlite3 libjpeg-turbo libsndfile googletest qt6-base)
@@ -25,7 +25,7 @@ cross_cmake() {
 }
 
 cross_cmake_install() {
-  logged "$1/build.log" cmake --build "$1" -j "$JOBS"
+  logged "$1/build.log" cmake --build "$1" -j "$QUORVALE_JOBS"
   logged "$1/install.log" cmake --install "$1"
 }
 
@@ -35,7 +35,7 @@ cross_cmake_install() {
 build_sqlite3() {
   local src=$1 build=$2
   (cd "$build" && logged configure.log "$src/configure" --disable-tcl --disable-readline &&
-    logged make.log make -j "$JOBS" sqlite3.c)
+    logged make.log make -j "$QUORVALE_JOBS" sqlite3.c)
   local flags=(-O2 -DSQLITE_SECURE_DELETE -DSQLITE_ENABLE_COLUMN_METADATA
     -DSQLITE_ENABLE_FTS3 -DSQLITE_ENABLE_FTS3_PARENTHESIS -DSQLITE_ENABLE_RTREE=1
     -DSQLITE_ENABLE_UNLOCK_NOTIFY -DSQLITE_ENABLE_DBSTAT_VTAB -DSQLITE_ENABLE_JSON1

@@ -9,13 +9,13 @@
 #   scripts/windows.sh              packages, libraries, the game, its tests
 #   scripts/windows.sh --libraries  stop when the libraries are in the cache
 #
-# QUORVALE_WINDOWS_JOBS sets the build jobs (all processors otherwise).
+# QUORVALE_JOBS sets the parallel jobs, as everywhere (scripts/jobs.sh).
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/quorvale-windows
-JOBS=${QUORVALE_WINDOWS_JOBS:-$(nproc)}
 TOOLCHAIN=$root/cmake/windows/mingw-w64.cmake
+source "$root/scripts/jobs.sh"
 source "$root/scripts/windows-libraries.sh"
 
 packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build cmake pkg-config
@@ -156,8 +156,8 @@ build_libraries() {
 build_game() {
   cd "$root"
   cmake --preset windows >/dev/null
-  cmake --build --preset windows -j "$JOBS"
-  ctest --preset windows -j "$JOBS"
+  cmake --build --preset windows -j "$QUORVALE_JOBS"
+  ctest --preset windows -j "$QUORVALE_JOBS"
 }
 
 stage packages install_packages

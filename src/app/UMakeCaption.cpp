@@ -14,6 +14,10 @@
 #include <limits>
 #include <string>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 QString CreditLine() {
     return QCoreApplication::translate("UMakeCaption", "Made by the Quorvale developers");
 }
@@ -57,12 +61,14 @@ QFont MeasuringFont(const CaptionFontSpec& wanted, const QPaintDevice* device) {
     return font;
 }
 
+#ifndef _WIN32
 // The window frame the window manager actually drew, once the window is on screen.
 int32_t MappedBorderWidth(const QWidget* form) {
     if (form == nullptr || !form->isWindow() || !form->isVisible())
         return 0;
     return std::max(0, (form->frameGeometry().width() - form->width()) / 2);
 }
+#endif
 
 // Qt's own title bar under Wayland (its "bradient" decoration, Qt 6.4): the
 // title is centred on the whole surface (client plus a 3 px border each side)
@@ -132,6 +138,21 @@ int TitleFontPixelSize(const QFont& title) {
     return qRound(title.pointSizeF() * dpi / 72.0);
 }
 
+#ifdef _WIN32
+// Windows says all three itself. The wide record, so that a face name in any
+// script comes through; its fields are those of the narrow one.
+std::optional<TitleBarMetrics> QueryTitleBarMetrics(const QWidget*) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0) == 0)
+        return std::nullopt;
+    const LOGFONTW& title = metrics.lfCaptionFont;
+    const QString face = QString::fromWCharArray(title.lfFaceName);
+    const CaptionFontSpec font =
+        CaptionFontFromLogFont(face.toStdString(), title.lfHeight, title.lfWeight, title.lfItalic);
+    return TitleBarMetrics{font, metrics.iCaptionWidth, metrics.iBorderWidth};
+}
+#else
 // The three facts come from Qt: the platform theme's title font, and the style's title bar
 // button and frame sizes. A window already decorated by the window manager gives its real frame
 // width instead of the style's.
@@ -158,6 +179,7 @@ std::optional<TitleBarMetrics> QueryTitleBarMetrics(const QWidget* form) {
 
     return TitleBarMetrics{font, button, border};
 }
+#endif
 
 std::optional<CaptionMeasurements> MeasureCaption(const QString& left, const QString& right,
                                                   const QWidget* form) {
