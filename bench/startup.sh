@@ -6,7 +6,7 @@
 # any window with text), and, where Debian's sgt-puzzles is installed, two
 # GTK 3 puzzles of the same kind as the game (keen, unequal).
 #
-#   bench/startup.sh [-n RUNS] [-b BINDIR] [-f FILES] [-d] [-c OTHERBINDIR] [-G]
+#   bench/startup.sh [-n RUNS] [-b BINDIR] [-f FILES] [-d] [-c OTHERBINDIR] [-G] [-w WINDIR]
 #
 # Each round starts every program in turn (the order flips every round) on
 # a private Xvfb. The clock starts just before exec; the first frame counts
@@ -22,6 +22,10 @@
 # ratios from full runs only.
 # With -c, a second Quorvale build (another build's bin folder, e.g. a copy
 # made before a change) joins as "Quorvale@other", same run.
+# With -w, the Windows build's program folder (`cmake --install build/windows
+# --prefix WINDIR`) joins as "Quorvale.exe@Wine", started under Wine in a
+# prefix of its own whose server is kept running between starts, as Windows
+# itself is.
 # Besides wall time, the CPU time (user + system) of each start is shown:
 # on a busy machine it moves less than the wall time does. The ratios are
 # of the medians; each round's own ratios are summed up on a line of their own.
@@ -37,7 +41,8 @@ files=0
 diagnose=0
 other=
 gtk=1
-while getopts "n:b:f:dc:G" opt; do
+windows=
+while getopts "n:b:f:dc:Gw:" opt; do
     case $opt in
     n) runs=$OPTARG ;;
     b) bindir=$OPTARG ;;
@@ -45,6 +50,7 @@ while getopts "n:b:f:dc:G" opt; do
     d) diagnose=1 ;;
     c) other=$OPTARG ;;
     G) gtk=0 ;;
+    w) windows=$(cd "$OPTARG" && pwd) ;;
     *) exit 2 ;;
     esac
 done
@@ -86,6 +92,17 @@ if [ -n "$other" ]; then
     mkdir "$XS_DIR/other"
     copy_quorvale "$other" "$XS_DIR/other"
     programs+=("Quorvale@other=$XS_DIR/other/Quorvale=^Quorvale")
+fi
+if [ -n "$windows" ]; then
+    cp -r "$windows" "$XS_DIR/windows"
+    export WINEPREFIX="$XS_DIR/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree=;mshtml="
+    wine wineboot -i >/dev/null 2>&1
+    wineserver -w
+    wineserver -p
+    trap 'wineserver -k || true; xsession_stop' EXIT
+    printf '#!/bin/sh\ncd "%s" && exec wine Quorvale.exe\n' "$XS_DIR/windows" >"$XS_DIR/windows.sh"
+    chmod +x "$XS_DIR/windows.sh"
+    programs+=("Quorvale.exe@Wine=$XS_DIR/windows.sh=^Quorvale")
 fi
 if [ "$files" -gt 0 ]; then
     mkdir "$XS_DIR/scan"
