@@ -11,6 +11,7 @@
 #include "Random.h"
 #include "Translations.h"
 #include "U_Quorvale.h"
+#include "Windowless.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -60,7 +61,7 @@ int main(int argc, char* argv[]) {
     const QTemporaryDir home;
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
         qputenv(name, home.path().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    quorvale::UseWindowlessPlatform();
     qunsetenv("QT_SCALE_FACTOR");
     QApplication app(argc, argv);
     InstallFontSubstitutes();
