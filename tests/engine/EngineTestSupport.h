@@ -5,6 +5,7 @@
 
 #include "Evaluate.h"
 #include "Operators.h"
+#include "ProfileFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,19 @@
 #include <string_view>
 
 namespace quorvale::testing_support {
+
+// A text written with LF line ends, as a new settings file has it on this
+// platform (CR LF on Windows).
+inline std::string NativeLines(std::string_view lf) {
+    std::string out;
+    for (char c : lf) {
+        if (c == '\n')
+            out += NativeLineEnd;
+        else
+            out += c;
+    }
+    return out;
+}
 
 // The set of the given operators.
 inline OpSet OpsOf(std::initializer_list<OpChar> ops) {

@@ -145,10 +145,10 @@ std::string_view Unquoted(std::string_view value) {
     return value;
 }
 
-// The first line ending of the text, LF when it has none.
+// The first line ending of the text, the platform's own when it has none.
 std::string_view FirstLineEnding(std::string_view text) {
     const std::string_view eol = LineEndingAt(text, LineEndFrom(text, 0));
-    return eol.empty() ? "\n" : eol;
+    return eol.empty() ? NativeLineEnd : eol;
 }
 
 // The ending of lines added after the line follows: that line's own, so

@@ -12,6 +12,14 @@
 
 namespace quorvale {
 
+// The line ending a new settings file gets: what the platform's own editors
+// and profile functions write.
+#ifdef _WIN32
+inline constexpr std::string_view NativeLineEnd = "\r\n";
+#else
+inline constexpr std::string_view NativeLineEnd = "\n";
+#endif
+
 // Matching follows the Windows profile-file rules: a CR, an LF or a CR LF
 // ends a line; section and key names compare without regard to ASCII case,
 // blanks (space, tab) around names and values do not count, lines whose
@@ -37,8 +45,9 @@ std::vector<std::optional<std::string>> FindProfileStrings(std::string_view file
 // added after the last key of its section; a missing section is added at
 // the end of the file, after a blank line. Added lines take the ending of
 // the line they follow; after an unterminated last line, which they first
-// complete, the text's first line ending (LF for a text without one). Names
-// and value must not hold line breaks (std::invalid_argument otherwise).
+// complete, the text's first line ending (the platform's own, NativeLineEnd,
+// for a text without one). Names and value must not hold line breaks
+// (std::invalid_argument otherwise).
 std::string WriteProfileString(std::string_view fileText, std::string_view section,
                                std::string_view key, std::string_view value);
 

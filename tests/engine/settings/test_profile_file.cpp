@@ -1,4 +1,5 @@
 // Tests of the profile-file text layer: finding keys and splicing values.
+#include "EngineTestSupport.h"
 #include "ProfileFile.h"
 
 #include <gtest/gtest.h>
@@ -189,8 +190,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "[General]\nK=2\n\n[Other]\nK=1\n"},
         WriteCase{"AppendKeyLastLineWithoutNewline", "[General]\nA=1", "General", "K", "2",
                   "[General]\nA=1\nK=2\n"},
+        // Nothing in the text says which line ends it has: the platform's.
         WriteCase{"AppendKeyHeaderWithoutNewline", "[General]", "General", "K", "2",
-                  "[General]\nK=2\n"},
+                  testing_support::NativeLines("[General]\nK=2\n")},
         WriteCase{"AppendKeyIntoFirstOfTwoSections", "[General]\nA=1\n[General]\nK=1\n", "General",
                   "K", "2", "[General]\nA=1\nK=2\n[General]\nK=1\n"},
         // A missing section goes at the end of the file, after a blank line.
@@ -203,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "[Other]\nx=y\n\n[General]\nK=1\n"},
         WriteCase{"AppendSectionKeyOnlyInOther", "[Other]\nK=1\n", "General", "K", "2",
                   "[Other]\nK=1\n\n[General]\nK=2\n"},
-        WriteCase{"NewFile", "", "General", "K", "1", "[General]\nK=1\n"},
+        WriteCase{"NewFile", "", "General", "K", "1",
+                  testing_support::NativeLines("[General]\nK=1\n")},
         // Lone CRs end lines: the value alone is replaced, the sections after
         // it stay.
         WriteCase{"ReplaceBeforeLoneCrSection", "[General]\r\nMaxVal=42\r[Other]\rName=Anna\r\n",
@@ -240,7 +243,7 @@ TEST(ProfileTextWrite, NewFileKeepsTheOrderWritten) {
     text = WriteProfileString(text, "General", "Alpha", "2");
     text = WriteProfileString(text, "General", "Mid", "3");
     text = WriteProfileString(text, "General", "alpha", "4"); // replaces, no new line
-    EXPECT_EQ(text, "[General]\nZeta=1\nAlpha=4\nMid=3\n");
+    EXPECT_EQ(text, testing_support::NativeLines("[General]\nZeta=1\nAlpha=4\nMid=3\n"));
 }
 
 TEST(ProfileTextWrite, CrlfFileGetsNoBareLineFeed) {

@@ -280,8 +280,10 @@ TEST_F(SettingsFileOnDisk, SaveCreatesFileWithSevenKeysInOrder) {
     o["RewardLevel"] = 70;
     o["MaxVal"] = 10;
     SaveOptions(path_, o, ".");
-    EXPECT_EQ(ReadWholeFile(path_), "[General]\nUsePlus=1\nUseMinus=0\nUseTimes=1\nUseDivide=0\n"
-                                    "ProblemsPerSet=20\nRewardLevel=0.7\nMaxVal=10\n");
+    EXPECT_EQ(
+        ReadWholeFile(path_),
+        testing_support::NativeLines("[General]\nUsePlus=1\nUseMinus=0\nUseTimes=1\nUseDivide=0\n"
+                                     "ProblemsPerSet=20\nRewardLevel=0.7\nMaxVal=10\n"));
     EXPECT_EQ(Entries(), std::vector<std::string>{std::string(SettingsFileName)});
 }
 
