@@ -5,7 +5,9 @@
 ; uninstaller that Windows' list of programs offers. The uninstaller removes
 ; what was installed and leaves the player's settings (%APPDATA%\Quorvale)
 ; and record of play (%LOCALAPPDATA%\Quorvale). Nothing is downloaded.
-Unicode true
+; A 64-bit installer for the 64-bit game: it runs where the game runs, also
+; under a Wine without its 32-bit half.
+Target amd64-unicode
 SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ManifestDPIAware true
