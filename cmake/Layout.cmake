@@ -3,7 +3,9 @@
 #           the settings file side by side (the default, and a build tree's)
 #   SYSTEM  a GNUInstallDirs install: bin/quorvale, the sound module under
 #           the library folder, the rewards under share/quorvale/, settings
-#           and the player's own rewards in the player's XDG folders
+#           and the player's own rewards in the player's XDG folders; on
+#           Windows the installer's folder, game and files together, with
+#           the settings and the player's own in the account's AppData
 set(QUORVALE_LAYOUT FOLDER CACHE STRING "Install layout: FOLDER (program folder) or SYSTEM")
 set_property(CACHE QUORVALE_LAYOUT PROPERTY STRINGS FOLDER SYSTEM)
 if(NOT QUORVALE_LAYOUT MATCHES "^(FOLDER|SYSTEM)$")
@@ -20,6 +22,13 @@ file(RELATIVE_PATH QUORVALE_DATA_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_DATADIR}/quorvale)
 file(RELATIVE_PATH QUORVALE_MODULE_FROM_BIN ${CMAKE_INSTALL_FULL_BINDIR}
      ${CMAKE_INSTALL_FULL_LIBDIR}/quorvale)
+if(WIN32)
+  # Windows installs a program into one folder of its own.
+  set(QUORVALE_DATA_DESTINATION .)
+  set(QUORVALE_MODULE_DESTINATION .)
+  set(QUORVALE_DATA_FROM_BIN .)
+  set(QUORVALE_MODULE_FROM_BIN .)
+endif()
 
 # The test suite plays the program-folder layout (the system one is played
 # from the built package, tests/package/), so a system build has none.

@@ -4,7 +4,10 @@
 # cross-built from Debian's source packages (scripts/windows-libraries.sh)
 # into a cache outside the tree, once for each set of source versions and
 # recipe. Then the game's own CMake files build with the "windows" preset
-# and the tests run under Wine.
+# (and its portable zip, build/windows/Quorvale-<version>-windows-x64.zip),
+# the installed layout with "windows-installed" and its installer beside the
+# game (build/windows/Quorvale-<version>-windows-x64-setup.exe), and the tests
+# run under Wine.
 #
 #   scripts/windows.sh              packages, libraries, the game, its tests
 #   scripts/windows.sh --libraries  stop when the libraries are in the cache
@@ -19,7 +22,8 @@ source "$root/scripts/jobs.sh"
 source "$root/scripts/windows-libraries.sh"
 
 packages=(g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build cmake pkg-config
-  build-essential dpkg-dev xz-utils tcl nasm qt6-base-dev qt6-base-dev-tools)
+  build-essential dpkg-dev xz-utils tcl nasm qt6-base-dev qt6-base-dev-tools
+  librsvg2-bin icoutils)
 source_entries=/etc/apt/sources.list.d/quorvale-deb-src.sources
 
 as_root() {
@@ -153,10 +157,19 @@ build_libraries() {
   ln -sfn "$key" "$cache/current"
 }
 
+# The installed layout and its installer, which the tests install.
+build_installer() {
+  cmake --preset windows-installed >/dev/null
+  cmake --build --preset windows-installed -j "$QUORVALE_JOBS"
+  cmake --build --preset windows-installed --target installer
+}
+
 build_game() {
   cd "$root"
   cmake --preset windows >/dev/null
   cmake --build --preset windows -j "$QUORVALE_JOBS"
+  stage "portable zip" bash -c 'cd build/windows && cpack -G ZIP >/dev/null'
+  stage installer build_installer
   ctest --preset windows -j "$QUORVALE_JOBS"
 }
 

@@ -10,6 +10,9 @@
 #                                            beside the game
 #   DIR/libgcc_s_seh-1.dll, libstdc++-6.dll, libwinpthread-1.dll   mingw's runtime
 # Every DLL and executable stripped. Included by cmake/Install.cmake.
+# The installed layout (QUORVALE_LAYOUT=SYSTEM) installs the same folder,
+# less the README of the portable folder, and packs it into the installer
+# (cmake/windows/Installer.cmake) instead of the zip.
 set(quorvale_qt ${QUORVALE_WINDOWS_PREFIX})
 set(quorvale_qt_dlls Core Gui Widgets Sql PrintSupport)
 list(TRANSFORM quorvale_qt_dlls PREPEND ${quorvale_qt}/bin/Qt6)
@@ -38,7 +41,9 @@ endforeach()
 install(TARGETS Quorvale RUNTIME DESTINATION .)
 install(TARGETS quorvale_sound quorvale_progress quorvale_teacher LIBRARY DESTINATION .)
 install(FILES ${QUORVALE_MEDIA_FILES} DESTINATION .)
-install(FILES ${quorvale_data}/README-windows.txt DESTINATION . RENAME README.txt)
+if(QUORVALE_LAYOUT STREQUAL "FOLDER")
+  install(FILES ${quorvale_data}/README-windows.txt DESTINATION . RENAME README.txt)
+endif()
 install(FILES ${QUORVALE_HELP_PICTURES} DESTINATION help)
 install(FILES ${quorvale_qt_translations} DESTINATION translations)
 install(FILES ${quorvale_qt_dlls} ${quorvale_runtime} DESTINATION .)
@@ -54,6 +59,11 @@ install(CODE "
       message(FATAL_ERROR \"cannot strip \${binary}\")
     endif()
   endforeach()")
+
+if(QUORVALE_LAYOUT STREQUAL "SYSTEM")
+  include(${CMAKE_CURRENT_LIST_DIR}/Installer.cmake)
+  return()
+endif()
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME Quorvale)

@@ -45,7 +45,7 @@ double ZoomedOut(double factor) {
 std::optional<QString> WindowStateFile() {
     if (CurrentInstall() != Install::System)
         return std::nullopt;
-    return UserFoldersFromEnvironment().ConfigHome + QStringLiteral("/quorvale/window.ini");
+    return CurrentFolders().Settings + QStringLiteral("window.ini");
 }
 
 namespace {

@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <vector>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <shlobj.h>
+#include <windows.h>
+#else
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,7 +47,31 @@ QString Below(const QString& folder, const QString& relative) {
 QString AccountHome() {
     return QDir::homePath(); // the profile folder
 }
+
+// Where the account keeps a kind of file, wherever the profile or a policy
+// has moved it; the profile's default place when the system cannot say.
+QString KnownFolder(const KNOWNFOLDERID& id, const QString& fallback) {
+    PWSTR path = nullptr;
+    QString folder = fallback;
+    if (SUCCEEDED(::SHGetKnownFolderPath(id, KF_FLAG_DEFAULT, nullptr, &path)))
+        folder = QDir::fromNativeSeparators(QString::fromWCharArray(path));
+    ::CoTaskMemFree(path);
+    return QDir::cleanPath(folder);
+}
+
+void AddKnownFolders(UserFolders& user) {
+    const QString profile = AccountHome();
+    user.RoamingAppData =
+        KnownFolder(FOLDERID_RoamingAppData, profile + QStringLiteral("/AppData/Roaming"));
+    user.LocalAppData =
+        KnownFolder(FOLDERID_LocalAppData, profile + QStringLiteral("/AppData/Local"));
+}
+
+// Windows names its own folders after the program, in its capitals.
+constexpr char WindowsFolder[] = "Quorvale";
 #else
+void AddKnownFolders(UserFolders&) {}
+
 QString AccountHome() {
     long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
     std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
@@ -100,6 +127,7 @@ UserFolders UserFoldersFromEnvironment() {
     user.Home = QDir::cleanPath(user.Home);
     user.ConfigHome = XdgFolder("XDG_CONFIG_HOME", user.Home, ".config");
     user.DataHome = XdgFolder("XDG_DATA_HOME", user.Home, ".local/share");
+    AddKnownFolders(user);
     return user;
 }
 
@@ -112,8 +140,13 @@ Folders FoldersFor(Install install, const QString& programFolder, const UserFold
         folders.PlayerRewards = here;
         return folders;
     }
+#ifdef _WIN32
+    folders.Settings = Below(user.RoamingAppData, QLatin1String(WindowsFolder));
+    folders.PlayerRewards = Below(folders.Settings, QStringLiteral("Rewards"));
+#else
     folders.Settings = Below(user.ConfigHome, QStringLiteral("quorvale"));
     folders.PlayerRewards = Below(user.DataHome, QStringLiteral("quorvale"));
+#endif
     folders.Rewards = QStringList{folders.PlayerRewards,
                                   Below(programFolder, QStringLiteral(QUORVALE_DATA_FROM_BIN))};
     return folders;
@@ -124,6 +157,15 @@ Folders CurrentFolders() {
     // The program-folder layout never looks at the environment.
     return FoldersFor(install, ProgramFolder(),
                       install == Install::System ? UserFoldersFromEnvironment() : UserFolders{});
+}
+
+QString RecordFolder() {
+    const UserFolders user = UserFoldersFromEnvironment();
+#ifdef _WIN32
+    if (CurrentInstall() == Install::System)
+        return Below(user.LocalAppData, QLatin1String(WindowsFolder));
+#endif
+    return Below(user.DataHome, QStringLiteral("quorvale"));
 }
 
 QString ModuleFolder() {
@@ -160,6 +202,18 @@ QString RewardFilePath(const QString& name) {
     return folders.Rewards.first() + name;
 }
 
+#ifdef _WIN32
+// As Explorer's address bar takes it: "%APPDATA%\Quorvale\Rewards\".
+std::optional<QString> PlayerRewardsFolderForNote() {
+    if (CurrentInstall() == Install::ProgramFolder)
+        return std::nullopt;
+    const QString roaming = WithSlash(UserFoldersFromEnvironment().RoamingAppData);
+    QString folder = CurrentFolders().PlayerRewards;
+    if (roaming != QLatin1String("/") && folder.startsWith(roaming, Qt::CaseInsensitive))
+        folder = QStringLiteral("%APPDATA%/") + folder.mid(roaming.size());
+    return QDir::toNativeSeparators(folder);
+}
+#else
 std::optional<QString> PlayerRewardsFolderForNote() {
     if (CurrentInstall() == Install::ProgramFolder)
         return std::nullopt;
@@ -169,5 +223,6 @@ std::optional<QString> PlayerRewardsFolderForNote() {
         folder = QStringLiteral("~/") + folder.mid(home.size());
     return folder;
 }
+#endif
 
 } // namespace quorvale

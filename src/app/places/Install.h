@@ -5,6 +5,10 @@
 //   library folder and the shipped rewards under share/quorvale/, none of
 //   them ever written; the settings file and the player's own rewards live in
 //   the player's XDG folders.
+// On Windows the system install is the installer's: the game, its modules and
+// its shipped files in one folder (%LOCALAPPDATA%\Programs\Quorvale), never
+// written; the settings file in %APPDATA%\Quorvale, the player's own rewards
+// in its Rewards folder and the record of play in %LOCALAPPDATA%\Quorvale.
 // The kind is fixed when the game is built (QUORVALE_LAYOUT), so that it is
 // never guessed from the folders the game happens to find.
 #pragma once
@@ -26,6 +30,10 @@ struct UserFolders {
     QString Home;       // $HOME, else the account's home folder
     QString ConfigHome; // $XDG_CONFIG_HOME when absolute, else Home/.config
     QString DataHome;   // $XDG_DATA_HOME when absolute, else Home/.local/share
+    // The account's known folders on Windows (empty elsewhere): roaming with
+    // the profile, and kept on this computer.
+    QString RoamingAppData;
+    QString LocalAppData;
 };
 UserFolders UserFoldersFromEnvironment();
 
@@ -41,11 +49,15 @@ Folders FoldersFor(Install install, const QString& programFolder, const UserFold
 // The folders of the running game.
 Folders CurrentFolders();
 
+// The folder that holds the record of play (progress.sqlite).
+QString RecordFolder();
+
 // The folder the game's modules (the sound player, the record of play) are
 // loaded from.
 QString ModuleFolder();
 // The folder of the files shipped with the game (translations): beside the
-// executable in a program folder, share/quorvale/ in a system install.
+// executable in a program folder, share/quorvale/ in a system install
+// (beside the executable again in Windows' installed folder).
 QString ShippedDataFolder();
 
 // Creates the settings folder of a system install (mode 0700) before the first
@@ -57,7 +69,8 @@ void PrepareSettingsFolder();
 QString RewardFilePath(const QString& name);
 
 // The player's reward folder as the Options note shows it ("~/..." inside the
-// home folder); nullopt in the program-folder layout, whose note stays as it is.
+// home folder, "%APPDATA%\..." on Windows); nullopt in the program-folder layout, whose note stays
+// as it is.
 std::optional<QString> PlayerRewardsFolderForNote();
 
 } // namespace quorvale

@@ -28,7 +28,7 @@ ProgressModuleApi* LoadProgressModule(QString& error) {
 }
 
 QString ProgressFilePath() {
-    return UserFoldersFromEnvironment().DataHome + QStringLiteral("/quorvale/progress.sqlite");
+    return RecordFolder() + QStringLiteral("progress.sqlite");
 }
 
 bool RowsKeptBeside(const QString& path) {
