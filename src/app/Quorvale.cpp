@@ -8,6 +8,7 @@
 #include "FocusMark.h"
 #include "Fonts.h"
 #include "Messages.h"
+#include "ParentConsole.h"
 #include "ProcessEnd.h"
 #include "ProgressCommand.h"
 #include "ResetSettings.h"
@@ -135,6 +136,7 @@ int Run(int argc, char* argv[]) {
 // Every window, the record's writer and the sound player are gone once Run
 // returns; the libraries' exit handlers are skipped (ProcessEnd.h).
 int main(int argc, char* argv[]) {
+    quorvale::JoinParentConsole();
     QCoreApplication::setApplicationName(QStringLiteral("Quorvale"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVALE_VERSION));
     quorvale::LeaveProcess(Run(argc, argv));

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -85,10 +86,13 @@ void TForm1::ShowHelp() {
         facts.Keys.push_back(
             {QStringLiteral("A B C D + - * /"), tr("Choose in the column that has the focus")});
         facts.Keys.push_back({tr("Enter"), tr("Check the equation, in the blue panel")});
-        facts.SettingsFile = SettingsFilePath();
-        facts.RewardFolders = CurrentFolders().Rewards;
-        facts.RecordFile = ProgressFilePath();
-        facts.WindowSizeFile = WindowStateFile();
+        // Paths as the system writes them: with backslashes on Windows.
+        facts.SettingsFile = QDir::toNativeSeparators(SettingsFilePath());
+        for (const QString& folder : CurrentFolders().Rewards)
+            facts.RewardFolders << QDir::toNativeSeparators(folder);
+        facts.RecordFile = QDir::toNativeSeparators(ProgressFilePath());
+        if (const std::optional<QString> sizeFile = WindowStateFile())
+            facts.WindowSizeFile = QDir::toNativeSeparators(*sizeFile);
         for (std::size_t i = 0; i < Levels.size(); ++i)
             facts.Levels << LevelName(i);
         facts.SetsBeforeNextLevel = RewardedSetsBeforeOffer;

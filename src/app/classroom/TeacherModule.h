@@ -23,7 +23,7 @@ class TeacherModuleApi {
     virtual QWidget* CreateClassReportWindow(QWidget* parent) = 0;
 };
 
-inline constexpr char TeacherModuleFile[] = "libquorvale_teacher.so";
+inline constexpr char TeacherModuleFile[] = "libquorvale_teacher" QUORVALE_MODULE_SUFFIX;
 
 // The module of the install, loaded once; nullptr with error set when it
 // cannot be.

@@ -2,6 +2,7 @@
 
 #include "Centring.h"
 #include "HelpPicture.h"
+#include "Install.h"
 #include "Messages.h"
 #include "TranslationContext.h"
 
@@ -152,13 +153,25 @@ QString HandingIn() {
                        "pupil's own earlier file. The class folder is chosen once and "
                        "remembered; a school can set it for every pupil in %1, with the line "
                        "HandInFolder= followed by the folder."))
-                    .arg(QLatin1String(ClassroomFile))) +
+                    .arg(SchoolClassroomFile())) +
            Translated(QT_TRANSLATE_NOOP(
                "quorvale::HelpWindow",
                "\"Class report...\" in the menu of the right mouse button reads the exports in a "
                "class folder: a table of the learners that sorts by any column, the class's "
                "chart, and the files left out with the reason. Save it as a PDF or a CSV file, "
                "or print it. The command line makes it too, with --class-report."));
+}
+
+// Linux desktops' menus offer the entry; Windows' Start menu has none.
+QString DesktopMenuReset() {
+#ifdef Q_OS_WIN
+    return {};
+#else
+    return Translated(QT_TRANSLATE_NOOP(
+        "quorvale::HelpWindow",
+        "From the desktop's menu, the game's entry offers \"Reset settings\" (right-click "
+        "it): it asks first, then does the same."));
+#endif
 }
 
 QString Files(const HelpFacts& facts) {
@@ -184,10 +197,7 @@ QString Files(const HelpFacts& facts) {
                "If every operation is switched off, the game stops at the start with \"No "
                "operations available\". Start it once with --reset-settings: that removes the "
                "settings file, and the game starts with the defaults again.")) +
-           Translated(QT_TRANSLATE_NOOP(
-               "quorvale::HelpWindow",
-               "From the desktop's menu, the game's entry offers \"Reset settings\" (right-click "
-               "it): it asks first, then does the same.")) +
+           DesktopMenuReset() +
            Para(Tr(QT_TRANSLATE_NOOP("quorvale::HelpWindow",
                                      "Right-click the window's background for its menu: %1."))
                     .arg(facts.MenuEntries.join(QStringLiteral(", "))));

@@ -30,9 +30,6 @@ struct HelpFacts {
     QString Picture;         // the marked picture of the window, where there is one
 };
 
-// Where a school sets the class folder for every pupil.
-inline constexpr char ClassroomFile[] = "/etc/xdg/quorvale/classroom.ini";
-
 // The help as one HTML page, in the player's language; withPicture puts the
 // picture of the window in, as the image resource PictureName.
 QString HelpHtml(const HelpFacts& facts, bool withPicture = false);

@@ -69,6 +69,11 @@ void AddKnownFolders(UserFolders& user) {
 
 // Windows names its own folders after the program, in its capitals.
 constexpr char WindowsFolder[] = "Quorvale";
+
+// The folder of every account's program data, where a policy may have moved it.
+QString ProgramData() {
+    return KnownFolder(FOLDERID_ProgramData, QStringLiteral("C:/ProgramData"));
+}
 #else
 void AddKnownFolders(UserFolders&) {}
 
@@ -183,6 +188,24 @@ QString ShippedDataFolder() {
     if (CurrentInstall() == Install::ProgramFolder)
         return here;
     return Below(here, QStringLiteral(QUORVALE_DATA_FROM_BIN));
+}
+
+QString SchoolClassroomFile() {
+#ifdef _WIN32
+    return QDir::toNativeSeparators(Below(ProgramData(), QLatin1String(WindowsFolder)) +
+                                    QLatin1String("classroom.ini"));
+#else
+    return QStringLiteral("/etc/xdg/quorvale/classroom.ini");
+#endif
+}
+
+QString PlayerClassroomFile() {
+#ifdef _WIN32
+    return Below(UserFoldersFromEnvironment().RoamingAppData, QLatin1String(WindowsFolder)) +
+           QLatin1String("classroom.ini");
+#else
+    return UserFoldersFromEnvironment().ConfigHome + QLatin1String("/quorvale/classroom.ini");
+#endif
 }
 
 void PrepareSettingsFolder() {

@@ -60,6 +60,13 @@ QString ModuleFolder();
 // (beside the executable again in Windows' installed folder).
 QString ShippedDataFolder();
 
+// classroom.ini, which names the folder "Hand in my progress..." copies into:
+// the school's for every account ("/etc/xdg/quorvale/classroom.ini";
+// "%ProgramData%\Quorvale\classroom.ini" on Windows), and the player's own
+// (in the XDG configuration folder; in %APPDATA%\Quorvale on Windows).
+QString SchoolClassroomFile();
+QString PlayerClassroomFile();
+
 // Creates the settings folder of a system install (mode 0700) before the first
 // save; a program folder is left as it is. Failures show up in the save.
 void PrepareSettingsFolder();

@@ -12,18 +12,7 @@ namespace quorvale {
 
 namespace {
 
-// A module is named as its shared object on Linux ("libquorvale_sound.so");
-// on Windows the same module is the DLL of that name.
-QString ModuleFileOnThisSystem(const QString& path) {
-#ifdef _WIN32
-    if (path.endsWith(QLatin1String(".so")))
-        return path.chopped(3) + QLatin1String(".dll");
-#endif
-    return path;
-}
-
-std::pair<QObject*, QString> Load(const QString& named) {
-    const QString path = ModuleFileOnThisSystem(named);
+std::pair<QObject*, QString> Load(const QString& path) {
     // A relative name would be looked for in Qt's plugin folders instead.
     QPluginLoader loader(QFileInfo(path).absoluteFilePath());
     loader.setLoadHints(QLibrary::PreventUnloadHint);

@@ -26,15 +26,10 @@ namespace quorvale {
 
 namespace {
 
-constexpr char ClassroomFile[] = "/quorvale/classroom.ini";
 constexpr std::string_view Section = "General";
 constexpr std::string_view FolderKey = "HandInFolder";
 // classroom.ini holds a line or two; anything larger is not ours.
 constexpr qint64 LargestClassroomFile = 64 * 1024;
-
-QString PupilsFile() {
-    return UserFoldersFromEnvironment().ConfigHome + QLatin1String(ClassroomFile);
-}
 
 // The file's text; "" when it is missing or not a file that may be read.
 std::string FileText(const QString& path) {
@@ -62,12 +57,19 @@ std::optional<QString> FolderIn(const QString& file) {
     return QDir::cleanPath(folder);
 }
 
-// The system's configuration folders, the player's own left out.
-QStringList SystemConfigFolders() {
+// The school's classroom.ini files, first the one that counts: on Linux one
+// in each of the system's configuration folders, the player's own left out.
+QStringList SchoolFiles() {
+#ifdef Q_OS_WIN
+    return {SchoolClassroomFile()};
+#else
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
     folders.removeAll(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     folders.removeAll(UserFoldersFromEnvironment().ConfigHome);
+    for (QString& folder : folders)
+        folder += QLatin1String("/quorvale/classroom.ini");
     return folders;
+#endif
 }
 
 QString LoginName() {
@@ -137,16 +139,16 @@ bool AskAgain(QWidget* parent, const ClassFolder& folder, const QString& error) 
 } // namespace
 
 std::optional<ClassFolder> FindClassFolder() {
-    for (const QString& folder : SystemConfigFolders())
-        if (auto school = FolderIn(folder + QLatin1String(ClassroomFile)))
+    for (const QString& file : SchoolFiles())
+        if (auto school = FolderIn(file))
             return ClassFolder{*school, true};
-    if (auto own = FolderIn(PupilsFile()))
+    if (auto own = FolderIn(PlayerClassroomFile()))
         return ClassFolder{*own, false};
     return std::nullopt;
 }
 
 bool RememberClassFolder(const QString& folder) {
-    const QString file = PupilsFile();
+    const QString file = PlayerClassroomFile();
     MakePrivateFolder(QFileInfo(file).absolutePath());
     try {
         // Other lines of the file stay as they are.

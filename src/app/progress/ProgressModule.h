@@ -70,7 +70,7 @@ class ProgressModuleApi {
     virtual void HandIn(const QString& path, QWidget* parent) = 0;
 };
 
-inline constexpr char ProgressModuleFile[] = "libquorvale_progress.so";
+inline constexpr char ProgressModuleFile[] = "libquorvale_progress" QUORVALE_MODULE_SUFFIX;
 
 // Where the install keeps the module.
 QString ProgressModulePath();

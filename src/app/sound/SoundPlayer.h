@@ -48,7 +48,7 @@ class SoundModuleApi {
     virtual SoundBackend* CreatePlayer() = 0;
 };
 
-inline constexpr char SoundModuleFile[] = "libquorvale_sound.so";
+inline constexpr char SoundModuleFile[] = "libquorvale_sound" QUORVALE_MODULE_SUFFIX;
 
 // The module at modulePath, loaded once and kept for the rest of the run, and
 // a new player from it. Throws SoundError naming soundPath when the module

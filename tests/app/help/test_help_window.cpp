@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
@@ -108,17 +109,19 @@ class HelpWindowTest : public QObject {
                               QStringLiteral("one set as long as the sheet"),
                               QStringLiteral("Hand in my progress..."),
                               QStringLiteral("HandInFolder="),
-                              QLatin1String(ClassroomFile),
+                              SchoolClassroomFile(),
                               QStringLiteral("Class report..."),
-                              QStringLiteral("Reset settings"),
-                              SettingsFilePath(),
-                              ProgressFilePath()};
+                              QDir::toNativeSeparators(SettingsFilePath()),
+                              QDir::toNativeSeparators(ProgressFilePath())};
+#ifndef Q_OS_WIN
+        wanted << QStringLiteral("Reset settings"); // the desktop menu's entry
+#endif
         const std::optional<QString> sizeFile = WindowStateFile();
         QCOMPARE(sizeFile.has_value(), system);
         if (sizeFile)
-            wanted << *sizeFile;
+            wanted << QDir::toNativeSeparators(*sizeFile);
         for (const QString& folder : CurrentFolders().Rewards)
-            wanted << folder;
+            wanted << QDir::toNativeSeparators(folder);
         for (const QString& part : wanted)
             QVERIFY2(text.contains(part), qPrintable(part));
 
@@ -135,7 +138,9 @@ class HelpWindowTest : public QObject {
     // The build draws the picture from the window in every language; the
     // help shows the one of the player's language, and every part it lists
     // is a control the window has.
-    void showsThePictureOfTheWindow_data() { quorvale::testing::LanguageRows(); }
+    void showsThePictureOfTheWindow_data() {
+        quorvale::testing::LanguageRows();
+    }
     void showsThePictureOfTheWindow() {
         QFETCH(QString, language);
         InstallTranslations(QLocale(language));

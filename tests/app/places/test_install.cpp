@@ -108,7 +108,7 @@ class InstallTest : public QObject {
         QFETCH(int, layout);
         QFETCH(QString, program);
         const UserFolders ann{QStringLiteral("/home/ann"), QStringLiteral("/home/ann/.config"),
-                              QStringLiteral("/home/ann/.local/share")};
+                              QStringLiteral("/home/ann/.local/share"), QString(), QString()};
         const Folders f = FoldersFor(Install(layout), program, ann);
         QTEST(f.Settings, "settings");
         QTEST(f.Rewards, "rewards");
