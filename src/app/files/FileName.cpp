@@ -1,5 +1,6 @@
 #include "FileName.h"
 
+#include <QDir>
 #include <QList>
 
 namespace quorvale {
@@ -89,7 +90,8 @@ QByteArray FileNameToBytes(const QString& name) {
 QString DisplayFileName(const QString& name) {
     QString out;
     out.reserve(name.size());
-    for (const QChar c : name) {
+    // As the system writes names: with backslashes on Windows.
+    for (const QChar c : QDir::toNativeSeparators(name)) {
         if (IsKeptByte(c.unicode()))
             out += QString::asprintf("\\x%02X", static_cast<unsigned>(c.unicode() - KeptByteBase));
         else

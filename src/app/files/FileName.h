@@ -12,7 +12,8 @@ namespace quorvale {
 QString FileNameFromBytes(const QByteArray& name);
 QByteArray FileNameToBytes(const QString& name);
 
-// The name for a message: each kept byte shown as \xHH.
+// The name for a message: each kept byte shown as \xHH, the separators the
+// system's own (backslashes on Windows).
 QString DisplayFileName(const QString& name);
 
 // A name as a report or a window shows it among others' (a learner's, a

@@ -167,7 +167,9 @@ Folders CurrentFolders() {
 QString RecordFolder() {
     const UserFolders user = UserFoldersFromEnvironment();
 #ifdef _WIN32
-    if (CurrentInstall() == Install::System)
+    // In both layouts: Windows keeps what a program learns on this computer
+    // in LocalAppData. A named XDG_DATA_HOME still wins, as on Linux.
+    if (!PathVariable("XDG_DATA_HOME").startsWith(QLatin1Char('/')))
         return Below(user.LocalAppData, QLatin1String(WindowsFolder));
 #endif
     return Below(user.DataHome, QStringLiteral("quorvale"));

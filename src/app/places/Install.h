@@ -49,7 +49,9 @@ Folders FoldersFor(Install install, const QString& programFolder, const UserFold
 // The folders of the running game.
 Folders CurrentFolders();
 
-// The folder that holds the record of play (progress.sqlite).
+// The folder that holds the record of play (progress.sqlite): the XDG data
+// folder's quorvale/, on Windows %LOCALAPPDATA%\Quorvale unless XDG_DATA_HOME
+// names a folder.
 QString RecordFolder();
 
 // The folder the game's modules (the sound player, the record of play) are
