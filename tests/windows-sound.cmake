@@ -26,3 +26,8 @@ quorvale_test(windows_reward_sound_plays TIMEOUT 180
 quorvale_test(windows_reward_sound_no_server TIMEOUT 180
   COMMAND ${_windows_sound}/reward-sound.sh no-server $<TARGET_FILE:windows_sound_play_once>
   ENVIRONMENT ${_windows_sound_environment})
+
+# -o and --key naming folders in scripts the ANSI code page lacks.
+quorvale_test(windows_command_line_wide_names TIMEOUT 120
+  COMMAND ${_windows_sound}/wide-names.sh $<TARGET_FILE:Quorvale>
+  ENVIRONMENT ${_windows_sound_environment})
