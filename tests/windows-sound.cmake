@@ -20,12 +20,19 @@ set(_under_wine ${CMAKE_CURRENT_SOURCE_DIR}/support/under-wine.sh)
 # is not: it is named outright.
 set(_windows_sound_environment QUORVALE_WINDOWS_PREFIX=${QUORVALE_WINDOWS_PREFIX}
     QUORVALE_UNDER_WINE=${_under_wine})
+# A Wine prefix's desktop stays on the display of the first program that
+# used it: the dialog's tests have a prefix of their own, one at a time, each
+# ending its Wine processes before its display goes.
+set(_windows_display_environment ${_windows_sound_environment}
+    QUORVALE_WINE_PREFIX=${CMAKE_BINARY_DIR}/wine-display)
 quorvale_test(windows_reward_sound_plays TIMEOUT 180
   COMMAND ${_windows_sound}/reward-sound.sh plays $<TARGET_FILE:windows_sound_play_once>
-  ENVIRONMENT ${_windows_sound_environment})
+  ENVIRONMENT ${_windows_display_environment}
+  PROPERTIES RESOURCE_LOCK wine_display)
 quorvale_test(windows_reward_sound_no_server TIMEOUT 180
   COMMAND ${_windows_sound}/reward-sound.sh no-server $<TARGET_FILE:windows_sound_play_once>
-  ENVIRONMENT ${_windows_sound_environment})
+  ENVIRONMENT ${_windows_display_environment}
+  PROPERTIES RESOURCE_LOCK wine_display)
 
 # -o and --key naming folders in scripts the ANSI code page lacks.
 quorvale_test(windows_command_line_wide_names TIMEOUT 120

@@ -10,7 +10,8 @@
 #
 # PLAY_ONCE.exe shows the dialog once over a program folder (as
 # tests/reward/play_once_main.cpp does on Linux). QUORVALE_UNDER_WINE names
-# tests/support/under-wine.sh.
+# tests/support/under-wine.sh, QUORVALE_WINE_PREFIX a Wine prefix that no
+# program without this display uses.
 set -euo pipefail
 
 mode=$1
@@ -31,6 +32,9 @@ show_once() {
   local status=0
   QT_QPA_PLATFORM=windows timeout 90 "$QUORVALE_UNDER_WINE" "$program" \
     "$(windows_path "$sound_work/folder")" >"$sound_work/report" 2>"$sound_work/stderr" || status=$?
+  # The prefix's desktop goes with this display (QUORVALE_WINE_PREFIX).
+  WINEPREFIX=$QUORVALE_WINE_PREFIX wineserver -k 2>/dev/null || true
+  WINEPREFIX=$QUORVALE_WINE_PREFIX wineserver -w
   sed -i 's/\r$//' "$sound_work/report"
   [[ $status -eq 0 ]] || { cat "$sound_work/stderr" >&2; fail "the showing ended with status $status"; }
 }
