@@ -1,6 +1,8 @@
-#include "FileReplacement.h"
-
+// The one writer on POSIX: links followed by lstat and readlink, the new
+// bytes in an unnamed (O_TMPFILE) or locked temporary file beside the
+// target, owner and mode copied, fsync, and rename over the target.
 #include "DiskKinds.h"
+#include "FileReplacement.h"
 #include "Paths.h"
 #include "TempFiles.h"
 
@@ -19,8 +21,6 @@ bool unnamedTempFiles = true;
 
 // Linux follows 40 links before it gives up with ELOOP; so does the writer.
 constexpr int MaxLinkHops = 40;
-// New names are drawn until one is free; a folder full of them is an error.
-constexpr int NameAttempts = 100;
 
 // Follows symbolic links from path to the name they end at; info holds what
 // lstat said of it. Returns errno, or 0 (ENOENT counts as 0: a new file). A
@@ -58,24 +58,20 @@ void SetUnnamedTempFilesForTesting(bool allowed) {
     unnamedTempFiles = allowed;
 }
 
-struct FileReplacement::Temp {
-    FileDescriptor fd;
-    std::string name; // empty while the file is unnamed
-    bool committed = false;
-    Temp(FileDescriptor f, std::string n) : fd(std::move(f)), name(std::move(n)) {}
-    ~Temp() {
-        if (!committed && !name.empty())
-            ::unlink(name.c_str());
-    }
-};
+void RemoveName(const std::string& name) {
+    ::unlink(name.c_str());
+}
 
-FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {}
+bool MoveOver(const std::string& from, const std::string& to) {
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
 
-FileReplacement::~FileReplacement() = default;
+int LinkName(const std::string& file, const std::string& link) {
+    return ::link(file.c_str(), link.c_str()) == 0 ? 0 : errno;
+}
 
-void FileReplacement::Fail(const std::string& what, int error) const {
-    throw FileError(FileFailure::WriteFailed, error,
-                    "Unable to write to " + path_ + ": " + what + ": " + std::strerror(error));
+FileDescriptor OpenToHold(const std::string& file) {
+    return FileDescriptor(::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
 }
 
 void FileReplacement::CheckTarget() {
@@ -110,29 +106,18 @@ void FileReplacement::CheckTarget() {
     mode_ = info.st_mode & 07777;
 }
 
-void FileReplacement::OpenTemp() {
-    RemoveStaleTempFiles(target_);
-    if (unnamedTempFiles) {
-        FileDescriptor fd(::open(FolderOf(target_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-        // Held from the start: once it is given a name, it is no leftover.
-        if (fd.IsOpen() && HoldAsLiveWriter(fd.get())) {
-            temp_ = std::make_unique<Temp>(std::move(fd), std::string());
-            return;
-        }
-        if (!fd.IsOpen() && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            Fail("cannot create a file in " + FolderOf(target_), errno);
+bool FileReplacement::OpenUnnamedTemp() {
+    if (!unnamedTempFiles)
+        return false;
+    FileDescriptor fd(::open(FolderOf(target_).c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    // Held from the start: once it is given a name, it is no leftover.
+    if (fd.IsOpen() && HoldAsLiveWriter(fd.get())) {
+        temp_ = std::make_unique<Temp>(std::move(fd), std::string());
+        return true;
     }
-    std::string name;
-    FileDescriptor fd = CreateLockedTempFile(target_, name);
-    if (!fd.IsOpen())
+    if (!fd.IsOpen() && errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
         Fail("cannot create a file in " + FolderOf(target_), errno);
-    temp_ = std::make_unique<Temp>(std::move(fd), std::move(name));
-}
-
-int FileReplacement::Write(const char* data, std::size_t size) {
-    if (writeError_ == 0 && !WriteAll(temp_->fd.get(), data, size))
-        writeError_ = errno == 0 ? EIO : errno;
-    return writeError_;
+    return false;
 }
 
 // Root writing over a player's file gives it back to the player. Without
@@ -166,89 +151,12 @@ void FileReplacement::NameTemp() {
         Fail("cannot name the temporary file", EEXIST);
 }
 
-void FileReplacement::Prepare() {
-    if (writeError_ != 0)
-        Fail("cannot write the temporary file", writeError_);
-    KeepOwnerAndMode();
-    // NFS tells a full disk only here; the lock stays until the rename is done.
-    if (::fsync(temp_->fd.get()) != 0)
-        Fail("cannot flush the temporary file", errno);
-    NameTemp();
-}
-
-void FileReplacement::PutInPlace() {
-    if (::rename(temp_->name.c_str(), target_.c_str()) != 0)
-        Fail("cannot replace the file", errno);
-    temp_->committed = true;
-}
-
 void FileReplacement::Finish() {
     const FileDescriptor folder(
         ::open(FolderOf(target_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (folder.IsOpen())
         ::fsync(folder.get()); // the file is already safe; this only makes the rename durable
     temp_.reset();
-}
-
-namespace {
-
-// The first file's old contents under a second name, locked as a live
-// writer's temporary file is, until both files are in place.
-struct OldCopy {
-    std::string target, name;
-    bool existed = false;
-    FileDescriptor lock;
-    ~OldCopy() {
-        if (!name.empty())
-            ::unlink(name.c_str());
-    }
-    void Keep(const std::string& file, bool exists) {
-        target = file;
-        existed = exists;
-        if (!exists)
-            return;
-        // Opened for writing, as the live writer's lock needs; the file is
-        // known to be writable.
-        lock = FileDescriptor(::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (lock.IsOpen())
-            HoldAsLiveWriter(lock.get());
-        for (int attempt = 0; attempt < NameAttempts && name.empty(); ++attempt) {
-            std::string candidate = TempFileNameFor(file);
-            if (::link(file.c_str(), candidate.c_str()) == 0)
-                name = std::move(candidate);
-            else if (errno != EEXIST)
-                return; // no links here (vfat): the first file cannot be put back
-        }
-    }
-    void PutBack() {
-        if (!existed) {
-            ::unlink(target.c_str());
-        } else if (!name.empty() && ::rename(name.c_str(), target.c_str()) == 0) {
-            name.clear();
-        }
-    }
-};
-
-} // namespace
-
-void CommitBoth(FileReplacement& first, FileReplacement& second, int& failed) {
-    failed = 1;
-    first.Prepare();
-    failed = 2;
-    second.Prepare();
-    OldCopy old;
-    old.Keep(first.target_, first.exists_);
-    failed = 1;
-    first.PutInPlace();
-    failed = 2;
-    try {
-        second.PutInPlace();
-    } catch (const FileError&) {
-        old.PutBack();
-        throw;
-    }
-    first.Finish();
-    second.Finish();
 }
 
 } // namespace quorvale
