@@ -9,6 +9,7 @@
 #include "Fonts.h"
 #include "Messages.h"
 #include "ParentConsole.h"
+#include "Paths.h"
 #include "ProcessEnd.h"
 #include "ProgressCommand.h"
 #include "ResetSettings.h"
@@ -38,8 +39,7 @@ std::optional<int> AnswerCommandLine(int argc, char* argv[], quorvale::StartOpti
         return std::nullopt;
     // Given only the program's name, which the help text shows as typed
     // without its folder; Qt finds the executable's folder by itself.
-    std::string name = argv[0] ? argv[0] : "quorvale";
-    name.erase(0, name.find_last_of('/') + 1);
+    std::string name = quorvale::BaseOf(argv[0] ? argv[0] : "quorvale");
     int coreArgc = 1;
     char* coreArgv[] = {name.data(), nullptr};
     const QCoreApplication core(coreArgc, coreArgv);

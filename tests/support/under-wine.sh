@@ -2,13 +2,15 @@
 # Runs a Windows program of the build under Wine, for CTest (the "windows"
 # preset names this file as the build's emulator).
 #   under-wine.sh PROGRAM.exe [ARGS...]
-# The Wine prefix is the build's own, "wine" beside the program's folder,
-# made on first use; the account's ~/.wine is never touched. mingw-w64's
-# runtime DLLs are found in its own folders, Qt's in the cross-built
+# The Wine prefix is the build's own, "wine" beside the program's folder
+# unless QUORVALE_WINE_PREFIX names another, made on first use; the
+# account's ~/.wine is never touched. mingw-w64's runtime DLLs are found in its own folders, Qt's in the cross-built
 # libraries' folder (scripts/windows.sh), which also holds Qt's plugins.
 set -euo pipefail
 
-WINEPREFIX=$(cd "$(dirname "$1")/.." && pwd)/wine
+# A test that needs a display names a prefix of its own (QUORVALE_WINE_PREFIX):
+# a prefix's desktop belongs to the display of the first program that used it.
+WINEPREFIX=${QUORVALE_WINE_PREFIX:-$(cd "$(dirname "$1")/.." && pwd)/wine}
 export WINEPREFIX
 export WINEDEBUG=-all
 # No offer to install Wine's .NET and HTML engines into the new prefix.

@@ -15,6 +15,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+#endif
 
 namespace quorvale {
 
@@ -361,12 +366,27 @@ std::optional<QString> ReadOptions(QCommandLineParser& parser, const QStringList
 
 } // namespace
 
+#ifdef _WIN32
+// Windows hands main its arguments in the ANSI code page, where a folder
+// named 学校 or a user named Zoë may have no letters: they are read again
+// from the command line as the system keeps it, in UTF-16.
+QStringList ArgumentList(int, char*[]) {
+    int count = 0;
+    LPWSTR* wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    QStringList list;
+    for (int i = 0; wide && i < count; ++i)
+        list << QString::fromWCharArray(wide[i]);
+    ::LocalFree(wide);
+    return list;
+}
+#else
 QStringList ArgumentList(int argc, char* argv[]) {
     QStringList list;
     for (int i = 0; i < argc; ++i)
         list << FileNameFromBytes(QByteArray(argv[i]));
     return list;
 }
+#endif
 
 StartOptions ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;

@@ -61,7 +61,8 @@ inline constexpr int32_t GreatestMaxValOption = MaxValSetting.OfferedHigh;
 StartOptions ParseCommandLine(const QStringList& arguments);
 
 // argv as the program received it, decoded as FileName.h keeps file names, so
-// that an -o name that is not UTF-8 names the very same bytes.
+// that an -o name that is not UTF-8 names the very same bytes. On Windows the
+// system's own UTF-16 command line, of which argv is a lossy copy.
 QStringList ArgumentList(int argc, char* argv[]);
 
 } // namespace quorvale

@@ -2,6 +2,8 @@
 // checks every platform's player makes before it plays.
 #include "WavDecode.h"
 
+#include "RegularFile.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -152,6 +154,20 @@ std::vector<int16_t> ConvertPcm(const std::vector<int16_t>& samples, int rate, i
         }
     }
     return result;
+}
+
+Decoded ReadWavFile(const QString& path) {
+    QByteArray bytes;
+    try {
+        bytes = ReadPlayerFile(path, MaxFileBytes);
+    } catch (const FileReadError& e) {
+        throw SoundError::For(path, e.Text());
+    }
+    return DecodeWav(bytes, path);
+}
+
+SoundError NoSoundDevice(const QString& path) {
+    return SoundError::For(path, SoundText(QT_TRANSLATE_NOOP("Sound", "no sound device")));
 }
 
 } // namespace quorvale

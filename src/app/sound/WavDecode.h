@@ -22,6 +22,12 @@ struct Decoded {
 
 // Decodes the WAV file's bytes (named name in the errors). Throws SoundError.
 Decoded DecodeWav(const QByteArray& bytes, const QString& name);
+// Reads the WAV file at path, a regular file of at most MaxFileBytes, and
+// decodes it. Throws SoundError naming it.
+Decoded ReadWavFile(const QString& path);
+
+// The error of a sound that has no device to play on.
+SoundError NoSoundDevice(const QString& path);
 
 // Interleaved 16-bit samples brought to another rate and channel count: one
 // channel is copied to all, several are averaged into one, otherwise channels

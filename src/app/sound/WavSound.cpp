@@ -1,6 +1,5 @@
 #include "WavSound.h"
 
-#include "RegularFile.h"
 #include "WavDecode.h"
 
 #include <QAudioSink>
@@ -34,26 +33,13 @@ QAudioFormat ChooseFormat(const QAudioDevice& device, int rate, int channels) {
 
 } // namespace
 
-WavSound::WavSound(QObject* parent) : QObject(parent) {}
-
-WavSound::~WavSound() {
-    Stop();
-}
-
 void WavSound::Open() {
     Stop();
-    QByteArray bytes;
-    try {
-        bytes = ReadPlayerFile(fileName_, MaxFileBytes);
-    } catch (const FileReadError& e) {
-        throw SoundError::For(fileName_, e.Text());
-    }
-    Decoded sound = DecodeWav(bytes, fileName_);
-    bytes.clear();
+    Decoded sound = ReadWavFile(fileName_);
 
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull())
-        throw SoundError::For(fileName_, SoundText(QT_TRANSLATE_NOOP("Sound", "no sound device")));
+        throw NoSoundDevice(fileName_);
 
     const QAudioFormat format = ChooseFormat(device, sound.rate, sound.channels);
     if (format.sampleRate() != sound.rate || format.channelCount() != sound.channels)

@@ -21,9 +21,9 @@
 #include <QAudio>
 #include <QAudioDevice>
 #include <QAudioFormat>
+#include <QAudioSink>
 #include <QBuffer>
 
-class QAudioSink;
 #endif
 
 namespace quorvale {
@@ -31,8 +31,8 @@ namespace quorvale {
 class WavSound : public QObject, public SoundBackend {
     Q_OBJECT
   public:
-    explicit WavSound(QObject* parent = nullptr);
-    ~WavSound() override;
+    explicit WavSound(QObject* parent = nullptr) : QObject(parent) {}
+    ~WavSound() override { Stop(); }
 
     void SetFileName(const QString& path) { fileName_ = path; }
 

@@ -2,7 +2,6 @@
 // whole to the system's PlaySoundW as a 16-bit WAV file in memory, which it
 // plays in the background (SND_ASYNC) and never replaces with the system's
 // default sound (SND_NODEFAULT).
-#include "RegularFile.h"
 #include "WavSound.h"
 
 #include <QtEndian>
@@ -49,24 +48,11 @@ QByteArray WaveFile(const std::vector<int16_t>& samples, int rate, int channels)
 
 } // namespace
 
-WavSound::WavSound(QObject* parent) : QObject(parent) {}
-
-WavSound::~WavSound() {
-    Stop();
-}
-
 void WavSound::Open() {
     Stop();
-    QByteArray bytes;
-    try {
-        bytes = ReadPlayerFile(fileName_, MaxFileBytes);
-    } catch (const FileReadError& e) {
-        throw SoundError::For(fileName_, e.Text());
-    }
-    Decoded sound = DecodeWav(bytes, fileName_);
-    bytes.clear();
+    Decoded sound = ReadWavFile(fileName_);
     if (::waveOutGetNumDevs() == 0)
-        throw SoundError::For(fileName_, SoundText(QT_TRANSLATE_NOOP("Sound", "no sound device")));
+        throw NoSoundDevice(fileName_);
     const int channels = std::min(sound.channels, MaxChannels);
     if (channels != sound.channels)
         sound.samples = ConvertPcm(sound.samples, sound.rate, sound.channels, sound.rate, channels);

@@ -6,6 +6,7 @@
 #include "ProfileDisk.h"
 
 #include <string>
+#include <vector>
 
 namespace quorvale {
 
@@ -39,5 +40,29 @@ short ConflictingLock(int fd);
 void WriteOver(int fd, const std::string& path, const FileUpdate& update, bool readOld);
 // The file's bytes on the disk; false with errno set when that fails.
 bool FlushFile(int fd);
+
+// The writer's calls (FileReplacement.h), the platform's own:
+// Removes the name; a failure is ignored, as this only tidies up.
+void RemoveName(const std::string& name);
+// Renames from over to, which is replaced whole or not at all, durably on
+// Windows; false with errno set.
+bool MoveOver(const std::string& from, const std::string& to);
+// A second name, link, for the file named file (a hard link): 0, else the
+// errno (EEXIST when link is taken).
+int LinkName(const std::string& file, const std::string& link);
+// The writable regular file named file opened for writing, so that the live
+// writer's lock can be held on it; closed when it cannot be opened.
+FileDescriptor OpenToHold(const std::string& file);
+
+// The temporary files' calls (TempFiles.h), the platform's own:
+// Makes name anew, open for reading and writing with mode where the system
+// has modes; closed with errno set (EEXIST when the name is taken).
+FileDescriptor CreateNewFile(const std::string& name, unsigned mode);
+// Whether the name still refers to the file open at fd: a file that a
+// cleaner removed before it could be locked is no longer the save's.
+bool NameIsFile(const std::string& name, int fd);
+// The names in the folder that prefix, a path up to its separator, names
+// (the working folder when empty); none when it cannot be listed.
+std::vector<std::string> NamesInFolder(const std::string& prefix);
 
 } // namespace quorvale

@@ -65,7 +65,17 @@ class FileReplacement {
 
   private:
     friend void CommitBoth(FileReplacement& first, FileReplacement& second, int& failed);
-    struct Temp;
+    // The temporary file, removed unless it was moved into place.
+    struct Temp {
+        FileDescriptor fd;
+        std::string name; // empty while the file is unnamed
+        bool committed = false;
+        Temp(FileDescriptor f, std::string n) : fd(std::move(f)), name(std::move(n)) {}
+        ~Temp();
+    };
+    // An unnamed temporary file where the system offers one; false when
+    // a named one is to be made instead. Throws FileError.
+    bool OpenUnnamedTemp();
     void KeepOwnerAndMode();
     void NameTemp();
     [[noreturn]] void Fail(const std::string& what, int error) const;

@@ -18,9 +18,6 @@ namespace quorvale {
 
 namespace {
 
-// New names are drawn until one is free; a folder full of them is an error.
-constexpr int NameAttempts = 100;
-
 // The attributes a replaced file keeps; read-only is refused before.
 constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                  FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
@@ -29,6 +26,17 @@ constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
 // own reader holds it for one read, and a file open elsewhere cannot be
 // replaced on Windows.
 constexpr std::chrono::milliseconds ReaderWait{1000};
+
+[[noreturn]] void ThrowNotRegular(const std::string& path, FileKind kind, const char* why) {
+    throw FileError(kind == FileKind::Folder ? FileFailure::Folder : FileFailure::NotRegular, 0,
+                    "Unable to write to " + path + ": " + why, kind);
+}
+
+} // namespace
+
+void SetUnnamedTempFilesForTesting(bool) {
+    // Windows has no unnamed files: every save goes through a named one.
+}
 
 bool MoveOver(const std::string& from, const std::string& to) {
     const std::wstring source = WideName(from);
@@ -47,39 +55,20 @@ bool MoveOver(const std::string& from, const std::string& to) {
     }
 }
 
-void Remove(const std::string& name) {
+void RemoveName(const std::string& name) {
     ::DeleteFileW(WideName(name).c_str());
 }
 
-[[noreturn]] void ThrowNotRegular(const std::string& path, FileKind kind, const char* why) {
-    throw FileError(kind == FileKind::Folder ? FileFailure::Folder : FileFailure::NotRegular, 0,
-                    "Unable to write to " + path + ": " + why, kind);
+int LinkName(const std::string& file, const std::string& link) {
+    if (::CreateHardLinkW(WideName(link).c_str(), WideName(file).c_str(), nullptr))
+        return 0;
+    const DWORD error = ::GetLastError();
+    return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? EEXIST : ErrnoOf(error);
 }
 
-} // namespace
-
-void SetUnnamedTempFilesForTesting(bool) {
-    // Windows has no unnamed files: every save goes through a named one.
-}
-
-struct FileReplacement::Temp {
-    FileDescriptor fd;
-    std::string name;
-    bool committed = false;
-    Temp(FileDescriptor f, std::string n) : fd(std::move(f)), name(std::move(n)) {}
-    ~Temp() {
-        if (!committed)
-            Remove(name); // while the handle, opened to share deleting, is still open
-    }
-};
-
-FileReplacement::FileReplacement(std::string path) : path_(std::move(path)) {}
-
-FileReplacement::~FileReplacement() = default;
-
-void FileReplacement::Fail(const std::string& what, int error) const {
-    throw FileError(FileFailure::WriteFailed, error,
-                    "Unable to write to " + path_ + ": " + what + ": " + std::strerror(error));
+FileDescriptor OpenToHold(const std::string& file) {
+    const HANDLE handle = OpenHandle(file, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, 0);
+    return FileDescriptor(handle == INVALID_HANDLE_VALUE ? -1 : DescriptorOf(handle));
 }
 
 void FileReplacement::CheckTarget() {
@@ -123,19 +112,8 @@ void FileReplacement::CheckTarget() {
     mode_ = info.dwFileAttributes & KeptAttributes;
 }
 
-void FileReplacement::OpenTemp() {
-    RemoveStaleTempFiles(target_);
-    std::string name;
-    FileDescriptor fd = CreateLockedTempFile(target_, name);
-    if (!fd.IsOpen())
-        Fail("cannot create a file in " + FolderOf(target_), errno);
-    temp_ = std::make_unique<Temp>(std::move(fd), std::move(name));
-}
-
-int FileReplacement::Write(const char* data, std::size_t size) {
-    if (writeError_ == 0 && !WriteAll(temp_->fd.get(), data, size))
-        writeError_ = errno == 0 ? EIO : errno;
-    return writeError_;
+bool FileReplacement::OpenUnnamedTemp() {
+    return false; // Windows has no unnamed files
 }
 
 // A hidden or system file stays one; the new file's security is the
@@ -154,84 +132,8 @@ void FileReplacement::NameTemp() {
     // Named from the start on Windows.
 }
 
-void FileReplacement::Prepare() {
-    if (writeError_ != 0)
-        Fail("cannot write the temporary file", writeError_);
-    KeepOwnerAndMode();
-    // The lock stays until the move is done.
-    if (!::FlushFileBuffers(HandleOf(temp_->fd.get())))
-        Fail("cannot flush the temporary file", ErrnoOf(::GetLastError()));
-    NameTemp();
-}
-
-void FileReplacement::PutInPlace() {
-    if (!MoveOver(temp_->name, target_))
-        Fail("cannot replace the file", errno);
-    temp_->committed = true;
-}
-
 void FileReplacement::Finish() {
     temp_.reset(); // MOVEFILE_WRITE_THROUGH made the move durable
-}
-
-namespace {
-
-// The first file's old contents under a second name (a hard link), locked
-// as a live writer's temporary file is, until both files are in place.
-struct OldCopy {
-    std::string target, name;
-    bool existed = false;
-    FileDescriptor lock;
-    ~OldCopy() {
-        if (!name.empty())
-            Remove(name);
-    }
-    void Keep(const std::string& file, bool exists) {
-        target = file;
-        existed = exists;
-        if (!exists)
-            return;
-        lock = FileDescriptor(
-            DescriptorOf(OpenHandle(file, GENERIC_READ | GENERIC_WRITE, OPEN_EXISTING, 0)));
-        if (lock.IsOpen())
-            HoldAsLiveWriter(lock.get());
-        for (int attempt = 0; attempt < NameAttempts && name.empty(); ++attempt) {
-            std::string candidate = TempFileNameFor(file);
-            if (::CreateHardLinkW(WideName(candidate).c_str(), WideName(file).c_str(), nullptr))
-                name = std::move(candidate);
-            else if (::GetLastError() != ERROR_ALREADY_EXISTS &&
-                     ::GetLastError() != ERROR_FILE_EXISTS)
-                return; // no links here (FAT): the first file cannot be put back
-        }
-    }
-    void PutBack() {
-        if (!existed)
-            Remove(target);
-        else if (!name.empty() && MoveOver(name, target))
-            name.clear();
-    }
-};
-
-} // namespace
-
-void CommitBoth(FileReplacement& first, FileReplacement& second, int& failed) {
-    failed = 1;
-    first.Prepare();
-    failed = 2;
-    second.Prepare();
-    OldCopy old;
-    old.Keep(first.target_, first.exists_);
-    failed = 1;
-    first.PutInPlace();
-    failed = 2;
-    try {
-        second.PutInPlace();
-    } catch (const FileError&) {
-        old.PutBack();
-        throw;
-    }
-    first.Finish();
-    second.Finish();
 }
 
 } // namespace quorvale

@@ -1,6 +1,8 @@
-// The temporary files' names, and the live writer's lock, on every platform.
+// The temporary files' names, the live writer's lock and the tidying of
+// leftovers, on every platform.
 #include "TempFiles.h"
 
+#include "DiskKinds.h"
 #include "Paths.h"
 
 #include <atomic>
@@ -74,7 +76,7 @@ bool HoldAsLiveWriter(int fd) {
 }
 
 FileDescriptor CreateLockedTempFile(const std::string& target, std::string& tempName) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         tempName = TempFileNameFor(target);
         // 0666 lets the umask decide for a new file; an existing one's bits are copied later.
         FileDescriptor fd = CreateLiveWriterFile(tempName, 0666);
@@ -83,6 +85,28 @@ FileDescriptor CreateLockedTempFile(const std::string& target, std::string& temp
     }
     errno = EEXIST;
     return FileDescriptor();
+}
+
+FileDescriptor CreateLiveWriterFile(const std::string& name, unsigned mode) {
+    FileDescriptor fd = CreateNewFile(name, mode);
+    if (!fd.IsOpen())
+        return fd;
+    if (HoldAsLiveWriter(fd.get()) && NameIsFile(name, fd.get()))
+        return fd;
+    // A cleaner took it in the moment before the lock: it removes it.
+    errno = EEXIST;
+    return FileDescriptor();
+}
+
+void RemoveStaleTempFiles(const std::string& target) {
+    const std::string prefix = FolderPrefix(target);
+    const std::string base = BaseOf(target);
+    const long self = static_cast<long>(::getpid());
+    for (const std::string& name : NamesInFolder(prefix)) {
+        const long pid = TempFileOwner(name, base);
+        if (pid > 0 && pid != self)
+            RemoveIfUnlocked(prefix + name);
+    }
 }
 
 } // namespace quorvale

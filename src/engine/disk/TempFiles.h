@@ -13,6 +13,9 @@
 
 namespace quorvale {
 
+// New names are drawn until one is free; a folder full of them is an error.
+inline constexpr int NameAttempts = 100;
+
 // A new temporary file name of that pattern beside target.
 std::string TempFileNameFor(const std::string& target);
 

@@ -1,6 +1,6 @@
 // A save's temporary files on POSIX: made exclusively, checked by lstat and
 // fstat, listed with readdir.
-#include "Paths.h"
+#include "DiskKinds.h"
 #include "TempFiles.h"
 
 #include <atomic>
@@ -19,16 +19,14 @@ namespace {
 // be had at once belongs to a live save.
 constexpr std::chrono::milliseconds NoWait{0};
 
-// Whether the name still refers to the file open at fd: a file that a
-// cleaner removed before it could be locked is no longer the save's.
+} // namespace
+
 bool NameIsFile(const std::string& name, int fd) {
     struct stat byName {};
     struct stat byFd {};
     return ::lstat(name.c_str(), &byName) == 0 && ::fstat(fd, &byFd) == 0 &&
            byName.st_dev == byFd.st_dev && byName.st_ino == byFd.st_ino;
 }
-
-} // namespace
 
 void RemoveIfUnlocked(const std::string& path) {
     struct stat info {};
@@ -46,32 +44,19 @@ void RemoveIfUnlocked(const std::string& path) {
     ::unlink(path.c_str());
 }
 
-FileDescriptor CreateLiveWriterFile(const std::string& name, unsigned mode) {
-    FileDescriptor fd(::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode));
-    if (!fd.IsOpen())
-        return fd;
-    if (HoldAsLiveWriter(fd.get()) && NameIsFile(name, fd.get()))
-        return fd;
-    // A cleaner took it in the moment before the lock: it removes it.
-    errno = EEXIST;
-    return FileDescriptor();
+FileDescriptor CreateNewFile(const std::string& name, unsigned mode) {
+    return FileDescriptor(::open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode));
 }
 
-void RemoveStaleTempFiles(const std::string& target) {
-    const std::string prefix = FolderPrefix(target);
-    const std::string folder = prefix.empty() ? "." : prefix;
-    const std::string base = BaseOf(target);
-    DIR* dir = ::opendir(folder.c_str());
+std::vector<std::string> NamesInFolder(const std::string& prefix) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir(prefix.empty() ? "." : prefix.c_str());
     if (!dir)
-        return;
-    const long self = static_cast<long>(::getpid());
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string name = entry->d_name;
-        const long pid = TempFileOwner(name, base);
-        if (pid > 0 && pid != self)
-            RemoveIfUnlocked(prefix + name);
-    }
+        return names;
+    while (const dirent* entry = ::readdir(dir))
+        names.emplace_back(entry->d_name);
     ::closedir(dir);
+    return names;
 }
 
 } // namespace quorvale

@@ -1,7 +1,7 @@
 // A save's temporary files on Windows: made with CREATE_NEW, compared by
 // volume and file index, removed through the handle that was checked, and
 // only when this user owns them.
-#include "Paths.h"
+#include "DiskKinds.h"
 #include "TempFiles.h"
 #include "WindowsNames.h"
 
@@ -19,13 +19,6 @@ bool SameFile(HANDLE a, HANDLE b) {
     return ::GetFileInformationByHandle(a, &one) && ::GetFileInformationByHandle(b, &two) &&
            one.dwVolumeSerialNumber == two.dwVolumeSerialNumber &&
            one.nFileIndexHigh == two.nFileIndexHigh && one.nFileIndexLow == two.nFileIndexLow;
-}
-
-// Whether the name still refers to the file open at fd: a file that a
-// cleaner removed before it could be locked is no longer the save's.
-bool NameIsFile(const std::string& name, int fd) {
-    const OwnedHandle byName(OpenHandle(name, 0, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT));
-    return byName.IsOpen() && SameFile(byName.get(), HandleOf(fd));
 }
 
 // The SID of the user this process runs as.
@@ -75,35 +68,28 @@ void RemoveIfUnlocked(const std::string& path) {
     ::SetFileInformationByHandle(HandleOf(fd.get()), FileDispositionInfo, &gone, sizeof gone);
 }
 
-FileDescriptor CreateLiveWriterFile(const std::string& name, unsigned) {
-    const HANDLE handle = OpenHandle(name, GENERIC_READ | GENERIC_WRITE | DELETE, CREATE_NEW, 0);
-    if (handle == INVALID_HANDLE_VALUE)
-        return FileDescriptor();
-    FileDescriptor fd(DescriptorOf(handle));
-    if (!fd.IsOpen())
-        return fd;
-    if (HoldAsLiveWriter(fd.get()) && NameIsFile(name, fd.get()))
-        return fd;
-    // A cleaner took it in the moment before the lock: it removes it.
-    errno = EEXIST;
-    return FileDescriptor();
+bool NameIsFile(const std::string& name, int fd) {
+    const OwnedHandle byName(OpenHandle(name, 0, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT));
+    return byName.IsOpen() && SameFile(byName.get(), HandleOf(fd));
 }
 
-void RemoveStaleTempFiles(const std::string& target) {
-    const std::string prefix = FolderPrefix(target);
-    const std::string base = BaseOf(target);
+// Without modes: the new file's security is the folder's.
+FileDescriptor CreateNewFile(const std::string& name, unsigned) {
+    const HANDLE handle = OpenHandle(name, GENERIC_READ | GENERIC_WRITE | DELETE, CREATE_NEW, 0);
+    return FileDescriptor(handle == INVALID_HANDLE_VALUE ? -1 : DescriptorOf(handle));
+}
+
+std::vector<std::string> NamesInFolder(const std::string& prefix) {
+    std::vector<std::string> names;
     WIN32_FIND_DATAW found{};
     const HANDLE search = ::FindFirstFileW(WideName(prefix + "*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
-        return;
-    const long self = static_cast<long>(::GetCurrentProcessId());
-    do {
-        const std::string name = Utf8Name(found.cFileName);
-        const long pid = TempFileOwner(name, base);
-        if (pid > 0 && pid != self)
-            RemoveIfUnlocked(prefix + name);
-    } while (::FindNextFileW(search, &found));
+        return names;
+    do
+        names.push_back(Utf8Name(found.cFileName));
+    while (::FindNextFileW(search, &found));
     ::FindClose(search);
+    return names;
 }
 
 } // namespace quorvale
