@@ -157,16 +157,26 @@ build_libraries() {
   ln -sfn "$key" "$cache/current"
 }
 
+# Configures a preset's build folder, afresh when it was configured against
+# another build of the libraries (its cache names their folder).
+configure() {
+  local cache_file=$root/build/$1/CMakeCache.txt fresh=()
+  if [[ -f $cache_file ]] && ! grep -q "^Qt6_DIR:PATH=$PREFIX/" "$cache_file"; then
+    fresh=(--fresh)
+  fi
+  cmake --preset "$1" "${fresh[@]}" >/dev/null
+}
+
 # The installed layout and its installer, which the tests install.
 build_installer() {
-  cmake --preset windows-installed >/dev/null
+  configure windows-installed
   cmake --build --preset windows-installed -j "$QUORVALE_JOBS"
   cmake --build --preset windows-installed --target installer
 }
 
 build_game() {
   cd "$root"
-  cmake --preset windows >/dev/null
+  configure windows
   cmake --build --preset windows -j "$QUORVALE_JOBS"
   stage "portable zip" bash -c 'cd build/windows && cpack -G ZIP >/dev/null'
   stage installer build_installer

@@ -104,10 +104,10 @@ grep -qE "Erlaubte Rechenzeichen: \+ - {2,}" <<<"$sheet" ||
   fail "the worksheet did not take the settings of %APPDATA%\\Quorvale: $sheet"
 
 files=$(game --files)
-for line in "settings: C:/users/Zoë/AppData/Roaming/Quorvale/Quorvale.ini" \
-  "reward folder: C:/users/Zoë/AppData/Roaming/Quorvale/Rewards/" \
-  "reward folder: C:/users/Zoë/AppData/Local/Programs/Quorvale/" \
-  "picture: C:/users/Zoë/AppData/Local/Programs/Quorvale/stars.jpg"; do
+for line in 'settings: C:\users\Zoë\AppData\Roaming\Quorvale\Quorvale.ini' \
+  'reward folder: C:\users\Zoë\AppData\Roaming\Quorvale\Rewards\' \
+  'reward folder: C:\users\Zoë\AppData\Local\Programs\Quorvale\' \
+  'picture: C:\users\Zoë\AppData\Local\Programs\Quorvale\stars.jpg'; do
   grep -qxF "$line" <<<"$files" || fail "--files lacks '$line': $files"
 done
 [[ -d $roaming/Quorvale/Rewards ]] || fail "the installer made no folder for the player's rewards"

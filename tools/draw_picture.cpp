@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <jpeglib.h> // after <cstdio>: it needs FILE and size_t
 #include <random>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -327,8 +329,14 @@ int main(int argc, char** argv) {
     // Written beside the target and renamed, so a failed run leaves no half picture.
     const std::string out = argv[3];
     const std::string part = out + ".part";
-    if (!canvas.WriteJpeg(part) || std::rename(part.c_str(), out.c_str()) != 0) {
-        std::perror(out.c_str());
+    // std::filesystem's rename replaces an older file on Windows too.
+    std::error_code failed;
+    if (canvas.WriteJpeg(part))
+        std::filesystem::rename(part, out, failed);
+    else
+        failed = std::make_error_code(std::errc::io_error);
+    if (failed) {
+        std::fprintf(stderr, "%s: %s\n", out.c_str(), failed.message().c_str());
         std::remove(part.c_str());
         return 1;
     }

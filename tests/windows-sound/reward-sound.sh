@@ -85,7 +85,7 @@ no_server() {
   sox -n -r 44100 -c 1 -b 16 -e signed-integer "$sound_work/folder/sound.wav" synth 0.3 sine 440
   show_once
   local expected
-  expected="error: Cannot play the sound \"$(windows_path "$sound_work/folder/sound.wav" | tr '\\' /)\": no sound device"
+  expected="error: Cannot play the sound \"$(windows_path "$sound_work/folder/sound.wav")\": no sound device"
   [[ "$(cat "$sound_work/report")" == "$expected" ]] ||
     fail "expected only \"$expected\", the showing reported: $(cat "$sound_work/report")"
   echo "no sound server: $(cat "$sound_work/report")"
