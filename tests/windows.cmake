@@ -1,0 +1,1 @@
+# The game itself under Wine.
