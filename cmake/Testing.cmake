@@ -7,7 +7,8 @@
 #       [SOURCES <file>...]           build PROGRAM from these files (paths from tests/)
 #       [LIBRARIES <target>...]       and link it to these
 #       [WINDOW]                      a Qt Test program of the windows: linked to their
-#                                     helpers and run on the "offscreen" platform
+#                                     helpers and run on the "offscreen" platform (on
+#                                     Windows under Wine)
 #       [DISCOVER]                    each GoogleTest case of PROGRAM a test of its own
 #       [COMMAND <program> <arg>...]  what the test runs (default: PROGRAM)
 #       [TIMEOUT <seconds>]
@@ -23,11 +24,17 @@ file(MAKE_DIRECTORY ${QUORVALE_TEST_RUNTIME})
 file(CHMOD ${QUORVALE_TEST_RUNTIME} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 set(QUORVALE_TEST_DATA_HOME ${CMAKE_BINARY_DIR}/test-data-home)
 file(MAKE_DIRECTORY ${QUORVALE_TEST_DATA_HOME})
+# A window test of the Windows build: under Wine, its log printed.
+set(QUORVALE_QTEST_UNDER_WINE ${PROJECT_SOURCE_DIR}/tests/support/qtest-under-wine.sh)
 
 # The defaults, less any variable the test sets itself.
 function(_quorvale_test_environment out window)
   set(own ${ARGN})
   set(defaults "XDG_DATA_HOME=${QUORVALE_TEST_DATA_HOME}")
+  if(WIN32)
+    # The DLLs the build linked against, whatever HOME a test runs with.
+    list(APPEND defaults "QUORVALE_WINDOWS_PREFIX=${QUORVALE_WINDOWS_PREFIX}")
+  endif()
   if(window)
     list(APPEND defaults "QT_QPA_PLATFORM=offscreen" "QTEST_FUNCTION_TIMEOUT=60000"
          "XDG_RUNTIME_DIR=${QUORVALE_TEST_RUNTIME}")
@@ -85,6 +92,9 @@ function(quorvale_test name)
   endif()
   if(NOT ARG_COMMAND)
     set(ARG_COMMAND ${ARG_PROGRAM})
+    if(ARG_WINDOW AND WIN32)
+      set(ARG_COMMAND ${QUORVALE_QTEST_UNDER_WINE} $<TARGET_FILE:${ARG_PROGRAM}>)
+    endif()
   endif()
   add_test(NAME "${name}" COMMAND ${ARG_COMMAND})
   set_tests_properties("${name}" PROPERTIES ENVIRONMENT "${environment}")

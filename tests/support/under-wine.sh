@@ -26,6 +26,12 @@ mkdir -p "$(dirname "$WINEPREFIX")"
   fi
 ) 9>"$WINEPREFIX.lock"
 
+# Wine hides the host's QT_* variables from Windows programs (they would
+# be meant for the host's Qt); a WINE-prefixed twin reaches them unprefixed.
+while IFS= read -r name; do
+    export "WINE$name=${!name}"
+done < <(compgen -e | grep '^QT_' || true)
+
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 runtime_dir() { dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name="$1")"; }
 libraries=${QUORVALE_WINDOWS_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/quorvale-windows/current}

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Runs a Qt Test program of the Windows build under Wine (under-wine.sh) and
+# prints its log afterwards: under Wine, Qt Test writes its log to the
+# debugger channel, not to a redirected standard output, so it goes to a
+# file instead. With QT_QPA_PLATFORM=windows the program gets Qt's Windows
+# platform on a private X display (with-display.sh), for the tests that
+# measure text in the fonts Windows programs really get: the offscreen
+# platform has no fonts on Windows.
+#   qtest-under-wine.sh PROGRAM.exe [ARGS...]
+set -uo pipefail
+support=$(cd "$(dirname "$0")" && pwd)
+if [[ ${QT_QPA_PLATFORM:-} == windows && -z ${QUORVALE_OWN_DISPLAY:-} ]]; then
+    exec "$support/with-display.sh" env QT_QPA_PLATFORM=windows QUORVALE_OWN_DISPLAY=1 \
+        "$0" "$@"
+fi
+log=$(mktemp "${TMPDIR:-/tmp}/quorvale-qtest.XXXXXX")
+trap 'rm -f "$log"' EXIT
+"$support/under-wine.sh" "$1" -o "Z:${log//\//\\},txt" "${@:2}"
+status=$?
+cat "$log"
+exit "$status"

@@ -1,0 +1,47 @@
+# What the game_check and make_expected scripts share: the game's first
+# frame read at points of its designed panels, and the windows found by
+# name. Sourced; needs DISPLAY.
+
+# The designed panels, a point inside each clear of text (x y name).
+frame_points=(
+    "140 100 group-1" "300 100 group-2" "460 100 group-3" "620 100 group-4"
+    "225 432 rules" "620 370 answer"
+)
+
+# The window whose name matches the pattern, once it is shown.
+find_window() {
+    local pattern=$1 w
+    for _ in $(seq 1 300); do
+        w=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
+        [[ -n $w ]] && { echo "$w"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# "name #rrggbb" for every point of window w, from a screenshot of it.
+frame_colours() {
+    local w=$1 shot=$2 X Y WIDTH HEIGHT SCREEN WINDOW point x y name
+    eval "$(xdotool getwindowgeometry --shell "$w")"
+    import -window root "$shot"
+    for point in "${frame_points[@]}"; do
+        read -r x y name <<<"$point"
+        printf '%s %s\n' "$name" \
+            "$(convert "$shot" -crop "1x1+$((X + x))+$((Y + y))" -depth 8 txt:- |
+                grep -o '#[0-9A-F]\{6\}' | head -n 1)"
+    done
+}
+
+# The caption with its runs of blanks as one: the blanks between its two
+# parts are measured in the title font, which differs between systems.
+caption_words() { xdotool getwindowname "$1" | tr -s ' '; }
+
+# A worksheet's text (pdftotext -layout) without what the fonts decide: its
+# settings line, its code, and each problem's numbers, blanks collapsed.
+# Where the pages break follows the fonts' heights, so the page furniture
+# is left out.
+sheet_content() {
+    awk '/^Allowed Operations:|^Sheet code:/ && !seen[$0]++ { print; next }
+         /^ *Problem [0-9]+ / { print $1, $2; rows = 4; next }
+         rows > 0 && NF { print; rows-- }' | tr -s ' ' | sed 's/^ //'
+}
