@@ -30,8 +30,9 @@ windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 # lines (CR LF under Wine) in $sound_work/report.
 show_once() {
   local status=0
-  # Wine passes no QT_* variable on: the program takes Qt's Windows platform.
-  timeout 90 "$QUORVALE_UNDER_WINE" "$program" \
+  # Qt's Windows platform on the private display (with-display.sh names xcb,
+  # which under-wine.sh would hand on).
+  QT_QPA_PLATFORM=windows timeout 90 "$QUORVALE_UNDER_WINE" "$program" \
     "$(windows_path "$sound_work/folder")" >"$sound_work/report" 2>"$sound_work/stderr" || status=$?
   # The prefix's desktop goes with this display (QUORVALE_WINE_PREFIX).
   WINEPREFIX=$QUORVALE_WINE_PREFIX wineserver -k 2>/dev/null || true
