@@ -180,6 +180,9 @@ build_game() {
   cmake --build --preset windows -j "$QUORVALE_JOBS"
   stage "portable zip" bash -c 'cd build/windows && cpack -G ZIP >/dev/null'
   stage installer build_installer
+  # Some tests hold the Windows game against the Linux build of this tree.
+  cmake --preset default >/dev/null
+  cmake --build --preset default -j "$QUORVALE_JOBS" --target Quorvale
   ctest --preset windows -j "$QUORVALE_JOBS"
 }
 
