@@ -40,6 +40,9 @@ stage() {
 }
 
 install_packages() {
+  # The Linux build and the test tools (Xvfb, PulseAudio, sox, xdotool,
+  # pdftotext), which the Windows tests use as well.
+  "$root/scripts/install-deps.sh" --test
   local p missing=()
   for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
