@@ -63,6 +63,7 @@ std::unique_ptr<QApplication> OpenDisplay(int& argc, char* argv[]) {
     const quorvale::DisplayTarget display = quorvale::TargetDisplay(argc, argv);
     if (!quorvale::CheckDisplayNamed(display))
         return nullptr;
+    quorvale::FollowSystemDarkMode(display);
     std::unique_ptr<QApplication> app;
     {
         const quorvale::DisplayFailureGuard displayGuard(display);

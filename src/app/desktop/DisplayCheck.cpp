@@ -139,6 +139,13 @@ DisplayTarget TargetDisplay(int argc, char* argv[]) {
     return target;
 }
 
+void FollowSystemDarkMode([[maybe_unused]] const DisplayTarget& target) {
+#ifdef _WIN32
+    if (target.Platform.empty())
+        qputenv("QT_QPA_PLATFORM", "windows:darkmode=2");
+#endif
+}
+
 bool CheckDisplayNamed(const DisplayTarget& target) {
     if (!target.NeedsDisplay() || !target.Display.empty())
         return true;

@@ -24,6 +24,11 @@ DisplayTarget TargetDisplay(int argc, char* argv[]);
 // printed then.
 bool CheckDisplayNamed(const DisplayTarget& target);
 
+// On Windows, where nothing names another platform: Qt's Windows platform
+// told to follow the system's dark mode in its colours, not only in the
+// window frames. Before the application object is made.
+void FollowSystemDarkMode(const DisplayTarget& target);
+
 // While one exists, a fatal message from Qt (the platform plugin could not
 // open the display) prints one line naming the display and ends the
 // program with status 1; so does an X server that takes the connection and
