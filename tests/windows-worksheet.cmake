@@ -4,4 +4,5 @@
 quorvale_test(windows_worksheet_same_text TIMEOUT 180
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows-worksheet/same-text.sh $<TARGET_FILE:Quorvale>
           ${PROJECT_SOURCE_DIR}/build/default/bin/Quorvale
-  ENVIRONMENT QUORVALE_UNDER_WINE=${CMAKE_CURRENT_SOURCE_DIR}/support/under-wine.sh)
+  ENVIRONMENT QUORVALE_UNDER_WINE=${CMAKE_CURRENT_SOURCE_DIR}/support/under-wine.sh
+              QUORVALE_WINE_PREFIX=${CMAKE_BINARY_DIR}/wine-worksheet)

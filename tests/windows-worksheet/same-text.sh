@@ -5,7 +5,10 @@
 # codes against each other. The locale picks the language and the paper,
 # so each case runs both builds in the same one.
 #   same-text.sh QUORVALE.exe LINUX-QUORVALE
-# QUORVALE_UNDER_WINE names tests/support/under-wine.sh.
+# QUORVALE_UNDER_WINE names tests/support/under-wine.sh, QUORVALE_WINE_PREFIX
+# a Wine prefix of this test's own: Wine keeps the locale of a prefix's
+# first program while its server runs, so the server is ended after each
+# locale.
 set -euo pipefail
 
 windows_exe=$(realpath "$1")
@@ -15,8 +18,9 @@ if [[ ! -x $linux_exe ]]; then
     "build it first (cmake --preset default && cmake --build --preset default)" >&2
   exit 1
 fi
+end_wine() { WINEPREFIX=$QUORVALE_WINE_PREFIX wineserver -k 2>/dev/null || true; }
 work=$(mktemp -d "${TMPDIR:-/tmp}/windows-worksheet.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+trap 'end_wine; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 failures=0
@@ -25,14 +29,16 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Writes sheet.pdf and key.pdf into side's folder; the rest of the
-# arguments name the worksheet.
+# Each writes sheet.pdf and key.pdf into its own folder; the arguments
+# name the worksheet.
 linux_sheet() {
   (cd "$work/linux" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
     LC_ALL="$locale" LANG="$locale" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" \
     "$linux_exe" "$@" -o sheet.pdf --key key.pdf)
 }
 windows_sheet() {
+  end_wine
+  WINEPREFIX=$QUORVALE_WINE_PREFIX wineserver -w
   LC_ALL="$locale" LANG="$locale" "$QUORVALE_UNDER_WINE" "$windows_exe" "$@" \
     -o "$(windows_path "$work/windows/sheet.pdf")" --key "$(windows_path "$work/windows/key.pdf")"
 }
