@@ -33,6 +33,10 @@ QFont PdfFont(double points, bool bold) {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(points);
     f.setBold(bold);
+    // The face's own advances and heights, which every platform's font
+    // engine gives alike: hinted ones are rounded to whole dots at 72 dots
+    // per inch by some (Windows'), and lines and columns would move.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 

@@ -34,6 +34,29 @@ FolderEntry Examine(const std::string& folder, const WIN32_FIND_DATAW& found) {
     return entry;
 }
 
+// Whether the name, links followed, opens as something other than a folder.
+bool OpensAsNonFolder(const std::string& path) {
+    const OwnedHandle handle(OpenHandle(path, 0, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS));
+    BY_HANDLE_FILE_INFORMATION info{};
+    return handle.IsOpen() && ::GetFileInformationByHandle(handle.get(), &info) &&
+           !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Why a folder could not be searched, in POSIX's words: a search below a
+// file says only that the name is invalid or not found, where POSIX says
+// that the file (the folder or one above it) is not a folder.
+int ListErrorOf(const std::string& folder, DWORD error) {
+    for (std::string path = folder; !path.empty();) {
+        if (OpensAsNonFolder(path))
+            return ENOTDIR;
+        const std::size_t cut = path.find_last_of("\\/");
+        if (cut == std::string::npos || cut == 0)
+            break;
+        path.resize(cut);
+    }
+    return ErrnoOf(error);
+}
+
 [[noreturn]] void ThrowListError(const std::string& folder, int error) {
     throw FileError(FileFailure::ReadFailed, error,
                     "Cannot read the folder " + folder + ": " + std::strerror(error));
@@ -45,7 +68,7 @@ std::vector<FolderEntry> ListFolder(const std::string& folder) {
     WIN32_FIND_DATAW found{};
     const HANDLE search = ::FindFirstFileW(WideName(folder + "\\*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE)
-        ThrowListError(folder, ErrnoOf(::GetLastError()));
+        ThrowListError(folder, ListErrorOf(folder, ::GetLastError()));
     std::vector<FolderEntry> entries;
     do {
         const std::wstring name = found.cFileName;

@@ -180,11 +180,28 @@ class ClassReportTest : public QObject {
         QVERIFY(QDir().mkdir(folder));
         const QByteArray formulaLevel = ExportOf({Set(1767261600000, 10, 8, "=1+2", "+-")});
         QVERIFY(formulaLevel.contains(",'=1+2,'+-,"));
-        Write(folder + QStringLiteral("/=HYPERLINK(0).csv"),
-              ExportOf({Set(1, 10, 5, "starter", "+-")}));
-        Write(folder + QStringLiteral("/\u202Eanna.csv"),
-              ExportOf({Set(1, 10, 6, "starter", "+-")}));
-        Write(folder + QStringLiteral("/ben\nchris.csv"), formulaLevel);
+        const QByteArray starter = ExportOf({Set(1, 10, 5, "starter", "+-")});
+        struct Learner {
+            QString File, Shown;
+            QByteArray Export;
+            QString Level; // the level cell, where it is itself hostile
+        };
+        const QList<Learner> learners{
+            {QStringLiteral("=HYPERLINK(0).csv"), QStringLiteral("'=HYPERLINK(0)"), starter, {}},
+            {QStringLiteral("\u202Eanna.csv"),
+             QStringLiteral("\\u202Eanna"),
+             ExportOf({Set(1, 10, 6, "starter", "+-")}),
+             {}},
+            {QStringLiteral("+dora.csv"), QStringLiteral("'+dora"), formulaLevel,
+             QStringLiteral("'=1+2")},
+#ifndef Q_OS_WIN
+            // Windows holds no control character in a file name.
+            {QStringLiteral("ben\nchris.csv"), QStringLiteral("ben\\u000Achris"), formulaLevel,
+             QStringLiteral("'=1+2")},
+#endif
+        };
+        for (const Learner& learner : learners)
+            Write(folder + u'/' + learner.File, learner.Export);
         Write(folder + QStringLiteral("/-notes.txt"), "bring pencils\n");
         const ClassFolder read = ReadClassFolder(folder);
         const QString out = dir.filePath(QStringLiteral("report.csv"));
@@ -192,7 +209,8 @@ class ClassReportTest : public QObject {
         QFile f(out);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QStringList> rows = Cells(f.readAll());
-        QCOMPARE(rows.size(), 1 + 3 + 1 + 1); // the header, learners, the class, the file left out
+        // The header, the learners, the class, the file left out.
+        QCOMPARE(rows.size(), 1 + learners.size() + 1 + 1);
         QStringList names;
         for (const QStringList& row : rows) {
             QCOMPARE(row.size(), 6);
@@ -200,14 +218,16 @@ class ClassReportTest : public QObject {
                 QVERIFY2(!CouldRunAsFormula(cell), qPrintable(cell));
             names << row.first();
         }
-        QStringList learners = names.mid(1, 3);
-        learners.sort();
-        QCOMPARE(learners,
-                 (QStringList{QStringLiteral("'=HYPERLINK(0)"), QStringLiteral("\\u202Eanna"),
-                              QStringLiteral("ben\\u000Achris")}));
-        QCOMPARE(rows[names.indexOf(QStringLiteral("ben\\u000Achris"))][4],
-                 QStringLiteral("'=1+2"));
-        QCOMPARE(rows[5].first(), QStringLiteral("'-notes.txt"));
+        QStringList shown = names.mid(1, learners.size()), expected;
+        for (const Learner& learner : learners) {
+            expected << learner.Shown;
+            if (!learner.Level.isEmpty())
+                QCOMPARE(rows[names.indexOf(learner.Shown)][4], learner.Level);
+        }
+        shown.sort();
+        expected.sort();
+        QCOMPARE(shown, expected);
+        QCOMPARE(rows.last().first(), QStringLiteral("'-notes.txt"));
     }
 
     void aFolderThatCannotBeListedIsAnError() {
@@ -215,12 +235,15 @@ class ClassReportTest : public QObject {
         QVERIFY_THROWS_EXCEPTION(FileError, ReadClassFolder(dir.filePath(QStringLiteral("gone"))));
         const QString file = dir.filePath(QStringLiteral("a file"));
         Write(file, "x");
-        try {
-            ReadClassFolder(file);
-            QFAIL("a file was listed as a folder");
-        } catch (const FileError& e) {
-            QCOMPARE(e.Errno(), ENOTDIR);
-            QVERIFY(FolderFailure(file, e).contains(QStringLiteral("a file")));
+        // The file itself, and a folder below it, as on every platform.
+        for (const QString& folder : {file, file + QStringLiteral("/below")}) {
+            try {
+                ReadClassFolder(folder);
+                QFAIL("a file was listed as a folder");
+            } catch (const FileError& e) {
+                QCOMPARE(e.Errno(), ENOTDIR);
+                QVERIFY(FolderFailure(folder, e).contains(QStringLiteral("a file")));
+            }
         }
     }
 };
