@@ -6,6 +6,7 @@
 #   DIR/libquorvale_{sound,progress,teacher}.dll   the modules
 #   DIR/help/window-<language>.png           the help's picture of the window
 #   DIR/translations/                        the game's and Qt's translations
+#   DIR/fonts/                               DejaVu Sans, for printed pages
 #   DIR/Qt6*.dll, DIR/{platforms,styles,sqldrivers}/, DIR/qt.conf   Qt, found
 #                                            beside the game
 #   DIR/libgcc_s_seh-1.dll, libstdc++-6.dll, libwinpthread-1.dll   mingw's runtime
@@ -46,6 +47,13 @@ if(QUORVALE_LAYOUT STREQUAL "FOLDER")
 endif()
 install(FILES ${QUORVALE_HELP_PICTURES} DESTINATION help)
 install(FILES ${quorvale_qt_translations} DESTINATION translations)
+# The faces printed pages are set in, which Windows does not have: Debian's
+# own files, with their licence.
+set(quorvale_dejavu /usr/share/fonts/truetype/dejavu)
+install(FILES ${quorvale_dejavu}/DejaVuSans.ttf ${quorvale_dejavu}/DejaVuSans-Bold.ttf
+        DESTINATION fonts)
+install(FILES /usr/share/doc/fonts-dejavu-core/copyright DESTINATION fonts
+        RENAME DejaVu-licence.txt)
 install(FILES ${quorvale_qt_dlls} ${quorvale_runtime} DESTINATION .)
 install(FILES ${quorvale_qt}/plugins/platforms/qwindows.dll DESTINATION platforms)
 install(FILES ${quorvale_qt}/plugins/styles/qwindowsvistastyle.dll DESTINATION styles)

@@ -9,6 +9,8 @@
 # a Wine prefix of this test's own: Wine keeps the locale of a prefix's
 # first program while its server runs, so the server is ended after each
 # locale.
+# With QUORVALE_HOST_FONTS=none, Wine is shown none of the host's fonts, as
+# a Windows without DejaVu Sans: the program's folder must bring its own.
 set -euo pipefail
 
 windows_exe=$(realpath "$1")
@@ -22,6 +24,13 @@ end_wine() { WINEPREFIX=$QUORVALE_WINE_PREFIX wineserver -k 2>/dev/null || true;
 work=$(mktemp -d "${TMPDIR:-/tmp}/windows-worksheet.XXXXXX")
 trap 'end_wine; rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
+if [[ ${QUORVALE_HOST_FONTS:-} == none ]]; then
+  printf '<?xml version="1.0"?>\n<fontconfig><dir>%s</dir><cachedir>%s</cachedir></fontconfig>\n' \
+    "$work/no-fonts" "$work/font-cache" >"$work/fonts.conf"
+  windows_fonts=(FONTCONFIG_FILE="$work/fonts.conf")
+else
+  windows_fonts=()
+fi
 windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 failures=0
 fail() {
@@ -39,7 +48,7 @@ linux_sheet() {
 windows_sheet() {
   end_wine
   WINEPREFIX=$QUORVALE_WINE_PREFIX wineserver -w
-  LC_ALL="$locale" LANG="$locale" "$QUORVALE_UNDER_WINE" "$windows_exe" "$@" \
+  env "${windows_fonts[@]}" LC_ALL="$locale" LANG="$locale" "$QUORVALE_UNDER_WINE" "$windows_exe" "$@" \
     -o "$(windows_path "$work/windows/sheet.pdf")" --key "$(windows_path "$work/windows/key.pdf")"
 }
 

@@ -1,5 +1,7 @@
 #include "PdfPages.h"
 
+#include <QCoreApplication>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QPageLayout>
 
@@ -16,6 +18,20 @@ QPageLayout LayoutFor(const QPageSize& paper, const PageGeometry& geometry) {
 // Room left between a cell's text and the next cell.
 constexpr double CellGap = 4;
 
+// Windows has no DejaVu Sans of its own: the program's folder brings the two
+// faces the pages use, loaded when the first page is set.
+void LoadShippedFaces() {
+#ifdef _WIN32
+    static const bool loaded = [] {
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/fonts/");
+        for (const char* face : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+            QFontDatabase::addApplicationFont(folder + QLatin1String(face));
+        return true;
+    }();
+    (void)loaded;
+#endif
+}
+
 } // namespace
 
 QPageSize LocalePaperSize(const QLocale& locale) {
@@ -30,6 +46,7 @@ QSizeF PageBody(const QPageSize& paper, const PageGeometry& geometry) {
 }
 
 QFont PdfFont(double points, bool bold) {
+    LoadShippedFaces();
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setPointSizeF(points);
     f.setBold(bold);
