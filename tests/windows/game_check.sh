@@ -79,6 +79,11 @@ if ! read_frame >"$work/windows-frame.txt"; then
     fail "no main window under Wine"
     exit 1
 fi
+# Six panels' colours and the caption: a frame not read compares with
+# nothing.
+[[ $(grep -c ' #[0-9A-F]\{6\}$' "$work/linux-frame.txt") -eq 6 ]] &&
+    grep -q '^Quorvale ' "$work/linux-frame.txt" ||
+    fail "the Linux build's first frame was not read: $(cat "$work/linux-frame.txt")"
 diff -u --label linux "$work/linux-frame.txt" --label windows "$work/windows-frame.txt" ||
     fail "the first frame differs from the Linux build's"
 shot first-frame
@@ -96,7 +101,9 @@ keys_for() {
 click_at() {
     local w=$1 x=$2 y=$3 X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$w")"
-    xdotool mousemove --sync $((X + x)) $((Y + y)) click 1
+    # No --sync: it waits for a move, and there is none when the pointer
+    # is already there. The server takes the move before the click.
+    xdotool mousemove $((X + x)) $((Y + y)) click 1
 }
 # Every check answers in a message box titled as the game; its OK is the
 # default button. The next keys go to the main window only once it is gone.
