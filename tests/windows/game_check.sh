@@ -112,7 +112,7 @@ answer_box() {
     box=$(find_window '^Quorvale$') || { fail "problem $1: no message box after the check"; return 1; }
     xdotool windowfocus "$box" key Return
     wait_gone '^Quorvale$' || { fail "problem $1: the message box stayed open"; return 1; }
-    echo "problem $1 checked, its message box answered"
+    echo "problem $1: the message box of its check answered"
 }
 code=$(sed -n 's/^Sheet code: //p' "$work/key.txt" | head -n 1)
 answers=$(sed -n 's/^ *\([0-9]\+\)\. *\(([A-D][^ ]*[A-D]) *[^ ]*[A-D] *= *[A-D]\).*/\1 \2/p' \
