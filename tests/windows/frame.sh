@@ -1,6 +1,6 @@
-# What the game_check and make_expected scripts share: the game's first
-# frame read at points of its designed panels, and the windows found by
-# name. Sourced; needs DISPLAY.
+# What the checks of the game under Wine share: the game's first frame read
+# at points of its designed panels, the windows found by name, a worksheet's
+# text without what the fonts decide. Sourced; needs DISPLAY.
 
 # The designed panels, a point inside each clear of text (x y name).
 frame_points=(
@@ -8,12 +8,28 @@ frame_points=(
     "225 432 rules" "620 370 answer"
 )
 
+# How long a window may take to come or go: Wine on two busy cores is slow.
+window_seconds=${QUORVALE_WINDOW_SECONDS:-60}
+
+# A shown window whose name matches the pattern, if any.
+shown_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+
 # The window whose name matches the pattern, once it is shown.
 find_window() {
-    local pattern=$1 w
-    for _ in $(seq 1 300); do
-        w=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -n 1)
+    local w deadline=$((SECONDS + window_seconds))
+    while ((SECONDS < deadline)); do
+        w=$(shown_window "$1")
         [[ -n $w ]] && { echo "$w"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# Returns once no shown window's name matches the pattern.
+wait_gone() {
+    local deadline=$((SECONDS + window_seconds))
+    while ((SECONDS < deadline)); do
+        [[ -z $(shown_window "$1") ]] && return 0
         sleep 0.05
     done
     return 1
