@@ -1,6 +1,6 @@
 # What the checks of the game under Wine share: the game's first frame read
-# at points of its designed panels, the windows found by name, a worksheet's
-# text without what the fonts decide. Sourced; needs DISPLAY.
+# at points of its designed panels, and the windows found by name. Sourced;
+# needs DISPLAY.
 
 # The designed panels, a point inside each clear of text (x y name).
 frame_points=(
@@ -51,13 +51,3 @@ frame_colours() {
 # The caption with its runs of blanks as one: the blanks between its two
 # parts are measured in the title font, which differs between systems.
 caption_words() { xdotool getwindowname "$1" | tr -s ' '; }
-
-# A worksheet's text (pdftotext -layout) without what the fonts decide: its
-# settings line, its code, and each problem's numbers, blanks collapsed.
-# Where the pages break follows the fonts' heights, so the page furniture
-# is left out.
-sheet_content() {
-    awk '/^Allowed Operations:|^Sheet code:/ && !seen[$0]++ { print; next }
-         /^ *Problem [0-9]+ / { print $1, $2; rows = 4; next }
-         rows > 0 && NF { print; rows-- }' | tr -s ' ' | sed 's/^ //'
-}
