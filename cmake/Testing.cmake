@@ -10,6 +10,7 @@
 #                                     helpers and run on the "offscreen" platform (on
 #                                     Windows under Wine)
 #       [DISCOVER]                    each GoogleTest case of PROGRAM a test of its own
+#                                     (under Wine, the program one test)
 #       [COMMAND <program> <arg>...]  what the test runs (default: PROGRAM)
 #       [TIMEOUT <seconds>]
 #       [ENVIRONMENT <VAR=value>...]  over the defaults above where a name is the same
@@ -81,11 +82,14 @@ function(quorvale_test name)
     if(ARG_ENVIRONMENT OR ARG_WINDOW OR NOT ARG_TIMEOUT)
       message(FATAL_ERROR "quorvale_test(${name}): DISCOVER takes a TIMEOUT and no environment")
     endif()
-    # Under Wine the first listing also makes the build's Wine prefix.
-    set(discovery_timeout 5)
     if(WIN32)
-      set(discovery_timeout 120)
+      # Under Wine all cases in one start (tests/support/gtest-under-wine.sh).
+      add_test(NAME "${name}" COMMAND ${PROJECT_SOURCE_DIR}/tests/support/gtest-under-wine.sh
+                                      $<TARGET_FILE:${ARG_PROGRAM}>)
+      set_tests_properties("${name}" PROPERTIES TIMEOUT 900 ENVIRONMENT "${environment}")
+      return()
     endif()
+    set(discovery_timeout 5)
     gtest_discover_tests(${ARG_PROGRAM} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
                          DISCOVERY_TIMEOUT ${discovery_timeout} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${environment}")
     return()

@@ -24,10 +24,6 @@ mkdir -p "$(dirname "$WINEPREFIX")"
     wine wineboot -i >/dev/null 2>&1
     wineserver -w
   fi
-  # One server for the tests that follow one another: a program started
-  # while the last one's server is going away can fail before it runs. It
-  # ends a minute after its last program (one already running stays as is).
-  wineserver -p60 </dev/null >/dev/null 2>&1 9>&- || true
 ) 9>"$WINEPREFIX.lock"
 
 # Wine hides the host's QT_* variables from Windows programs (they would
