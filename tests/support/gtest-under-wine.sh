@@ -11,22 +11,7 @@ report=$(mktemp -u "${TMPDIR:-/tmp}/quorvale-gtest.XXXXXX").xml
 trap 'rm -f "$report"' EXIT
 "$support/under-wine.sh" "$1" "--gtest_output=xml:Z:${report//\//\\}" "${@:2}" &
 program=$!
-written=""
-while kill -0 "$program" 2>/dev/null; do
-    if [[ -z $written && -s $report ]]; then
-        written=$SECONDS
-    fi
-    if [[ -n $written ]] && ((SECONDS - written > 10)); then
-        echo "gtest-under-wine: the program did not end after its report; ended" >&2
-        kill "$program" 2>/dev/null
-        break
-    fi
-    sleep 0.2
-done
-wait "$program"
-status=$?
-if [[ -n $written && $status -ne 0 ]] &&
-    grep -q '<testsuites [^>]*failures="0"[^>]*errors="0"' "$report"; then
-    status=0
-fi
+. "$support/wine-watchdog.sh"
+end_when_stuck "$program" '[[ -s $report ]]' \
+    "grep -q '<testsuites [^>]*failures=\"0\"[^>]*errors=\"0\"' \"\$report\"" gtest-under-wine
 exit "$status"

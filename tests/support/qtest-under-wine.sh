@@ -17,27 +17,9 @@ log=$(mktemp "${TMPDIR:-/tmp}/quorvale-qtest.XXXXXX")
 trap 'rm -f "$log"' EXIT
 "$support/under-wine.sh" "$1" -o "Z:${log//\//\\},txt" "${@:2}" &
 program=$!
-# Under Wine a test program now and then never ends once its last case has
-# run (the game itself leaves through _Exit and is not affected): given ten
-# seconds after Qt Test's closing line, it is ended, and the log's totals
-# give the verdict.
-finished=""
-while kill -0 "$program" 2>/dev/null; do
-    if [[ -z $finished ]] && grep -q '^\*\*\*\*\*\*\*\*\* Finished testing of' "$log"; then
-        finished=$SECONDS
-    fi
-    if [[ -n $finished ]] && ((SECONDS - finished > 10)); then
-        echo "qtest-under-wine: the program did not end after its last case; ended" >&2
-        kill "$program" 2>/dev/null
-        break
-    fi
-    sleep 0.2
-done
-wait "$program"
-status=$?
-if [[ -n $finished && $status -ne 0 ]] && grep -qE '^Totals: [0-9]+ passed, 0 failed' "$log"; then
-    status=0
-fi
+. "$support/wine-watchdog.sh"
+end_when_stuck "$program" "grep -q '^\*\*\*\*\*\*\*\*\* Finished testing of' \"\$log\"" \
+    "grep -qE '^Totals: [0-9]+ passed, 0 failed' \"\$log\"" qtest-under-wine
 # On a display of its own, the prefix's processes go before the display does.
 if [[ -n ${QUORVALE_OWN_DISPLAY:-} && -n ${QUORVALE_WINE_PREFIX:-} ]]; then
     WINEPREFIX=$QUORVALE_WINE_PREFIX wineserver -k 2>/dev/null || true
